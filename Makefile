@@ -1,0 +1,39 @@
+# Entry points for a newcomer on Debian 12. Everything installs what it needs first.
+JOBS ?= $(shell nproc)
+
+.PHONY: deps build test test-default test-asan test-fuzz bench format clean
+
+deps:
+	./scripts/install-deps.sh
+
+build: deps
+	cmake --preset default
+	cmake --build --preset default -j $(JOBS)
+
+# Every test level: unit, widget and end-to-end on the debug build, then unit and
+# widget again under ASan + UBSan, then each fuzz target for a few seconds.
+test: deps test-default test-asan test-fuzz
+
+test-default: build
+	ctest --preset default -j $(JOBS)
+
+test-asan: deps
+	cmake --preset asan
+	cmake --build --preset asan -j $(JOBS)
+	ctest --preset asan -j $(JOBS)
+
+test-fuzz: deps
+	cmake --preset fuzz
+	cmake --build --preset fuzz -j $(JOBS)
+	./scripts/run-fuzzers.sh build/fuzz
+
+bench: deps
+	cmake --preset release
+	cmake --build --preset release -j $(JOBS)
+	./scripts/run-benchmarks.sh build/release
+
+format:
+	git ls-files '*.cpp' '*.h' | xargs clang-format -i
+
+clean:
+	rm -rf build
