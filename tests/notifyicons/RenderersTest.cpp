@@ -100,13 +100,15 @@ TEST_F(LedRenderer, ShortTextsGiveNoIconButTwoBlanksDo) {
     EXPECT_TRUE(blanks->AndMask().IsBlank());
 }
 
-TEST_F(LedRenderer, SizesBeyondTheLimitGiveNoIcon) {
+using BothRenderers = RendererTest;
+
+TEST_F(BothRenderers, SizesBeyondTheLimitGiveNoIcon) {
     SetSmallIconSize({kMaxIconSide + 1, 16});
     EXPECT_EQ(RenderLedIcon("12:"), nullptr);
     EXPECT_EQ(RenderTextIcon("12:"), nullptr);
 }
 
-TEST_F(LedRenderer, SystemRenderersDrawWithTheStandAloneFunctions) {
+TEST_F(BothRenderers, SystemRenderersDrawWithTheStandAloneFunctions) {
     const SystemIconRenderers system;
     const IconRenderers& renderers = system;
     OwnedIcon led(renderers.RenderLed("47:"));
