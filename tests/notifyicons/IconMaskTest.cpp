@@ -8,7 +8,8 @@ TEST(IconMask, RowsAreWholeWordsWithTheLeftmostPixelInTheTopBit) {
     EXPECT_EQ(mask.RowBytes(), 4);
     mask.SetInk(0, 0);
     mask.SetInk(16, 1);
-    EXPECT_EQ(mask.Bytes(), (std::vector<std::uint8_t>{0x7F, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F, 0xFF}));
+    EXPECT_EQ(mask.Bytes(),
+              (std::vector<std::uint8_t>{0x7F, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F, 0xFF}));
     EXPECT_EQ(mask.ToAscii(), "#................\n................#\n");
 }
 

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <ostream>
+
+#include "notifyicons/IconMask.h"
+
+// GoogleTest shows a mask that differs as a picture instead of as raw bytes.
+inline void PrintTo(const IconMask& mask, std::ostream* os) {
+    *os << mask.Width() << "x" << mask.Height() << "\n" << mask.ToAscii();
+}
