@@ -1,0 +1,29 @@
+# Desktop install: the program, its zone list, a launcher and the icon.
+include(GNUInstallDirs)
+
+if(TARGET velmora)
+    install(TARGETS velmora RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+endif()
+if(EXISTS ${CMAKE_CURRENT_LIST_DIR}/zones.dat)
+    install(FILES ${CMAKE_CURRENT_LIST_DIR}/zones.dat DESTINATION ${CMAKE_INSTALL_DATADIR}/velmora)
+endif()
+
+# zones.dat is read from the working directory, so the launcher starts the program in
+# the folder that holds the installed list. The paths are filled in at install time so
+# that `cmake --install --prefix` gives a launcher that points into that prefix.
+install(CODE "
+    set(VELMORA_BINARY \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/velmora\")
+    set(VELMORA_DATA_DIR \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/velmora\")
+    foreach(dest applications velmora/autostart)
+        set(out \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/\${dest}/velmora.desktop\")
+        message(STATUS \"Installing: \${out}\")
+        configure_file(\"${CMAKE_CURRENT_LIST_DIR}/velmora.desktop.in\" \"\${out}\" @ONLY)
+    endforeach()
+")
+
+foreach(size 16 32 48 128)
+    install(FILES ${CMAKE_CURRENT_LIST_DIR}/icons/velmora-${size}.png
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps RENAME velmora.png)
+endforeach()
+install(FILES ${CMAKE_CURRENT_LIST_DIR}/icons/velmora.svg
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
