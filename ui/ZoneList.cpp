@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <limits>
+#include <memory>
 #include <system_error>
 
 namespace {
@@ -265,11 +266,12 @@ ZoneFileContents ReadZoneFile(ZoneFileSource& source, std::string_view name) {
     }
 
     ZoneLineSplitter splitter;
-    std::vector<char> buffer(64 * 1024);
+    constexpr std::size_t kBufferSize = 16 * 1024;
+    const auto buffer = std::make_unique_for_overwrite<char[]>(kBufferSize);
     for (;;) {
-        const auto chunk = source.Read(buffer.data(), buffer.size());
-        const auto count = std::min(chunk.count, buffer.size());
-        splitter.Feed(std::string_view(buffer.data(), count), contents.lines);
+        const auto chunk = source.Read(buffer.get(), kBufferSize);
+        const auto count = std::min(chunk.count, kBufferSize);
+        splitter.Feed(std::string_view(buffer.get(), count), contents.lines);
         if (splitter.Ended()) break;
         if (chunk.error != 0) {
             // A folder opens for reading on Linux and fails at the first read.

@@ -312,7 +312,7 @@ TEST(ChooseZone, RefusesADifferenceBeyondTwelveHoursWithOneSentence) {
 TEST(ReadZoneFile, ReadsTheFileInTheWorkingDirectory) {
     TempWorkingDir dir;
     // A line longer than one read, and a CR LF that a read may split.
-    const std::string longName(200000, 'x');
+    const std::string longName(100000, 'x');
     dir.Write("A;1\r\n" + longName + ";2\r\nB;3");
     const auto contents = ReadZoneFile();
     EXPECT_EQ(contents.status, ZoneFileStatus::Read);
