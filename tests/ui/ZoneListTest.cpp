@@ -1,0 +1,392 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <clocale>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "ui/ZoneList.h"
+
+using ::testing::ElementsAre;
+using Lines = std::vector<std::string>;
+
+namespace {
+
+constexpr auto kEntry = ZoneLineStatus::Entry;
+constexpr auto kNoNumber = ZoneLineStatus::NoNumber;
+constexpr auto kOutOfRange = ZoneLineStatus::OffsetOutOfRange;
+
+ZoneFileContents Complete(Lines lines) {
+    return {std::move(lines), ZoneFileStatus::Read, {}};
+}
+
+// A fresh folder that is also the working directory while the guard lives.
+class TempWorkingDir {
+public:
+    TempWorkingDir() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "zones-XXXXXX").string();
+        dir_ = mkdtemp(pattern.data());
+        previous_ = std::filesystem::current_path();
+        std::filesystem::current_path(dir_);
+    }
+    ~TempWorkingDir() {
+        std::filesystem::current_path(previous_);
+        std::error_code ignored;
+        std::filesystem::permissions(dir_ / "zones.dat", std::filesystem::perms::owner_all,
+                                     ignored);
+        std::filesystem::remove_all(dir_, ignored);
+    }
+    const std::filesystem::path& Path() const { return dir_; }
+    void Write(const std::string& bytes) const {
+        std::ofstream(dir_ / "zones.dat", std::ios::binary) << bytes;
+    }
+
+private:
+    std::filesystem::path dir_;
+    std::filesystem::path previous_;
+};
+
+// Hands out fixed bytes in small pieces, then fails with readError if it is set.
+class ScriptedSource : public ZoneFileSource {
+public:
+    ScriptedSource(int openError, std::string bytes, int readError = 0)
+        : openError_(openError), bytes_(std::move(bytes)), readError_(readError) {}
+    int Open() override { return openError_; }
+    ZoneFileChunk Read(char* buffer, std::size_t size) override {
+        const std::size_t count = std::min({size, bytes_.size() - offset_, std::size_t{3}});
+        bytes_.copy(buffer, count, offset_);
+        offset_ += count;
+        return {count, count == 0 ? readError_ : 0};
+    }
+    std::string FullPath() const override { return "/home/user/clock/zones.dat"; }
+
+private:
+    int openError_;
+    std::string bytes_;
+    int readError_;
+    std::size_t offset_ = 0;
+};
+
+}  // namespace
+
+TEST(ParseZoneLine, LineExamples) {
+    const struct {
+        const char* line;
+        const char* name;
+        std::int32_t itemData;
+    } kCases[] = {
+        {"Zone A;5", "Zone A", 1700},
+        {"Zone B;-3.5", "Zone B", 850},
+        {"Zone C;5.75", "Zone C", 1775},
+        {"Zone D;3.3", "Zone D", 1529},  // 3.3f is 3.2999999523...
+        {"Zone E;-4.3", "Zone E", 769},
+        {"Zone F; +9", "Zone F", 2100},
+        {"Zone G;9;extra", "Zone G", 2100},
+        {"Zone H ;1", "Zone H ", 1300},
+        {";0", "", 1200},
+        {"7", "", 1900},
+    };
+    for (const auto& c : kCases) {
+        const auto zone = ParseZoneLine(c.line);
+        EXPECT_EQ(zone.status, kEntry) << c.line;
+        EXPECT_EQ(zone.name, c.name) << c.line;
+        EXPECT_EQ(zone.itemData, c.itemData) << c.line;
+    }
+    EXPECT_EQ(ParseZoneLine("Zone G;9;extra").valueText, "9;extra");
+    EXPECT_EQ(ParseZoneLine("7").valueText, "7");
+}
+
+// The value is read as scanf's "%f" reads it: the longest beginning that is a number.
+TEST(ParseZoneLine, ValueForms) {
+    const struct {
+        const char* value;
+        ZoneLineStatus status;
+        std::int32_t itemData;
+    } kCases[] = {
+        {" \t\v\f\r5", kEntry, 1700},
+        {"\t-3.5x", kEntry, 850},
+        {".5", kEntry, 1250},
+        {"5.", kEntry, 1700},
+        {"-.25", kEntry, 1175},
+        {"1e1", kEntry, 2200},
+        {"1E+1;", kEntry, 2200},
+        {"1e", kEntry, 1300},  // an exponent without digits is not part of the number
+        {"1e+", kEntry, 1300},
+        {"15e-1junk", kEntry, 1350},
+        {"0x10", kEntry, 1200},  // no hexadecimal: "0" and then text
+        {"1,5", kEntry, 1300},   // the decimal point is ".", never ","
+        {"-0", kEntry, 1200},
+        {"1e-50", kEntry, 1200},  // below float's range reads as zero
+        {"-12", kEntry, 0},
+        {"14", kEntry, 2600},
+        {"12.75", kEntry, 2475},
+        {"21474824", kEntry, 2147483600},  // the largest float whose item data fits
+        {"00000000000000000000000000000000000001", kEntry, 1300},
+        {"", kNoNumber, 0},
+        {" ", kNoNumber, 0},
+        {"+ 9", kNoNumber, 0},
+        {".", kNoNumber, 0},
+        {"-", kNoNumber, 0},
+        {"e5", kNoNumber, 0},
+        {"inf", kNoNumber, 0},
+        {"nan", kNoNumber, 0},
+        {"UTC", kNoNumber, 0},
+        {"-12.01", kOutOfRange, 0},
+        {"-1e40", kOutOfRange, 0},
+        {"21474826", kOutOfRange, 0},
+        {"1e40", kOutOfRange, 0},
+        {"1e999999999999999999999", kOutOfRange, 0},
+    };
+    for (const auto& c : kCases) {
+        const auto zone = ParseZoneLine(std::string("Z;") + c.value);
+        EXPECT_EQ(zone.status, c.status) << '"' << c.value << '"';
+        if (c.status == kEntry) {
+            EXPECT_EQ(zone.itemData, c.itemData) << '"' << c.value << '"';
+        }
+    }
+}
+
+TEST(ParseZoneLine, IgnoresTheDecimalCommaOfTheCLocale) {
+    const char* previous = std::setlocale(LC_NUMERIC, nullptr);
+    const std::string saved = previous != nullptr ? previous : "C";
+    bool found = false;
+    for (const char* name : {"de_DE.UTF-8", "fr_FR.UTF-8", "de_DE", "ru_RU.UTF-8"})
+        if (std::setlocale(LC_NUMERIC, name) != nullptr) {
+            found = true;
+            break;
+        }
+    if (!found) GTEST_SKIP() << "no locale with a decimal comma is installed";
+    const auto point = ParseZoneLine("Z;3.3");
+    const auto comma = ParseZoneLine("Z;3,3");
+    std::setlocale(LC_NUMERIC, saved.c_str());
+    EXPECT_EQ(point.itemData, 1529);
+    EXPECT_EQ(comma.itemData, 1500);
+}
+
+TEST(DifferenceFromItemData, DifferenceExamples) {
+    const struct {
+        std::uint32_t itemData;
+        std::int32_t bias;
+        std::int32_t difference;
+    } kCases[] = {
+        {1700, -60, 4},  {1700, 300, 10},  {850, 0, -4},
+        {769, 0, -5},    {1300, -330, -4},                // UTC+5:30 counts as 5 whole hours
+        {1200, -60, -1}, {0, 0, -12},      {1775, 0, 5},  // +5.75 counts as +5
+        {2400, 300, 17},                                  // beyond the range: ChooseZone refuses it
+    };
+    for (const auto& c : kCases)
+        EXPECT_EQ(DifferenceFromItemData(c.itemData, c.bias), c.difference)
+            << c.itemData << " with bias " << c.bias;
+}
+
+TEST(ZoneLineSplitter, LineEnds) {
+    const struct {
+        const char* label;
+        std::string bytes;
+        Lines lines;
+    } kCases[] = {
+        {"LF", "a\nb\n", {"a", "b"}},
+        {"CR LF", "a\r\nb\r\n", {"a", "b"}},
+        {"lone CR is a character", "a\rb\n", {"a\rb"}},
+        {"CR before CR LF", "a\r\r\n", {"a\r"}},
+        {"CR at the end", "a\r", {"a\r"}},
+        {"no final line end", "a\nb", {"a", "b"}},
+        {"empty file", "", {}},
+        {"only a line end", "\n", {""}},
+        {"blank line kept", "a\n\nb", {"a", "", "b"}},
+        {"Ctrl-Z ends the file",
+         std::string("a\nb\x1a"
+                     "c\n",
+                     6),
+         {"a", "b"}},
+        {"Ctrl-Z after a line end", std::string("a\n\x1a", 3), {"a"}},
+        {"Ctrl-Z after CR", std::string("a\r\x1a\n", 4), {"a\r"}},
+        {"Ctrl-Z first",
+         std::string("\x1a"
+                     "a\n",
+                     3),
+         {}},
+        {"NUL is a character", std::string("a\0b\n", 4), {std::string("a\0b", 3)}},
+    };
+    for (const auto& c : kCases) {
+        EXPECT_EQ(SplitZoneLines(c.bytes), c.lines) << c.label;
+        // Pieces must not matter, even between CR and LF.
+        ZoneLineSplitter splitter;
+        Lines lines;
+        for (char byte : c.bytes) splitter.Feed(std::string_view(&byte, 1), lines);
+        splitter.Finish(lines);
+        EXPECT_EQ(lines, c.lines) << c.label << ", byte by byte";
+    }
+}
+
+TEST(BuildZoneList, LinesWithoutANumberOrOutOfRangeGiveNoEntry) {
+    const auto list = BuildZoneList(
+        Complete({"A;1", "", "B;", "text", "C;-13", "D;99999999", "E;inf", "F;2"}), "F", 0);
+    EXPECT_THAT(list.entries, ElementsAre(ZoneEntry{"A", 1300}, ZoneEntry{"F", 1400}));
+    EXPECT_EQ(list.selected, 1u);
+}
+
+TEST(BuildZoneList, SelectsTheLastExactMatchAndKeepsEachEntrysItemData) {
+    const auto list = BuildZoneList(Complete({"Zulu;1", "Alpha;2", "Zulu;3", "Mike;4"}), "Zulu", 7);
+    EXPECT_THAT(list.entries, ElementsAre(ZoneEntry{"Zulu", 1300}, ZoneEntry{"Alpha", 1400},
+                                          ZoneEntry{"Zulu", 1500}, ZoneEntry{"Mike", 1600}));
+    EXPECT_EQ(list.selected, 2u);
+}
+
+TEST(BuildZoneList, AddsTheSavedNameWhenNoLineCarriesItExactly) {
+    const Lines lines = {"Zone A;5", "Zone H ;1"};
+    for (const char* saved : {"zone a", "Zone A ", "Zone H", "Typed by hand", ""}) {
+        const auto list = BuildZoneList(Complete(lines), saved, -3);
+        ASSERT_EQ(list.entries.size(), 3u) << '"' << saved << '"';
+        EXPECT_EQ(list.entries[2], (ZoneEntry{saved, SavedZoneItemData(-3)}));
+        EXPECT_EQ(list.selected, 2u);
+    }
+}
+
+TEST(BuildZoneList, EmptySavedNameMatchesALineWithAnEmptyName) {
+    const auto list = BuildZoneList(Complete({"Zone A;5", ";0", "Zone B;1"}), "", 4);
+    EXPECT_EQ(list.entries.size(), 3u);
+    EXPECT_EQ(list.selected, 1u);
+}
+
+TEST(BuildZoneList, AfterAReadErrorKeepsTheEntriesAndSelectsNothing) {
+    ZoneFileContents cut{{"A;1", "B;2"}, ZoneFileStatus::ReadFailed, "error"};
+    const auto list = BuildZoneList(cut, "Missing", 0);
+    EXPECT_THAT(list.entries, ElementsAre(ZoneEntry{"A", 1300}, ZoneEntry{"B", 1400}));
+    EXPECT_EQ(list.selected, std::nullopt);
+}
+
+TEST(ChooseZone, NothingSelectedChangesNothing) {
+    EXPECT_EQ(ChooseZone(std::nullopt, 0, "").kind, ZoneChoice::Kind::Unchanged);
+    // What a combo box reports as item data when nothing is selected is no difference either.
+    EXPECT_EQ(ChooseZone(-1, 0, "").kind, ZoneChoice::Kind::Unchanged);
+}
+
+TEST(ChooseZone, LineEntriesCountFromTheLocalStandardBias) {
+    const auto choice = ChooseZone(1700, -60, "Zone A");
+    EXPECT_EQ(choice.kind, ZoneChoice::Kind::Set);
+    EXPECT_EQ(choice.difference, 4);
+    EXPECT_EQ(choice.message, "");
+}
+
+TEST(ChooseZone, TheSavedNameEntryGivesBackTheSavedDifference) {
+    for (std::int32_t saved = -12; saved <= 12; ++saved)
+        for (std::int32_t bias : {-840, -330, 0, 300, 720}) {
+            const auto list = BuildZoneList(Complete({"Zone A;5"}), "Home", saved);
+            const auto choice = ChooseZone(list.entries.at(*list.selected).itemData, bias, "Home");
+            EXPECT_EQ(choice.kind, ZoneChoice::Kind::Set);
+            EXPECT_EQ(choice.difference, saved) << "bias " << bias;
+        }
+}
+
+TEST(ChooseZone, RefusesADifferenceBeyondTwelveHoursWithOneSentence) {
+    const struct {
+        std::int32_t itemData;
+        std::int32_t bias;
+        const char* name;
+        const char* message;
+    } kCases[] = {
+        {2400, 300, "Auckland (New Zealand)",
+         "Auckland (New Zealand) is 17 hours ahead of local standard time, but the second zone "
+         "can be at most 12 hours ahead or behind."},
+        {0, -840, "",
+         "This zone is 26 hours behind local standard time, but the second zone can be at most "
+         "12 hours ahead or behind."},
+        {SavedZoneItemData(40), 0, "Home",
+         "The difference saved with Home lies outside -12 to 12 hours, so it cannot be used."},
+    };
+    for (const auto& c : kCases) {
+        const auto choice = ChooseZone(c.itemData, c.bias, c.name);
+        EXPECT_EQ(choice.kind, ZoneChoice::Kind::Refused) << c.itemData;
+        EXPECT_EQ(choice.message, c.message);
+    }
+}
+
+TEST(ReadZoneFile, ReadsTheFileInTheWorkingDirectory) {
+    TempWorkingDir dir;
+    // A line longer than one read, and a CR LF that a read may split.
+    const std::string longName(100000, 'x');
+    dir.Write("A;1\r\n" + longName + ";2\r\nB;3");
+    const auto contents = ReadZoneFile();
+    EXPECT_EQ(contents.status, ZoneFileStatus::Read);
+    EXPECT_EQ(contents.message, "");
+    EXPECT_THAT(contents.lines, ElementsAre("A;1", longName + ";2", "B;3"));
+}
+
+TEST(ReadZoneFile, OpenErrorsNameTheFileAsPassed) {
+    TempWorkingDir dir;
+    auto contents = ReadZoneFile();
+    EXPECT_EQ(contents.status, ZoneFileStatus::NotFound);
+    EXPECT_EQ(contents.message, "zones.dat was not found.");
+    EXPECT_TRUE(contents.lines.empty());
+    EXPECT_TRUE(BuildZoneList(contents, "Saved", 3).entries.empty());
+
+    std::filesystem::create_directory(dir.Path() / "zones.dat");
+    contents = ReadZoneFile();
+    EXPECT_EQ(contents.status, ZoneFileStatus::IsFolder);
+    EXPECT_EQ(contents.message, "zones.dat is a folder, not a file.");
+}
+
+TEST(ReadZoneFile, AFileWithoutReadPermissionIsDenied) {
+    if (geteuid() == 0) GTEST_SKIP() << "root reads any file; the simulated open error covers it";
+    TempWorkingDir dir;
+    dir.Write("A;1\n");
+    ASSERT_EQ(chmod("zones.dat", 0), 0);
+    const auto contents = ReadZoneFile();
+    EXPECT_EQ(contents.status, ZoneFileStatus::AccessDenied);
+    EXPECT_EQ(contents.message, "Access to zones.dat was denied.");
+}
+
+TEST(ReadZoneFile, OpenErrorMessages) {
+    const struct {
+        int error;
+        ZoneFileStatus status;
+        const char* message;
+    } kCases[] = {
+        {ENOENT, ZoneFileStatus::NotFound, "zones.dat was not found."},
+        {EACCES, ZoneFileStatus::AccessDenied, "Access to zones.dat was denied."},
+        {EPERM, ZoneFileStatus::AccessDenied, "Access to zones.dat was denied."},
+        {EBUSY, ZoneFileStatus::SharingViolation,
+         "A sharing violation occurred while accessing zones.dat."},
+        {ELOOP, ZoneFileStatus::OpenFailed, "An unknown error occurred while accessing zones.dat."},
+    };
+    for (const auto& c : kCases) {
+        ScriptedSource source(c.error, "A;1\n");
+        const auto contents = ReadZoneFile(source, "zones.dat");
+        EXPECT_EQ(contents.status, c.status) << c.error;
+        EXPECT_EQ(contents.message, c.message);
+        EXPECT_TRUE(contents.lines.empty());
+    }
+}
+
+TEST(ReadZoneFile, AReadErrorKeepsTheCompleteLinesAndNamesTheFullPath) {
+    ScriptedSource source(0, "A;1\r\nB;2\nC;", EIO);
+    const auto contents = ReadZoneFile(source, "zones.dat");
+    EXPECT_EQ(contents.status, ZoneFileStatus::ReadFailed);
+    EXPECT_EQ(contents.message,
+              "An unknown error occurred while accessing /home/user/clock/zones.dat.");
+    EXPECT_THAT(contents.lines, ElementsAre("A;1", "B;2"));
+}
+
+TEST(ShippedZones, EveryLineIsAZoneWithinTheWorldsOffsets) {
+    const auto contents = ReadZoneFile(VELMORA_ZONES_DAT);
+    ASSERT_EQ(contents.status, ZoneFileStatus::Read) << contents.message;
+    EXPECT_GE(contents.lines.size(), 80u);
+    std::set<std::string> names;
+    for (const auto& line : contents.lines) {
+        const auto zone = ParseZoneLine(line);
+        EXPECT_EQ(zone.status, kEntry) << line;
+        EXPECT_FALSE(zone.name.empty()) << line;
+        EXPECT_TRUE(names.insert(zone.name).second) << "twice: " << zone.name;
+        EXPECT_GE(zone.itemData, 0) << line;     // UTC-12
+        EXPECT_LE(zone.itemData, 2600) << line;  // UTC+14
+    }
+    EXPECT_EQ(names.count("UTC"), 1u);
+}

@@ -1,0 +1,357 @@
+#include "ui/ZoneList.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <charconv>
+#include <cstdio>
+#include <filesystem>
+#include <limits>
+#include <memory>
+#include <system_error>
+
+namespace {
+
+constexpr std::uint32_t kUnusableSavedDifference = 0xFFFF;
+
+// scanf skips what isspace() accepts in the C locale.
+bool IsScanfSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+std::string WithName(std::string_view pattern, std::string_view name) {
+    std::string text(pattern);
+    const auto at = text.find("%1");
+    if (at != std::string::npos) text.replace(at, 2, name);
+    return text;
+}
+
+ZoneFileStatus StatusForOpenError(int error) {
+    switch (error) {
+        case ENOENT:
+        case ENOTDIR:
+            return ZoneFileStatus::NotFound;
+        case EACCES:
+        case EPERM:
+            return ZoneFileStatus::AccessDenied;
+        // Linux has no share modes of its own, but its SMB client reports a file that a
+        // Windows program holds open without sharing as busy.
+        case EBUSY:
+            return ZoneFileStatus::SharingViolation;
+        case EISDIR:
+            return ZoneFileStatus::IsFolder;
+        default:
+            return ZoneFileStatus::OpenFailed;
+    }
+}
+
+std::string MessageFor(ZoneFileStatus status, std::string_view name) {
+    switch (status) {
+        case ZoneFileStatus::Read:
+            return {};
+        case ZoneFileStatus::NotFound:
+            return WithName("%1 was not found.", name);
+        case ZoneFileStatus::AccessDenied:
+            return WithName("Access to %1 was denied.", name);
+        case ZoneFileStatus::SharingViolation:
+            return WithName("A sharing violation occurred while accessing %1.", name);
+        case ZoneFileStatus::IsFolder:
+            return WithName("%1 is a folder, not a file.", name);
+        case ZoneFileStatus::OpenFailed:
+        case ZoneFileStatus::ReadFailed:
+            break;
+    }
+    return WithName("An unknown error occurred while accessing %1.", name);
+}
+
+class StdioZoneFile final : public ZoneFileSource {
+public:
+    explicit StdioZoneFile(std::string name) : name_(std::move(name)) {}
+    ~StdioZoneFile() override {
+        if (file_ != nullptr) std::fclose(file_);
+    }
+    StdioZoneFile(const StdioZoneFile&) = delete;
+    StdioZoneFile& operator=(const StdioZoneFile&) = delete;
+
+    int Open() override {
+        errno = 0;
+        file_ = std::fopen(name_.c_str(), "rb");
+        if (file_ == nullptr) return errno != 0 ? errno : EIO;
+        return 0;
+    }
+
+    ZoneFileChunk Read(char* buffer, std::size_t size) override {
+        errno = 0;
+        const std::size_t count = std::fread(buffer, 1, size, file_);
+        if (count < size && std::ferror(file_)) return {count, errno != 0 ? errno : EIO};
+        return {count, 0};
+    }
+
+    std::string FullPath() const override {
+        std::error_code error;
+        const auto path = std::filesystem::absolute(name_, error);
+        return error ? name_ : path.string();
+    }
+
+private:
+    std::string name_;
+    std::FILE* file_ = nullptr;
+};
+
+std::string ChoiceRefusal(std::string_view zoneName, std::int64_t difference) {
+    const std::string zone = zoneName.empty() ? std::string("This zone") : std::string(zoneName);
+    const std::int64_t hours = difference < 0 ? -difference : difference;
+    return zone + " is " + std::to_string(hours) + " hours " +
+           (difference < 0 ? "behind" : "ahead of") +
+           " local standard time, but the second zone can be at most 12 hours ahead or behind.";
+}
+
+}  // namespace
+
+std::optional<float> ReadZoneOffset(std::string_view text) {
+    std::size_t i = 0;
+    while (i < text.size() && IsScanfSpace(text[i])) ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+        negative = text[i] == '-';
+        ++i;
+    }
+    const std::size_t start = i;
+
+    // The decimal exponent of the first significant digit tells an overflow from an
+    // underflow when the value is beyond float's range.
+    std::int64_t magnitude = 0;
+    bool significant = false;
+    std::size_t digits = 0;
+    for (; i < text.size() && IsDigit(text[i]); ++i, ++digits) {
+        if (significant)
+            ++magnitude;
+        else if (text[i] != '0')
+            significant = true;
+    }
+    if (i < text.size() && text[i] == '.') {
+        ++i;
+        for (; i < text.size() && IsDigit(text[i]); ++i, ++digits) {
+            if (significant) continue;
+            --magnitude;
+            if (text[i] != '0') significant = true;
+        }
+    }
+    if (digits == 0) return std::nullopt;
+
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        std::size_t j = i + 1;
+        bool negativeExponent = false;
+        if (j < text.size() && (text[j] == '+' || text[j] == '-')) {
+            negativeExponent = text[j] == '-';
+            ++j;
+        }
+        if (j < text.size() && IsDigit(text[j])) {
+            std::int64_t exponent = 0;
+            for (; j < text.size() && IsDigit(text[j]); ++j)
+                exponent = std::min<std::int64_t>(exponent * 10 + (text[j] - '0'), 1'000'000'000);
+            magnitude += negativeExponent ? -exponent : exponent;
+            i = j;
+        }
+    }
+
+    float value = 0;
+    const auto [end, error] =
+        std::from_chars(text.data() + start, text.data() + i, value, std::chars_format::general);
+    if (error == std::errc::result_out_of_range) {
+        value = significant && magnitude > 0 ? std::numeric_limits<float>::infinity() : 0.0f;
+    } else if (error != std::errc() || end != text.data() + i) {
+        return std::nullopt;
+    }
+    return negative ? -value : value;
+}
+
+ZoneLine ParseZoneLine(std::string_view line) {
+    ZoneLine result;
+    const auto semicolon = line.find(';');
+    if (semicolon == std::string_view::npos) {
+        result.valueText = line;
+    } else {
+        result.name = line.substr(0, semicolon);
+        result.valueText = line.substr(semicolon + 1);
+    }
+
+    const auto offset = ReadZoneOffset(result.valueText);
+    if (!offset) return result;
+    // Item data from below -12 hours would be negative, and from beyond about 21 million hours
+    // would not fit 32 bits; neither means anything to DifferenceFromItemData.
+    const double itemData = static_cast<double>(*offset) * 100.0 + 1200.0;
+    if (!(*offset >= -12.0f) || itemData >= 2147483648.0) {
+        result.status = ZoneLineStatus::OffsetOutOfRange;
+        return result;
+    }
+    result.status = ZoneLineStatus::Entry;
+    result.itemData = static_cast<std::int32_t>(itemData);
+    return result;
+}
+
+std::int32_t DifferenceFromItemData(std::uint32_t itemData, std::int32_t biasMinutes) {
+    return static_cast<std::int32_t>(itemData / 100u) + biasMinutes / 60 - 12;
+}
+
+void ZoneLineSplitter::Feed(std::string_view bytes, std::vector<std::string>& lines) {
+    static constexpr std::string_view kSpecial("\n\r\x1a", 3);
+    std::size_t i = 0;
+    while (i < bytes.size() && !ended_) {
+        if (pendingCr_) {
+            pendingCr_ = false;
+            if (bytes[i] == '\n') {
+                lines.push_back(std::move(line_));
+                line_.clear();
+                lineStarted_ = false;
+                ++i;
+                continue;
+            }
+            line_.push_back('\r');
+        }
+        const auto special = bytes.find_first_of(kSpecial, i);
+        const auto stop = special == std::string_view::npos ? bytes.size() : special;
+        if (stop > i) {
+            line_.append(bytes.substr(i, stop - i));
+            lineStarted_ = true;
+        }
+        if (special == std::string_view::npos) break;
+        i = special + 1;
+        switch (bytes[special]) {
+            case '\n':
+                lines.push_back(std::move(line_));
+                line_.clear();
+                lineStarted_ = false;
+                break;
+            case '\r':
+                pendingCr_ = true;
+                lineStarted_ = true;
+                break;
+            default:
+                ended_ = true;
+                break;
+        }
+    }
+}
+
+void ZoneLineSplitter::Finish(std::vector<std::string>& lines) {
+    if (pendingCr_) {
+        line_.push_back('\r');
+        pendingCr_ = false;
+    }
+    if (lineStarted_) {
+        lines.push_back(std::move(line_));
+        line_.clear();
+        lineStarted_ = false;
+    }
+}
+
+std::vector<std::string> SplitZoneLines(std::string_view bytes) {
+    std::vector<std::string> lines;
+    ZoneLineSplitter splitter;
+    splitter.Feed(bytes, lines);
+    splitter.Finish(lines);
+    return lines;
+}
+
+ZoneFileContents ReadZoneFile(ZoneFileSource& source, std::string_view name) {
+    ZoneFileContents contents;
+    if (const int error = source.Open(); error != 0) {
+        contents.status = StatusForOpenError(error);
+        contents.message = MessageFor(contents.status, name);
+        return contents;
+    }
+
+    ZoneLineSplitter splitter;
+    constexpr std::size_t kBufferSize = 16 * 1024;
+    const auto buffer = std::make_unique_for_overwrite<char[]>(kBufferSize);
+    for (;;) {
+        const auto chunk = source.Read(buffer.get(), kBufferSize);
+        const auto count = std::min(chunk.count, kBufferSize);
+        splitter.Feed(std::string_view(buffer.get(), count), contents.lines);
+        if (splitter.Ended()) break;
+        if (chunk.error != 0) {
+            // A folder opens for reading on Linux and fails at the first read.
+            if (chunk.error == EISDIR) {
+                contents.status = ZoneFileStatus::IsFolder;
+                contents.message = MessageFor(contents.status, name);
+            } else {
+                // The unfinished line is dropped; the complete ones stay.
+                contents.status = ZoneFileStatus::ReadFailed;
+                contents.message = MessageFor(contents.status, source.FullPath());
+            }
+            return contents;
+        }
+        if (count == 0) break;
+    }
+    splitter.Finish(contents.lines);
+    return contents;
+}
+
+ZoneFileContents ReadZoneFile(const std::string& name) {
+    StdioZoneFile file(name);
+    return ReadZoneFile(file, name);
+}
+
+std::int32_t SavedZoneItemData(std::int32_t savedDifference) {
+    const std::uint32_t payload = savedDifference >= -12 && savedDifference <= 12
+                                      ? static_cast<std::uint32_t>(savedDifference + 12)
+                                      : kUnusableSavedDifference;
+    return static_cast<std::int32_t>(kSavedZoneTag | payload);
+}
+
+ZoneList BuildZoneList(const ZoneFileContents& file, std::string_view savedName,
+                       std::int32_t savedDifference) {
+    ZoneList list;
+    std::optional<std::size_t> match;
+    for (const auto& line : file.lines) {
+        auto zone = ParseZoneLine(line);
+        if (zone.status != ZoneLineStatus::Entry) continue;
+        if (zone.name == savedName) match = list.entries.size();
+        list.entries.push_back({std::move(zone.name), zone.itemData});
+    }
+    if (!file.Complete()) return list;
+    if (!match) {
+        match = list.entries.size();
+        list.entries.push_back({std::string(savedName), SavedZoneItemData(savedDifference)});
+    }
+    list.selected = match;
+    return list;
+}
+
+ZoneChoice ChooseZone(std::optional<std::int32_t> itemData, std::int32_t biasMinutes,
+                      std::string_view zoneName) {
+    ZoneChoice choice;
+    if (!itemData) return choice;
+
+    const auto data = static_cast<std::uint32_t>(*itemData);
+    std::int64_t difference = 0;
+    if ((data & kSavedZoneTag) != 0) {
+        const std::uint32_t payload = data & ~kSavedZoneTag;
+        // Anything else with the top bit set is no item data of ours, such as the error
+        // value a combo box reports for no selection.
+        if (payload > 24 && payload != kUnusableSavedDifference) return choice;
+        if (payload == kUnusableSavedDifference) {
+            choice.kind = ZoneChoice::Kind::Refused;
+            choice.message = "The difference saved with " +
+                             (zoneName.empty() ? std::string("this zone") : std::string(zoneName)) +
+                             " lies outside -12 to 12 hours, so it cannot be used.";
+            return choice;
+        }
+        difference = static_cast<std::int64_t>(payload) - 12;
+    } else {
+        difference = DifferenceFromItemData(data, biasMinutes);
+    }
+
+    if (difference < -12 || difference > 12) {
+        choice.kind = ZoneChoice::Kind::Refused;
+        choice.message = ChoiceRefusal(zoneName, difference);
+        return choice;
+    }
+    choice.kind = ZoneChoice::Kind::Set;
+    choice.difference = static_cast<std::int32_t>(difference);
+    return choice;
+}

@@ -1,0 +1,159 @@
+#pragma once
+
+// The zone list of the settings window without any window system: reading zones.dat,
+// turning its lines into combo-box entries, choosing the saved zone's entry, and the
+// difference that choosing an entry gives.
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// ---- One line --------------------------------------------------------------------------
+
+// The number at the start of a zone line's value, read the way scanf's "%f" reads it: optional
+// white space, an optional sign, digits with an optional "." and fraction, an optional exponent;
+// the longest such beginning counts. The decimal point is always ".", whatever the C locale says.
+// Infinity, NaN and hexadecimal forms are not numbers here. Empty when the text does not begin
+// with a number. A magnitude beyond float's range gives an infinity of that sign, one below it
+// gives zero.
+std::optional<float> ReadZoneOffset(std::string_view text);
+
+enum class ZoneLineStatus {
+    Entry,             // the line gives an entry with itemData
+    NoNumber,          // the value does not begin with a number (blank line, "Name;", text)
+    OffsetOutOfRange,  // below -12 hours, or so large that the item data leaves 32 bits
+};
+
+struct ZoneLine {
+    std::string name;       // everything before the first ";", untrimmed; empty without ";"
+    std::string valueText;  // everything after it, or the whole line without ";"
+    ZoneLineStatus status = ZoneLineStatus::NoNumber;
+    std::int32_t itemData = 0;  // offset x 100 + 1200, cut toward zero; only for Entry
+};
+
+// Splits one line of zones.dat (without its line end) into name and value and computes the
+// item data from the offset. Lines that are not Entry give no entry in the list.
+ZoneLine ParseZoneLine(std::string_view line);
+
+// The difference in hours for an entry made from a line, seen from a local zone whose standard
+// bias is biasMinutes (UTC = local standard time + bias): whole hundreds of the item data plus
+// whole hours of the bias, both cut toward zero, minus 12. Fractional offsets thus count as the
+// next lower whole hour. Not for the saved-name entry: see ChooseZone.
+std::int32_t DifferenceFromItemData(std::uint32_t itemData, std::int32_t biasMinutes);
+
+// ---- The file ----------------------------------------------------------------------------
+
+// Cuts the bytes of zones.dat into lines, fed in pieces of any size. A line ends at LF or CR LF;
+// a CR not followed by LF belongs to the line. The last line needs no line end, and a line end
+// at the very end starts no further line. A byte 26 (Ctrl-Z) ends the file.
+class ZoneLineSplitter {
+public:
+    // Appends each line completed by these bytes to lines.
+    void Feed(std::string_view bytes, std::vector<std::string>& lines);
+    // Appends the unfinished last line, if any. Call once, at the end of the bytes.
+    void Finish(std::vector<std::string>& lines);
+    // True once a Ctrl-Z was seen; further bytes are ignored.
+    bool Ended() const { return ended_; }
+
+private:
+    std::string line_;
+    bool lineStarted_ = false;  // a byte (even a lone CR) since the last line end
+    bool pendingCr_ = false;    // a CR whose meaning depends on the next byte
+    bool ended_ = false;
+};
+
+std::vector<std::string> SplitZoneLines(std::string_view bytes);
+
+enum class ZoneFileStatus {
+    Read,              // every line was read
+    NotFound,          // "zones.dat was not found."
+    AccessDenied,      // "Access to zones.dat was denied."
+    SharingViolation,  // "A sharing violation occurred while accessing zones.dat."
+    IsFolder,          // "zones.dat is a folder, not a file."
+    OpenFailed,        // "An unknown error occurred while accessing zones.dat."
+    ReadFailed,        // "An unknown error occurred while accessing <full path>."
+};
+
+struct ZoneFileContents {
+    std::vector<std::string> lines;  // all lines, or those read before a read error
+    ZoneFileStatus status = ZoneFileStatus::Read;
+    std::string message;  // the text for the stop box; empty when status is Read
+
+    bool Complete() const { return status == ZoneFileStatus::Read; }
+};
+
+// One chunk from a ZoneFileSource: count bytes, or error (an errno value) when not 0.
+// Zero bytes without an error is the end of the file.
+struct ZoneFileChunk {
+    std::size_t count = 0;
+    int error = 0;
+};
+
+// Where the bytes of zones.dat come from. The real one is a file; tests put in a source that
+// fails to open or fails part-way through.
+class ZoneFileSource {
+public:
+    virtual ~ZoneFileSource() = default;
+    // 0 when the file is open for reading, else an errno value.
+    virtual int Open() = 0;
+    virtual ZoneFileChunk Read(char* buffer, std::size_t size) = 0;
+    // The file's full path, named by the message of a read error.
+    virtual std::string FullPath() const = 0;
+};
+
+// Reads all lines of zones.dat from source. name is the file name as the user knows it, named
+// by the messages of errors at opening. The source is closed by its owner.
+ZoneFileContents ReadZoneFile(ZoneFileSource& source, std::string_view name);
+
+// Reads the file "name" (by default "zones.dat", relative to the working directory).
+ZoneFileContents ReadZoneFile(const std::string& name = "zones.dat");
+
+// ---- The list ----------------------------------------------------------------------------
+
+struct ZoneEntry {
+    std::string name;
+    std::int32_t itemData = 0;
+    friend bool operator==(const ZoneEntry&, const ZoneEntry&) = default;
+};
+
+// Item data of the entry added for a saved zone name that no line carries. Line entries never
+// have the top bit set (their item data lies in 0..INT32_MAX), so a set top bit marks this
+// entry: the low bits hold the saved difference + 12 (0..24). A saved difference outside
+// -12..12 is marked as unusable (low bits 0xFFFF).
+inline constexpr std::uint32_t kSavedZoneTag = 0x80000000u;
+std::int32_t SavedZoneItemData(std::int32_t savedDifference);
+
+struct ZoneList {
+    // Entries in the order to add them: one for each line that gives one, in file order, and
+    // at the end the saved-name entry when no line matched.
+    std::vector<ZoneEntry> entries;
+    // Index into entries of the entry to select; none after a read error.
+    std::optional<std::size_t> selected;
+};
+
+// The content of the zone box: the saved zone's entry is the last line whose name equals
+// savedName byte for byte; without one, an entry of its own is added for savedName (also when
+// it is empty) with SavedZoneItemData(savedDifference). After a read error the entries read so
+// far are kept, and nothing is added or selected.
+ZoneList BuildZoneList(const ZoneFileContents& file, std::string_view savedName,
+                       std::int32_t savedDifference);
+
+struct ZoneChoice {
+    enum class Kind {
+        Unchanged,  // nothing selected: the difference stays
+        Set,        // put difference into the difference field
+        Refused,    // the difference stays; show message
+    };
+    Kind kind = Kind::Unchanged;
+    std::int32_t difference = 0;
+    std::string message;
+};
+
+// What choosing an entry does. itemData is empty when nothing is selected. Line entries give
+// DifferenceFromItemData; the saved-name entry gives the saved difference itself. A difference
+// outside -12..12 is refused with one sentence naming the zone.
+ZoneChoice ChooseZone(std::optional<std::int32_t> itemData, std::int32_t biasMinutes,
+                      std::string_view zoneName);
