@@ -88,8 +88,9 @@ void SettingsChangeNotifier::OnClockEvent() {
     std::uint64_t expirations = 0;
     const ssize_t result = read(clockFd_, &expirations, sizeof expirations);
     if (result < 0 && errno == EAGAIN) return;
-    // ECANCELED: the clock was set. The watch is spent either way and must be armed again.
-    ArmClockWatch();
+    // ECANCELED: the clock was set. The watch is spent either way and must be armed again;
+    // one that cannot be stays readable, so stop listening rather than spin.
+    if (!ArmClockWatch()) clockNotifier_->setEnabled(false);
     Notify();
 }
 
