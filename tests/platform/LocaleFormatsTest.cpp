@@ -58,6 +58,8 @@ TEST(LocaleFormats, SystemLocaleFollowsLcAllThenLcTimeThenLang) {
         const char* formats;
     } kCases[] = {
         {{"LC_ALL=C"}, "HH:mm|dddd, d MMMM yyyy"},
+        {{"LC_ALL=POSIX"}, "HH:mm|dddd, d MMMM yyyy"},
+        {{"LC_ALL=C.UTF-8", "LANG=en_US.UTF-8"}, "HH:mm|dddd, d MMMM yyyy"},
         {{"LC_ALL=de_DE.UTF-8", "LC_TIME=en_US.UTF-8"}, "HH:mm|dddd, d. MMMM yyyy"},
         {{"LC_TIME=en_US.UTF-8", "LANG=de_DE.UTF-8"}, "h:mm AP|dddd, MMMM d, yyyy"},
         {{"LANG=de_DE.UTF-8"}, "HH:mm|dddd, d. MMMM yyyy"},
