@@ -1,0 +1,92 @@
+#include "clock/Tick.h"
+
+#include <algorithm>
+#include <array>
+#include <limits>
+
+namespace {
+
+constexpr std::int64_t kSecondsPerHour = 3600;
+
+std::string Strftime(const char* format, const std::tm& local) {
+    std::array<char, 128> buffer{};
+    const std::size_t length = std::strftime(buffer.data(), buffer.size(), format, &local);
+    return std::string(buffer.data(), length);
+}
+
+std::optional<std::int64_t> Shift(std::int64_t now, Difference difference) {
+    const std::int64_t shift = difference.Hours() * kSecondsPerHour;
+    if (shift > 0 && now > std::numeric_limits<std::int64_t>::max() - shift) return std::nullopt;
+    if (shift < 0 && now < std::numeric_limits<std::int64_t>::min() - shift) return std::nullopt;
+    return now + shift;
+}
+
+}  // namespace
+
+std::optional<std::tm> LocalTimeAt(std::int64_t instant) {
+    if constexpr (sizeof(std::time_t) < sizeof(std::int64_t)) {
+        if (instant < std::numeric_limits<std::time_t>::min() ||
+            instant > std::numeric_limits<std::time_t>::max()) {
+            return std::nullopt;
+        }
+    }
+    const auto t = static_cast<std::time_t>(instant);
+    std::tm local{};
+    if (localtime_r(&t, &local) == nullptr) return std::nullopt;
+    return local;
+}
+
+SystemTime ToSystemTime(const std::tm& local) {
+    return SystemTime{.year = local.tm_year + 1900,
+                      .month = local.tm_mon + 1,
+                      .dayOfWeek = local.tm_wday,
+                      .day = local.tm_mday,
+                      .hour = local.tm_hour,
+                      .minute = local.tm_min,
+                      .second = local.tm_sec,
+                      .milliseconds = 0};
+}
+
+std::string UpperAscii(std::string_view text) {
+    std::string upper(text);
+    for (char& c : upper) {
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    }
+    return upper;
+}
+
+bool IsTwelveHourTime(std::string_view timeText) {
+    return UpperAscii(timeText).find('M') != std::string::npos;
+}
+
+bool StartsTwelveHour(const SystemTime& localNow, const LocaleFormatter& formats) {
+    return IsTwelveHourTime(formats.FormatTime(localNow));
+}
+
+std::optional<TickResult> ComputeTick(const TickInput& input, const LocaleFormatter& formats) {
+    const std::optional<std::int64_t> shifted = Shift(input.now, input.difference);
+    if (!shifted) return std::nullopt;
+    const std::optional<std::tm> local = LocalTimeAt(*shifted);
+    if (!local) return std::nullopt;
+
+    const SystemTime record = ToSystemTime(*local);
+    TickResult tick;
+    tick.timeText = formats.FormatTime(record);
+    tick.dateText = formats.FormatLongDate(record);
+    tick.twelveHour = IsTwelveHourTime(tick.timeText);
+    tick.rebuildIcons = tick.twelveHour != input.twelveHour;
+
+    tick.tooltip = input.zoneName;
+    if (!input.zoneName.empty()) tick.tooltip += " - ";
+    tick.tooltip += tick.dateText;
+    tick.tooltip += ' ';
+    tick.tooltip += tick.timeText;
+
+    tick.renderer = RendererForShape(input.shape);
+    tick.hourText = Strftime(tick.twelveHour ? "%I:" : "%H:", *local);
+    tick.minuteText = Strftime("%M", *local);
+    tick.amPmText = local->tm_hour > 11 ? "pm" : "am";
+    // A leap second (tm_sec 60) waits one second like second 59 instead of not at all.
+    tick.nextDelayMs = (60 - std::min(local->tm_sec, 59)) * 1000;
+    return tick;
+}

@@ -1,0 +1,95 @@
+#pragma once
+
+#include <cstdint>
+#include <ctime>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "clock/LocaleFormatter.h"
+
+// The window timer that drives the clock, and the delays it is armed with outside a tick.
+inline constexpr unsigned ClockTimerId = 103;
+inline constexpr int kFirstTickDelayMs = 1000;
+inline constexpr int kSettingsChangeDelayMs = 100;
+
+// Hours from local time to the second zone. Only kMin..kMax can be held, so no other
+// value can reach the tick.
+class Difference {
+public:
+    static constexpr int kMin = -12;
+    static constexpr int kMax = 12;
+
+    constexpr Difference() = default;
+
+    // Nothing when hours lies outside kMin..kMax.
+    static constexpr std::optional<Difference> FromHours(int hours) {
+        if (hours < kMin || hours > kMax) return std::nullopt;
+        return Difference(hours);
+    }
+    // hours when it is in range, else last: a refused entry keeps the difference that was
+    // last accepted.
+    static constexpr Difference OrLast(int hours, Difference last) {
+        return FromHours(hours).value_or(last);
+    }
+
+    constexpr int Hours() const { return hours_; }
+    friend constexpr bool operator==(Difference, Difference) = default;
+
+private:
+    constexpr explicit Difference(int hours) : hours_(hours) {}
+    int hours_ = 0;
+};
+
+enum class Renderer { Text, Led };
+
+// Shape 1 is "LED shaped"; every other value, unset ones included, draws with the font.
+constexpr Renderer RendererForShape(int shape) {
+    return shape == 1 ? Renderer::Led : Renderer::Text;
+}
+
+struct TickInput {
+    std::int64_t now = 0;  // seconds since 1970-01-01 00:00:00 UTC
+    Difference difference;
+    int shape = 0;
+    std::string_view zoneName;  // UTF-8, may be empty
+    bool twelveHour = false;    // the 12-hour decision the icon set was built for
+};
+
+struct TickResult {
+    std::string hourText;    // "%I:" in 12-hour mode, else "%H:"
+    std::string minuteText;  // "%M"
+    std::string amPmText;    // "am" or "pm" by the hour; shown only in 12-hour mode
+    std::string timeText;    // the user's time format, without seconds
+    std::string dateText;    // the user's long date
+    std::string tooltip;     // zone name, " - " after a non-empty name, date, " ", time
+    bool twelveHour = false;
+    bool rebuildIcons = false;  // twelveHour differs from the input's decision
+    Renderer renderer = Renderer::Text;
+    int nextDelayMs = 60000;  // to just after the next full minute
+};
+
+// The broken-down local time of an instant, with the offset and daylight-saving rule the
+// local zone has at that instant. Reads the zone as last loaded by tzset(). Nothing when
+// the C library cannot represent the instant.
+std::optional<std::tm> LocalTimeAt(std::int64_t instant);
+
+// The formatter's record of a broken-down time; milliseconds are 0.
+SystemTime ToSystemTime(const std::tm& local);
+
+// ASCII letters uppercased, every other byte kept, so multibyte UTF-8 characters stay
+// intact. For finding "M" this equals full Unicode uppercasing: no character but "m"
+// uppercases to a text that holds "M", and no byte of a multibyte character is ASCII.
+std::string UpperAscii(std::string_view text);
+
+// 12-hour mode: the uppercased time text contains "M" (of "AM"/"PM"). Nothing else of the
+// locale counts, so a literal "min" reads as 12-hour and markers without M as 24-hour.
+bool IsTwelveHourTime(std::string_view timeText);
+
+// The clock start's decision, made on the unshifted local time.
+bool StartsTwelveHour(const SystemTime& localNow, const LocaleFormatter& formats);
+
+// One tick: the second zone's time at now + difference hours, written for the icons.
+// Nothing when the shifted instant cannot be converted to local time (it lies hundreds of
+// billions of years away); the caller then keeps the icons and tries again in a minute.
+std::optional<TickResult> ComputeTick(const TickInput& input, const LocaleFormatter& formats);

@@ -1,0 +1,52 @@
+#include <benchmark/benchmark.h>
+
+#include <QLocale>
+
+#include "clock/Tick.h"
+#include "platform/LocaleFormats.h"
+#include "support/FixedFormats.h"
+#include "support/TzGuard.h"
+
+namespace {
+
+// One tick a minute through a day, so hours, dates and the 12-hour markers all vary.
+void RunTicks(benchmark::State& state, const LocaleFormatter& formats) {
+    TzGuard tz("Europe/Berlin");
+    TickInput input;
+    input.now = 1785931620;  // 2026-08-05 14:07:00 CEST
+    input.difference = *Difference::FromHours(-5);
+    input.zoneName = "New York";
+    for (auto _ : state) {
+        std::optional<TickResult> tick = ComputeTick(input, formats);
+        benchmark::DoNotOptimize(tick);
+        input.twelveHour = tick->twelveHour;
+        input.now += 60;
+    }
+}
+
+void BM_TickQtLocale(benchmark::State& state, const char* locale) {
+    const LocaleFormats formats{QLocale(locale)};
+    RunTicks(state, formats);
+}
+BENCHMARK_CAPTURE(BM_TickQtLocale, en_US, "en_US");
+BENCHMARK_CAPTURE(BM_TickQtLocale, de_DE, "de_DE");
+BENCHMARK_CAPTURE(BM_TickQtLocale, C, "C");
+
+// The same tick with strftime formats: what the computation costs without Qt's formatting.
+void BM_TickStrftimeFormats(benchmark::State& state) {
+    const FixedFormats formats("%I:%M %p", "%A, %d %B %Y");
+    RunTicks(state, formats);
+}
+BENCHMARK(BM_TickStrftimeFormats);
+
+void BM_LocaleFormatsFromSystem(benchmark::State& state) {
+    for (auto _ : state) {
+        LocaleFormats formats;
+        benchmark::DoNotOptimize(formats);
+    }
+}
+BENCHMARK(BM_LocaleFormatsFromSystem);
+
+}  // namespace
+
+BENCHMARK_MAIN();
