@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <algorithm>
 #include <vector>
 
 #include "platform/ComboBox.h"
@@ -70,7 +71,12 @@ public:
                 widget = MakeCombo(control, rect);
                 break;
         }
-        if (control.kind != ControlKind::UpDown && control.kind != ControlKind::ComboBox) {
+        if (control.kind == ControlKind::Label || control.kind == ControlKind::RadioButton) {
+            // Linux fonts run wider than the template's for the same average letter, so
+            // a text may need more than its box; it is widened rather than cut.
+            widget->setGeometry(
+                rect.adjusted(0, 0, std::max(0, widget->sizeHint().width() - rect.width()), 0));
+        } else if (control.kind != ControlKind::UpDown && control.kind != ControlKind::ComboBox) {
             widget->setGeometry(rect);
         }
         if (control.id != kNoControlId) widget->setObjectName(IdName(control.id));

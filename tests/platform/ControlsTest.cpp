@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -101,6 +102,11 @@ TEST(DialogBuilder, BuildsTheSettingsWindowFromItsTemplate) {
     EXPECT_TRUE(DialogItemAs<QPushButton>(dialog, 1000)->isDefault());
     EXPECT_TRUE(DialogItemAs<ComboBox>(dialog, 1007)->isEditable());
     EXPECT_TRUE(DialogItemAs<ComboBox>(dialog, 1007)->IsSorted());
+
+    // No text is cut, however wide the font runs.
+    for (QLabel* label : dialog.findChildren<QLabel*>()) {
+        EXPECT_GE(label->width(), label->sizeHint().width()) << label->text().toStdString();
+    }
 
     // The arrows sit at the box's left edge and the box gives up that strip.
     const QRect box = ToPixels({105, 10, 56, 12}, units);
