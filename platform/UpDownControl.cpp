@@ -21,10 +21,19 @@ UpDownControl::UpDownControl(QWidget* parent)
 }
 
 void UpDownControl::SetBuddy(QLineEdit* buddy, bool setBuddyInt, bool arrowKeys) {
-    if (buddy_) buddy_->removeEventFilter(this);
+    if (buddyObject_) {
+        buddyObject_->removeEventFilter(this);
+        disconnect(buddyGone_);
+    }
     buddy_ = buddy;
+    buddyObject_ = buddy;
     setBuddyInt_ = setBuddyInt;
-    if (buddy_ && arrowKeys) buddy_->installEventFilter(this);
+    if (!buddy) return;
+    buddyGone_ = connect(buddy, &QObject::destroyed, this, [this] {
+        buddy_ = nullptr;
+        buddyObject_ = nullptr;
+    });
+    if (arrowKeys) buddy->installEventFilter(this);
 }
 
 void UpDownControl::SetRange(int lower, int upper) {
@@ -56,7 +65,7 @@ void UpDownControl::Step(int notches) {
 }
 
 bool UpDownControl::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == buddy_ && event->type() == QEvent::KeyPress) {
+    if (watched == buddyObject_ && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Up || key == Qt::Key_Down) {
             Step(key == Qt::Key_Up ? 1 : -1);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QLineEdit>
-#include <QPointer>
 #include <QWidget>
 
 class QToolButton;
@@ -48,7 +47,11 @@ private:
 
     QToolButton* up_;
     QToolButton* down_;
-    QPointer<QLineEdit> buddy_;
+    // Null once the buddy is gone. The filter compares events' targets with buddyObject_,
+    // so a buddy in the middle of its destruction is never cast.
+    QLineEdit* buddy_ = nullptr;
+    QObject* buddyObject_ = nullptr;
+    QMetaObject::Connection buddyGone_;
     bool setBuddyInt_ = false;
     int lower_ = 0;
     int upper_ = 100;
