@@ -60,8 +60,8 @@ KeyedStore::WriteResult SettingsFile::WriteText(const std::string& section, cons
 
 KeyedStore::WriteResult SettingsFile::Write(const std::string& section, const std::string& name,
                                             const QVariant& value) {
-    // File times come from a coarser clock than QDateTime's; allow for it.
-    const QDateTime before = QDateTime::currentDateTimeUtc().addSecs(-1);
+    // File times are coarse (a jiffy, or 2 s on FAT); allow for that.
+    const QDateTime before = QDateTime::currentDateTimeUtc().addSecs(-3);
     QSettings::Status status = WriteOnce(section, name, value);
     if (status == QSettings::FormatError) {
         // QSettings will not write over a file it cannot read. The values in it read as
