@@ -1,0 +1,32 @@
+#include "app/ClockApp.h"
+
+#include <QApplication>
+#include <QFileInfo>
+
+#include "platform/MessageBoxes.h"
+#include "platform/SettingsFile.h"
+#include "ui/ClockDlg.h"
+
+namespace {
+constexpr const char* kOrganisation = "Korvanel";
+}
+
+QString CClockApp::ApplicationName() {
+    return QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
+}
+
+bool CClockApp::InitInstance() {
+    QApplication::setApplicationName(ApplicationName());
+    QApplication::setOrganizationName(QString::fromLatin1(kOrganisation));
+    // The window hides and shows all the time; only the end of its run ends the program.
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    SettingsFile store(SettingsFile::NativeLocation(QString::fromLatin1(kOrganisation),
+                                                    QApplication::applicationName()));
+    QtMessageBoxes messageBoxes;
+    {
+        CClockDlg dlg(ClockDlgServices{store, messageBoxes});
+        dlg.DoModal();
+    }
+    return false;
+}

@@ -1,0 +1,36 @@
+#include "app/Settings.h"
+
+#include <charconv>
+
+ClockSettings ReadClockSettings(KeyedStore& store) {
+    ClockSettings values;
+    values.difference = store.ReadNumber(settings::kSection, settings::kDifference, 0);
+    values.shape = store.ReadNumber(settings::kSection, settings::kShape, 0);
+    values.zoneName = store.ReadText(settings::kSection, settings::kZoneName, "");
+    return values;
+}
+
+KeyedStore::WriteResult WriteClockSettings(KeyedStore& store, const ClockSettings& values) {
+    KeyedStore::WriteResult first;
+    auto keep = [&first](const KeyedStore::WriteResult& result) {
+        if (first.ok && !result.ok) first = result;
+    };
+    keep(store.WriteNumber(settings::kSection, settings::kDifference, values.difference));
+    keep(store.WriteText(settings::kSection, settings::kZoneName, values.zoneName));
+    keep(store.WriteNumber(settings::kSection, settings::kShape, values.shape));
+    return first;
+}
+
+std::string SaveFailureMessage(const std::string& location, const std::string& reason) {
+    return "The settings could not be saved to " + location + ":\n" + reason;
+}
+
+std::optional<int> ParseStoredNumber(std::string_view text) {
+    // from_chars takes a minus but no plus sign.
+    if (text.size() > 1 && text.front() == '+' && text[1] != '-') text.remove_prefix(1);
+    int value = 0;
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (ec != std::errc() || ptr != end) return std::nullopt;
+    return value;
+}

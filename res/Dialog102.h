@@ -1,0 +1,18 @@
+#pragma once
+
+#include "res/DialogTemplate.h"
+
+// The settings window.
+namespace dialog102 {
+inline constexpr int kId = 102;
+inline constexpr int kDifferenceEdit = 1002;
+inline constexpr int kDifferenceSpin = 1001;
+inline constexpr int kShapeStandard = 1013;
+inline constexpr int kShapeLed = 1014;
+inline constexpr int kOk = 1000;
+inline constexpr int kExit = 2;  // the cancel command: Esc and the close box come here too
+inline constexpr int kAbout = 1008;
+inline constexpr int kZone = 1007;
+}  // namespace dialog102
+
+const DialogTemplate& Dialog102();

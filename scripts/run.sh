@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+# Builds velmora and starts it from a folder holding the shipped zone list. On a desktop
+# it simply runs. Without a display it runs in a virtual one (Xvfb) with a tray panel
+# (trayer, when installed), saves a screenshot, prints where, and stops what it started.
+set -euo pipefail
+
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=$root/build/default
+run_dir=$build/run
+seconds=${RUN_SECONDS:-3}
+
+cd "$root"
+cmake --preset default >/dev/null
+cmake --build --preset default -j "${JOBS:-2}" --target velmora
+
+mkdir -p "$run_dir"
+if [[ -f $root/res/zones.dat ]]; then
+    cp "$root/res/zones.dat" "$run_dir/zones.dat"
+else
+    echo "note: res/zones.dat is not there yet; the zone list will be empty" >&2
+fi
+cd "$run_dir"
+
+if [[ -n ${DISPLAY:-} || -n ${WAYLAND_DISPLAY:-} ]]; then
+    exec "$build/app/velmora"
+fi
+
+work=$(mktemp -d)
+pids=()
+stop() {
+    # Last started, first stopped: the clock before its tray, the tray before the display.
+    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
+        kill "${pids[i]}" 2>/dev/null || true
+        wait "${pids[i]}" 2>/dev/null || true
+    done
+    rm -rf "$work"
+}
+trap stop EXIT
+
+# Xvfb picks a free display and writes its number to descriptor 3.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+pids+=($!)
+for _ in $(seq 100); do
+    [[ -s $work/display ]] && break
+    sleep 0.05
+done
+if [[ ! -s $work/display ]]; then
+    echo "Xvfb did not start:" >&2
+    cat "$work/xvfb.log" >&2
+    exit 1
+fi
+export DISPLAY=:$(head -n1 "$work/display")
+export QT_QPA_PLATFORM=xcb
+
+if command -v trayer >/dev/null; then
+    trayer --edge bottom --align right --widthtype request --height 24 \
+        --transparent false --tint 0xd0d0d0 2>"$work/trayer.log" &
+    pids+=($!)
+    sleep 0.5
+else
+    echo "note: trayer is not installed; no tray panel, so no icons can show" >&2
+fi
+
+"$build/app/velmora" &
+pids+=($!)
+sleep "$seconds"
+
+if ! kill -0 "${pids[-1]}" 2>/dev/null; then
+    echo "velmora ended on its own within ${seconds} s" >&2
+fi
+import -window root "$run_dir/screenshot.png"
+echo "Screenshot of the virtual display ($DISPLAY) after ${seconds} s: $run_dir/screenshot.png"

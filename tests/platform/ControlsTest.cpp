@@ -1,0 +1,141 @@
+#include <gtest/gtest.h>
+
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QToolButton>
+
+#include "platform/ComboBox.h"
+#include "platform/DialogBuilder.h"
+#include "platform/UpDownControl.h"
+#include "res/Dialog102.h"
+
+TEST(UpDownControl, StepsFromTheBuddysNumberAndStopsAtTheLimits) {
+    QWidget window;
+    auto* edit = new QLineEdit(&window);
+    auto* upDown = new UpDownControl(&window);
+    upDown->SetBuddy(edit, true, true);
+    upDown->SetRange(-12, 12);
+
+    edit->setText(" 5 ");
+    QTest::mouseClick(upDown->UpButton(), Qt::LeftButton);
+    EXPECT_EQ(edit->text(), "6");
+    for (int i = 0; i < 30; ++i) QTest::mouseClick(upDown->UpButton(), Qt::LeftButton);
+    EXPECT_EQ(edit->text(), "12");
+    for (int i = 0; i < 30; ++i) QTest::keyClick(edit, Qt::Key_Down);
+    EXPECT_EQ(edit->text(), "-12");
+    EXPECT_EQ(upDown->GetPos(), -12);
+
+    // Text that is no number leaves the last position to step from.
+    edit->setText("abc");
+    QTest::keyClick(edit, Qt::Key_Up);
+    EXPECT_EQ(edit->text(), "-11");
+    // A number beyond the range is first brought into it.
+    edit->setText("40");
+    QTest::mouseClick(upDown->DownButton(), Qt::LeftButton);
+    EXPECT_EQ(edit->text(), "11");
+    upDown->SetPos(-99);
+    EXPECT_EQ(edit->text(), "-12");
+}
+
+TEST(UpDownControl, AReversedRangeTurnsTheArrowsRound) {
+    QWidget window;
+    auto* edit = new QLineEdit(&window);
+    auto* upDown = new UpDownControl(&window);
+    upDown->SetBuddy(edit, true, false);
+    upDown->SetRange(100, 0);
+    upDown->SetPos(50);
+    QTest::mouseClick(upDown->UpButton(), Qt::LeftButton);
+    EXPECT_EQ(edit->text(), "49");
+    // Without arrow keys the buddy keeps its own Up key.
+    QTest::keyClick(edit, Qt::Key_Up);
+    EXPECT_EQ(edit->text(), "49");
+}
+
+TEST(ComboBox, ASortedListPutsEachEntryInItsPlaceWithItsData) {
+    ComboBox combo;
+    combo.SetSorted(true);
+    EXPECT_EQ(combo.AddString("Paris", 100), 0);
+    EXPECT_EQ(combo.AddString("berlin", 200), 0);
+    EXPECT_EQ(combo.AddString("Zagreb", 300), 2);
+    EXPECT_EQ(combo.AddString("Athens", 400), 0);
+    const QStringList expected{"Athens", "berlin", "Paris", "Zagreb"};
+    for (int i = 0; i < combo.count(); ++i) EXPECT_EQ(combo.itemText(i), expected[i]);
+    EXPECT_EQ(combo.itemData(2).toInt(), 100);
+
+    ComboBox unsorted;
+    unsorted.AddString("b");
+    EXPECT_EQ(unsorted.AddString("a"), 1);
+}
+
+TEST(DialogBuilder, DialogUnitsFollowTheFontsAverageLetterWidthAndHeight) {
+    EXPECT_EQ(ToPixels({4, 8, 186, 95}, {6, 13}), QRect(6, 13, 279, 154));
+    EXPECT_EQ(ToPixels({105, 10, 56, 12}, {7, 16}), QRect(184, 20, 98, 24));
+    const DialogBaseUnits units = BaseUnitsOf(DialogFont(Dialog102()));
+    EXPECT_GT(units.cx, 2);
+    EXPECT_GT(units.cy, units.cx);
+}
+
+TEST(DialogBuilder, BuildsTheSettingsWindowFromItsTemplate) {
+    QDialog dialog;
+    BuildDialog(dialog, Dialog102());
+    const DialogBaseUnits units = BaseUnitsOf(dialog.font());
+    EXPECT_EQ(dialog.windowTitle(), "Velmora");
+    EXPECT_EQ(dialog.size(), ToPixels({0, 0, 186, 95}, units).size());
+    EXPECT_FALSE(dialog.windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(dialog.windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(dialog.windowFlags() & Qt::WindowCloseButtonHint);
+
+    for (const ControlTemplate& control : Dialog102().controls) {
+        if (control.id == kNoControlId) continue;
+        QWidget* item = DialogItem(dialog, control.id);
+        ASSERT_NE(item, nullptr) << control.id;
+        // The up-down pair and the combo box are placed by rules of their own, below.
+        if (control.id != 1001 && control.id != 1002 && control.id != 1007) {
+            EXPECT_EQ(item->geometry().topLeft(), ToPixels(control.rect, units).topLeft());
+        }
+    }
+    EXPECT_EQ(DialogItemAs<QRadioButton>(dialog, 1014)->text(), "LED shaped");
+    EXPECT_TRUE(DialogItemAs<QPushButton>(dialog, 1000)->isDefault());
+    EXPECT_TRUE(DialogItemAs<ComboBox>(dialog, 1007)->isEditable());
+    EXPECT_TRUE(DialogItemAs<ComboBox>(dialog, 1007)->IsSorted());
+
+    // No text is cut, however wide the font runs.
+    for (QLabel* label : dialog.findChildren<QLabel*>()) {
+        EXPECT_GE(label->width(), label->sizeHint().width()) << label->text().toStdString();
+    }
+
+    // The arrows sit at the box's left edge and the box gives up that strip.
+    const QRect box = ToPixels({105, 10, 56, 12}, units);
+    auto* upDown = DialogItemAs<UpDownControl>(dialog, 1001);
+    EXPECT_EQ(upDown->Buddy(), DialogItem(dialog, 1002));
+    EXPECT_EQ(upDown->geometry().left(), box.left());
+    EXPECT_EQ(upDown->geometry().height(), box.height());
+    EXPECT_EQ(DialogItem(dialog, 1002)->geometry().left(), upDown->geometry().right() + 1);
+    EXPECT_EQ(DialogItem(dialog, 1002)->geometry().right(), box.right());
+
+    // Tab order: the template's tab stops, in template order.
+    EXPECT_EQ(DialogItem(dialog, 1002)->nextInFocusChain(), DialogItem(dialog, 1000));
+    EXPECT_EQ(DialogItem(dialog, 1000)->nextInFocusChain(), DialogItem(dialog, 2));
+    EXPECT_EQ(DialogItem(dialog, 2)->nextInFocusChain(), DialogItem(dialog, 1008));
+    EXPECT_EQ(DialogItem(dialog, 1013)->focusPolicy(), Qt::ClickFocus);
+    EXPECT_EQ(FirstTabStop(dialog, Dialog102()), DialogItem(dialog, 1002));
+}
+
+TEST(DialogBuilder, ARadioRunCanHaveNoButtonChecked) {
+    QDialog dialog;
+    BuildDialog(dialog, Dialog102());
+    EXPECT_EQ(CheckedRadioIndex(dialog, 1013), -1);
+    CheckRadioIndex(dialog, 1013, 1);
+    EXPECT_TRUE(DialogItemAs<QRadioButton>(dialog, 1014)->isChecked());
+    EXPECT_EQ(CheckedRadioIndex(dialog, 1013), 1);
+    CheckRadioIndex(dialog, 1013, 7);
+    EXPECT_EQ(CheckedRadioIndex(dialog, 1013), -1);
+    QTest::mouseClick(DialogItem(dialog, 1013), Qt::LeftButton);
+    QTest::mouseClick(DialogItem(dialog, 1014), Qt::LeftButton);
+    EXPECT_EQ(CheckedRadioIndex(dialog, 1013), 1);
+    EXPECT_FALSE(DialogItemAs<QRadioButton>(dialog, 1013)->isChecked());
+}

@@ -1,0 +1,276 @@
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <functional>
+
+#include "platform/DialogBuilder.h"
+#include "platform/UpDownControl.h"
+#include "support/FakeClockServices.h"
+#include "ui/ClockDlg.h"
+
+namespace {
+const QString kNoInteger = "Please enter an integer.";
+const QString kRange = "Please enter an integer between -12 and 12.";
+
+class ClockDlgTest : public ::testing::Test {
+protected:
+    // Runs the window's own loop; script runs inside it once the loop is up. A run that
+    // does not end within 20 s is ended and fails.
+    int RunModal(CClockDlg& dlg, const std::function<void()>& script) {
+        QTimer::singleShot(0, &dlg, script);
+        QTimer watchdog;
+        watchdog.setSingleShot(true);
+        QObject::connect(&watchdog, &QTimer::timeout, &dlg, [&dlg] {
+            ADD_FAILURE() << "the window's run did not end";
+            dlg.EndDialog(-1);
+        });
+        watchdog.start(20000);
+        return dlg.DoModal();
+    }
+
+    // Lets the window be shown and painted the first time, and what that paint posts run.
+    static void FirstPaint(CClockDlg& dlg) {
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+        QTest::qWait(50);
+    }
+
+    static QLineEdit* Edit(const CClockDlg& dlg) { return DialogItemAs<QLineEdit>(dlg, 1002); }
+    static QRadioButton* Radio(const CClockDlg& dlg, int id) {
+        return DialogItemAs<QRadioButton>(dlg, id);
+    }
+    static void Click(const CClockDlg& dlg, int id) {
+        QTest::mouseClick(DialogItem(dlg, id), Qt::LeftButton);
+    }
+    static void DoubleClickIcon(CClockDlg& dlg, unsigned icon) {
+        dlg.HandleMessage(msg::kUser, icon, msg::kLButtonDblClk);
+    }
+
+    FakeClockServices fakes;
+};
+}  // namespace
+
+TEST_F(ClockDlgTest, FirstStartKeepsTheWindowOpenWithTheDefaults) {
+    CClockDlg dlg(fakes.Services());
+    EXPECT_EQ(RunModal(dlg,
+                       [&] {
+                           FirstPaint(dlg);
+                           EXPECT_TRUE(dlg.isVisible());
+                           EXPECT_EQ(dlg.windowTitle(), "Velmora");
+                           EXPECT_EQ(Edit(dlg)->text(), "0");
+                           EXPECT_TRUE(Radio(dlg, 1013)->isChecked());
+                           EXPECT_EQ(DialogItemAs<QComboBox>(dlg, 1007)->currentText(), "");
+                           EXPECT_EQ(dlg.focusWidget(), Edit(dlg));
+                           Click(dlg, 2);
+                       }),
+              0);
+    EXPECT_EQ(fakes.store.Get("Difference"), "0");
+    EXPECT_EQ(fakes.store.Get("Shape"), "0");
+    EXPECT_EQ(fakes.store.Get("ZoneName"), "");
+    EXPECT_TRUE(fakes.messageBoxes.shown.empty());
+}
+
+TEST_F(ClockDlgTest, AStoredDifferenceStartsHiddenUntilTheHourOrMinuteIconIsDoubleClicked) {
+    fakes.store.Set("Difference", "-5");
+    CClockDlg dlg(fakes.Services());
+    RunModal(dlg, [&] {
+        FirstPaint(dlg);
+        EXPECT_FALSE(dlg.isVisible());
+        // Nothing but a double-click on the hour or the minute icon opens the window.
+        DoubleClickIcon(dlg, CClockDlg::kAmPmIconId);
+        dlg.HandleMessage(msg::kUser, CClockDlg::kMinuteIconId, msg::kLButtonDown);
+        dlg.HandleMessage(msg::kUser, CClockDlg::kMinuteIconId, msg::kRButtonUp);
+        EXPECT_EQ(dlg.OnIconNotify(CClockDlg::kHourIconId, msg::kMouseMove), 0);
+        QTest::qWait(20);
+        EXPECT_FALSE(dlg.isVisible());
+        EXPECT_EQ(dlg.OnIconNotify(CClockDlg::kMinuteIconId, msg::kLButtonDblClk), 0);
+        EXPECT_TRUE(dlg.isVisible());
+        EXPECT_EQ(Edit(dlg)->text(), "-5");
+        // Later paints never hide it again.
+        dlg.repaint();
+        QTest::qWait(20);
+        EXPECT_TRUE(dlg.isVisible());
+        dlg.hide();
+        DoubleClickIcon(dlg, CClockDlg::kHourIconId);
+        EXPECT_TRUE(dlg.isVisible());
+        QTest::keyClick(&dlg, Qt::Key_Escape);
+    });
+    EXPECT_EQ(fakes.store.Get("Difference"), "-5");
+}
+
+TEST_F(ClockDlgTest, OkAndEnterHideTheWindowThenSaveAndTheProgramRunsOn) {
+    const std::function<void(CClockDlg&)> kWays[] = {
+        [](CClockDlg& dlg) { Click(dlg, 1000); },
+        [](CClockDlg& dlg) { QTest::keyClick(Edit(dlg), Qt::Key_Return); },
+    };
+    for (const auto& confirm : kWays) {
+        FakeClockServices services;
+        CClockDlg dlg(services.Services());
+        RunModal(dlg, [&] {
+            FirstPaint(dlg);
+            Edit(dlg)->setText(" 3 ");
+            Click(dlg, 1014);
+            QTest::keyClicks(DialogItemAs<QComboBox>(dlg, 1007)->lineEdit(), "Far Away");
+            services.messageBoxes.whileOpen = [] { ADD_FAILURE() << "no message expected"; };
+            services.store.log.clear();
+            confirm(dlg);
+            EXPECT_FALSE(dlg.isVisible());
+            EXPECT_EQ(
+                services.store.log,
+                (std::vector<std::string>{"write Difference", "write ZoneName", "write Shape"}));
+            EXPECT_EQ(services.store.Get("Difference"), "3");
+            EXPECT_EQ(services.store.Get("ZoneName"), "Far Away");
+            EXPECT_EQ(services.store.Get("Shape"), "1");
+            // Still running: the window comes back and Exit ends the run.
+            DoubleClickIcon(dlg, CClockDlg::kMinuteIconId);
+            EXPECT_TRUE(dlg.isVisible());
+            Click(dlg, 2);
+        });
+    }
+}
+
+TEST_F(ClockDlgTest, ExitEscAndTheCloseBoxSaveAndEndTheRun) {
+    const std::function<void(CClockDlg&)> kWays[] = {
+        [](CClockDlg& dlg) { Click(dlg, 2); },
+        [](CClockDlg& dlg) { QTest::keyClick(Edit(dlg), Qt::Key_Escape); },
+        [](CClockDlg& dlg) { dlg.close(); },
+    };
+    for (const auto& leave : kWays) {
+        FakeClockServices services;
+        services.store.Set("Shape", "1");
+        CClockDlg dlg(services.Services());
+        EXPECT_EQ(RunModal(dlg,
+                           [&] {
+                               FirstPaint(dlg);
+                               Edit(dlg)->setText("-7");
+                               Click(dlg, 1013);
+                               leave(dlg);
+                           }),
+                  0);
+        EXPECT_FALSE(dlg.isVisible());
+        EXPECT_EQ(services.store.Get("Difference"), "-7");
+        EXPECT_EQ(services.store.Get("Shape"), "0");
+    }
+}
+
+TEST_F(ClockDlgTest, ARefusedEntryIsReportedAndTheLastAcceptedValuesAreKept) {
+    const struct {
+        const char* text;
+        const QString& message;
+    } kCases[] = {
+        {"7h", kNoInteger},
+        {"-0", kNoInteger},
+        {"", kNoInteger},
+        {"13", kRange},
+        {"-99999999999999999999", kRange},
+    };
+    for (const auto& row : kCases) {
+        SCOPED_TRACE(row.text);
+        FakeClockServices services;
+        services.store.Set("Difference", "4");
+        CClockDlg dlg(services.Services());
+        RunModal(dlg, [&] {
+            FirstPaint(dlg);
+            DoubleClickIcon(dlg, CClockDlg::kHourIconId);
+            Edit(dlg)->setText(row.text);
+            Click(dlg, 1014);
+            Click(dlg, 1000);
+            ASSERT_EQ(services.messageBoxes.shown.size(), 1u);
+            EXPECT_EQ(services.messageBoxes.shown[0].icon, MessageIcon::Warning);
+            EXPECT_EQ(services.messageBoxes.shown[0].text, row.message);
+            // OK hid the window before the exchange spoke.
+            EXPECT_FALSE(services.messageBoxes.shown[0].ownerVisible);
+            EXPECT_EQ(dlg.focusWidget(), Edit(dlg));
+            EXPECT_EQ(Edit(dlg)->selectedText(), QString(row.text));
+            EXPECT_EQ(Edit(dlg)->text(), QString(row.text));
+            // The exchange stopped at the difference, so the shape was not taken over.
+            EXPECT_EQ(services.store.Get("Difference"), "4");
+            EXPECT_EQ(services.store.Get("Shape"), "0");
+            DoubleClickIcon(dlg, CClockDlg::kMinuteIconId);
+            Edit(dlg)->setText("-2");
+            Click(dlg, 2);
+        });
+        EXPECT_EQ(services.messageBoxes.shown.size(), 1u);
+        EXPECT_EQ(services.store.Get("Difference"), "-2");
+        EXPECT_EQ(services.store.Get("Shape"), "1");
+    }
+}
+
+TEST_F(ClockDlgTest, AStoredShapeOtherThan0Or1ChecksNeitherButtonAndSavesMinusOne) {
+    fakes.store.Set("Shape", "7");
+    CClockDlg dlg(fakes.Services());
+    RunModal(dlg, [&] {
+        FirstPaint(dlg);
+        EXPECT_FALSE(Radio(dlg, 1013)->isChecked());
+        EXPECT_FALSE(Radio(dlg, 1014)->isChecked());
+        Click(dlg, 1000);
+        EXPECT_EQ(fakes.store.Get("Shape"), "-1");
+        Click(dlg, 2);
+    });
+}
+
+TEST_F(ClockDlgTest, TheArrowsAndArrowKeysStepTheDifferenceFromMinus12To12) {
+    CClockDlg dlg(fakes.Services());
+    RunModal(dlg, [&] {
+        FirstPaint(dlg);
+        auto* upDown = DialogItemAs<UpDownControl>(dlg, 1001);
+        for (int i = 0; i < 15; ++i) QTest::mouseClick(upDown->UpButton(), Qt::LeftButton);
+        EXPECT_EQ(Edit(dlg)->text(), "12");
+        Edit(dlg)->setFocus();
+        for (int i = 0; i < 30; ++i) QTest::keyClick(Edit(dlg), Qt::Key_Down);
+        EXPECT_EQ(Edit(dlg)->text(), "-12");
+        QTest::keyClick(Edit(dlg), Qt::Key_Up);
+        Click(dlg, 2);
+    });
+    EXPECT_EQ(fakes.store.Get("Difference"), "-11");
+}
+
+TEST_F(ClockDlgTest, AStoredDifferenceOutOfRangeIsShownReportedAndZeroIsUsed) {
+    fakes.store.Set("Difference", "40");
+    CClockDlg dlg(fakes.Services());
+    RunModal(dlg, [&] {
+        FirstPaint(dlg);
+        // 0 is in force, so the window stays open showing what was stored.
+        EXPECT_TRUE(dlg.isVisible());
+        EXPECT_EQ(Edit(dlg)->text(), "40");
+        Click(dlg, 2);
+    });
+    ASSERT_EQ(fakes.messageBoxes.shown.size(), 1u);
+    EXPECT_EQ(fakes.messageBoxes.shown[0].text, kRange);
+    EXPECT_EQ(fakes.store.Get("Difference"), "0");
+}
+
+TEST_F(ClockDlgTest, ASaveThatCannotBeWrittenIsReportedAndThePogramGoesOn) {
+    fakes.store.failure = "Permission denied";
+    CClockDlg dlg(fakes.Services());
+    EXPECT_EQ(RunModal(dlg,
+                       [&] {
+                           FirstPaint(dlg);
+                           Click(dlg, 1000);
+                           ASSERT_EQ(fakes.messageBoxes.shown.size(), 1u);
+                           EXPECT_EQ(fakes.messageBoxes.shown[0].text,
+                                     "The settings could not be saved to memory.conf:\n"
+                                     "Permission denied");
+                           DoubleClickIcon(dlg, CClockDlg::kHourIconId);
+                           EXPECT_TRUE(dlg.isVisible());
+                           Click(dlg, 2);
+                       }),
+              0);
+    EXPECT_EQ(fakes.messageBoxes.shown.size(), 2u);
+}
+
+TEST_F(ClockDlgTest, TheAboutButtonLeavesTheWindowAsItIs) {
+    CClockDlg dlg(fakes.Services());
+    RunModal(dlg, [&] {
+        FirstPaint(dlg);
+        Click(dlg, 1008);
+        EXPECT_TRUE(dlg.isVisible());
+        EXPECT_TRUE(fakes.store.values.empty());
+        Click(dlg, 2);
+    });
+}

@@ -1,0 +1,159 @@
+#include "ui/ClockDlg.h"
+
+#include <QComboBox>
+#include <QEventLoop>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "app/Settings.h"
+#include "platform/DialogBuilder.h"
+#include "platform/MessageBoxes.h"
+#include "platform/UpDownControl.h"
+#include "res/Dialog102.h"
+#include "ui/DifferenceField.h"
+
+namespace {
+bool InRange(int difference) {
+    return difference >= settings::kMinDifference && difference <= settings::kMaxDifference;
+}
+}  // namespace
+
+CClockDlg::CClockDlg(const ClockDlgServices& services, QWidget* pParent)
+    : QDialog(pParent), m_services(services) {
+    BuildDialog(*this, Dialog102());
+    ConnectCommands();
+
+    const ClockSettings stored = ReadClockSettings(m_services.settings);
+    m_nDifference = InRange(stored.difference) ? stored.difference : 0;
+    if (!InRange(stored.difference)) m_storedOutOfRange = stored.difference;
+    m_nShape = stored.shape;
+    m_strZoneName = stored.zoneName;
+
+    // Stands in for the application icon until it exists as a resource.
+    m_hIcon = QIcon();
+}
+
+CClockDlg::~CClockDlg() = default;
+
+void CClockDlg::ConnectCommands() {
+    using namespace dialog102;
+    connect(DialogItemAs<QPushButton>(*this, kOk), &QPushButton::clicked, this,
+            &CClockDlg::OnOkButton);
+    connect(DialogItemAs<QPushButton>(*this, kExit), &QPushButton::clicked, this,
+            &CClockDlg::reject);
+}
+
+int CClockDlg::DoModal() {
+    if (OnInitDialog()) {
+        if (QWidget* first = FirstTabStop(*this, Dialog102())) first->setFocus(Qt::TabFocusReason);
+    }
+    show();
+    QEventLoop loop;
+    m_pLoop = &loop;
+    loop.exec();
+    m_pLoop = nullptr;
+    hide();
+    return m_nResult;
+}
+
+void CClockDlg::EndDialog(int nResult) {
+    m_nResult = nResult;
+    hide();
+    if (m_pLoop) m_pLoop->exit(nResult);
+}
+
+bool CClockDlg::UpdateData(bool bSaveAndValidate) {
+    return DoDataExchange(bSaveAndValidate);
+}
+
+QLineEdit* CClockDlg::DifferenceEdit() const {
+    return DialogItemAs<QLineEdit>(*this, dialog102::kDifferenceEdit);
+}
+
+bool CClockDlg::DoDataExchange(bool bSaveAndValidate) {
+    using namespace dialog102;
+    if (!m_cbZone) m_cbZone = DialogItemAs<QComboBox>(*this, kZone);
+    if (!m_spinDifference) m_spinDifference = DialogItemAs<UpDownControl>(*this, kDifferenceSpin);
+
+    if (!bSaveAndValidate) {
+        DifferenceEdit()->setText(QString::number(m_storedOutOfRange.value_or(m_nDifference)));
+        m_storedOutOfRange.reset();
+        CheckRadioIndex(*this, kShapeStandard, m_nShape);
+        return true;
+    }
+
+    const DifferenceEntry entry = CheckDifferenceText(DifferenceEdit()->text().toStdString());
+    if (!entry.value) {
+        FailExchange(entry.message);
+        return false;
+    }
+    m_nDifference = *entry.value;
+    m_nShape = CheckedRadioIndex(*this, kShapeStandard);
+    return true;
+}
+
+void CClockDlg::FailExchange(const std::string& message) {
+    m_services.messageBoxes.Show(this, MessageIcon::Warning, QString::fromStdString(message));
+    QLineEdit* edit = DifferenceEdit();
+    edit->setFocus();
+    edit->selectAll();
+}
+
+bool CClockDlg::OnInitDialog() {
+    UpdateData(false);
+    setWindowIcon(m_hIcon);
+    m_spinDifference->SetRange(settings::kMinDifference, settings::kMaxDifference);
+    m_bFirstPaint = true;
+    return true;
+}
+
+void CClockDlg::paintEvent(QPaintEvent* event) {
+    OnPaint();
+    QDialog::paintEvent(event);
+}
+
+void CClockDlg::OnPaint() {
+    // Hidden from the event loop, not from inside the paint.
+    if (m_bFirstPaint && m_nDifference != 0) {
+        QMetaObject::invokeMethod(this, &QWidget::hide, Qt::QueuedConnection);
+    }
+    m_bFirstPaint = false;
+}
+
+void CClockDlg::HandleMessage(unsigned message, std::uintptr_t wParam, std::intptr_t lParam) {
+    if (message == msg::kUser) OnIconNotify(wParam, lParam);
+}
+
+std::intptr_t CClockDlg::OnIconNotify(std::uintptr_t wParam, std::intptr_t lParam) {
+    if (lParam == msg::kLButtonDblClk && (wParam == kHourIconId || wParam == kMinuteIconId)) {
+        show();
+        raise();
+        activateWindow();
+    }
+    return 0;
+}
+
+void CClockDlg::OnOkButton() {
+    hide();
+    SaveSettings();
+}
+
+void CClockDlg::reject() {
+    OnExit();
+}
+
+void CClockDlg::OnExit() {
+    SaveSettings();
+    EndDialog(0);
+}
+
+void CClockDlg::SaveSettings() {
+    UpdateData(true);
+    m_strZoneName = m_cbZone->currentText().toStdString();
+    const KeyedStore::WriteResult result =
+        WriteClockSettings(m_services.settings, {m_nDifference, m_nShape, m_strZoneName});
+    if (!result.ok) {
+        const std::string text = SaveFailureMessage(m_services.settings.Location(), result.reason);
+        m_services.messageBoxes.Show(this, MessageIcon::Warning, QString::fromStdString(text));
+    }
+}

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <QDialog>
+#include <QIcon>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "notifyicons/MessageWindow.h"
+#include "ui/ClockDlgServices.h"
+
+class QComboBox;
+class QEventLoop;
+class QLineEdit;
+class UpDownControl;
+
+// The settings window, the program's only window. It is the target of the tray icons'
+// messages and hosts the clock, the zone list and the About box.
+class CClockDlg : public QDialog, public MessageWindow {
+    Q_OBJECT
+public:
+    // The tray icons whose double-click opens the window.
+    static constexpr unsigned kHourIconId = 101;
+    static constexpr unsigned kMinuteIconId = 102;
+    static constexpr unsigned kAmPmIconId = 104;
+
+    // Reads the settings; the window is built but stays hidden until DoModal.
+    explicit CClockDlg(const ClockDlgServices& services, QWidget* pParent = nullptr);
+    ~CClockDlg() override;
+
+    // Initialises and shows the window, then runs until EndDialog and returns its result.
+    // Hiding the window does not end the run.
+    int DoModal();
+    void EndDialog(int nResult);
+
+    // false: members into the controls. true: controls into the members, validated; a
+    // refused entry is reported, the exchange stops there and the result is false.
+    bool UpdateData(bool bSaveAndValidate = true);
+
+    void HandleMessage(unsigned message, std::uintptr_t wParam, std::intptr_t lParam) override;
+
+    // The tray icons' callback: the icon id and the mouse message. Always 0.
+    std::intptr_t OnIconNotify(std::uintptr_t wParam, std::intptr_t lParam);
+    void OnOkButton();
+    void OnExit();
+
+protected:
+    bool DoDataExchange(bool bSaveAndValidate);
+    // True: the first control with a tab stop gets the focus.
+    bool OnInitDialog();
+    void OnPaint();
+
+    void paintEvent(QPaintEvent* event) override;
+    // Esc and the close box arrive here, as the cancel command.
+    void reject() override;
+
+private:
+    void SaveSettings();
+    void ConnectCommands();
+    // Reports a refused entry and puts the user back into the difference box.
+    void FailExchange(const std::string& message);
+    QLineEdit* DifferenceEdit() const;
+
+    QComboBox* m_cbZone = nullptr;
+    UpDownControl* m_spinDifference = nullptr;
+    // Always within -12..12; a refused entry leaves the last accepted one in force.
+    int m_nDifference = 0;
+    int m_nShape = 0;
+    std::string m_strZoneName;  // UTF-8
+    bool m_bFirstPaint = false;
+    QIcon m_hIcon;
+
+    ClockDlgServices m_services;
+    // A stored difference outside -12..12: shown in the box so the first exchange reports
+    // it, while 0 is in force.
+    std::optional<int> m_storedOutOfRange;
+    QEventLoop* m_pLoop = nullptr;
+    int m_nResult = 0;
+};
