@@ -53,6 +53,8 @@ protected:
             if (slot.width < side || slot.height < side) return "slot smaller than the icon";
             const int ox = (slot.width - side) / 2, oy = (slot.height - side) / 2;
             const e2e::Image shot = desktop.Grab(slot);
+            // A window that is moving or just went away cannot be read.
+            if (shot.width != slot.width || shot.height != slot.height) return "slot not readable";
             std::optional<Rgb> background;
             std::ostringstream seen;
             bool same = true;

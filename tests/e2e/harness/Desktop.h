@@ -92,6 +92,7 @@ public:
     std::vector<Rect> DockedIcons();
     // Mapped tooltip windows of the program, in screen coordinates.
     std::vector<Rect> ToolTips();
+    // The screen's pixels in area; an empty image where the area is not on the screen.
     Image Grab(const Rect& area);
 
     // Mouse and keyboard through xdotool. Buttons: 1 left, 2 middle, 3 right.
