@@ -180,6 +180,14 @@ bool TrayNotificationArea::eventFilter(QObject* watched, QEvent* event) {
                 SlotResized(static_cast<QResizeEvent*>(event)->size());
             }
             break;
+        case QEvent::Paint:
+            // A host that gives exactly the size Qt guessed sends no resize.
+            if (watched->isWidgetType() &&
+                watched->objectName() == QLatin1String(kDockedIconWidget)) {
+                auto* widget = static_cast<QWidget*>(watched);
+                if (painted_.insert(widget->internalWinId()).second) SlotResized(widget->size());
+            }
+            break;
         case QEvent::ApplicationPaletteChange:
             if (watched == QCoreApplication::instance()) {
                 for (auto& [key, entry] : entries_) ShowImage(*entry);

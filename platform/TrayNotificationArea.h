@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <utility>
 
 #include "notifyicons/IconMask.h"
@@ -61,6 +62,9 @@ private:
     std::map<Key, std::unique_ptr<Entry>> entries_;
     // Whether a docked icon has told the slot size yet.
     bool slotKnown_ = false;
+    // Docked icon windows already painted: Qt maps one only once a host has docked it,
+    // so its first paint tells the slot even when no resize came.
+    std::set<std::uintptr_t> painted_;
 };
 
 // The tray picture of a mask: ink in the given colour, background transparent, at the

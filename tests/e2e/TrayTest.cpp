@@ -156,4 +156,20 @@ TEST_F(LateTrayTest, IconsDockWhenTheTrayAppearsAfterTheProgram) {
     EXPECT_TRUE(desktop.WaitFor([&] { return (why = IconsDiffer(16)).empty(); })) << why;
 }
 
+// trayer 24 high gives 22 x 22 slots, just the size Qt's icon widget starts with, so no
+// resize tells the slot: the first paint in the tray must.
+class ExactSlotTrayTest : public TrayTest {
+protected:
+    void SetUp() override {
+        desktop.SetTrayHeight(24);
+        TrayTest::SetUp();
+    }
+};
+
+TEST_F(ExactSlotTrayTest, IconsAreDrawnForASlotOfQtsStartingSize) {
+    EXPECT_TRUE(desktop.WaitForOutput("size 22x22\n")) << desktop.ProgramOutput();
+    std::string why;
+    EXPECT_TRUE(desktop.WaitFor([&] { return (why = IconsDiffer(22)).empty(); })) << why;
+}
+
 }  // namespace
