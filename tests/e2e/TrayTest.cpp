@@ -18,7 +18,9 @@ struct Shown {
     const char* text;
 };
 // trayer packs right to left, so the last added is leftmost.
-constexpr Shown kLeftToRight[] = {{104, "pm"}, {102, "34"}, {101, "12:"}};
+constexpr Shown kTrayerLeftToRight[] = {{104, "pm"}, {102, "34"}, {101, "12:"}};
+// tint2 with systray_sort = left2right keeps the order of adding.
+constexpr Shown kTint2LeftToRight[] = {{101, "12:"}, {102, "34"}, {104, "pm"}};
 
 std::string Callback(unsigned id, unsigned mouse) {
     return "callback 1024 " + std::to_string(id) + " " + std::to_string(mouse) + "\n";
@@ -26,9 +28,12 @@ std::string Callback(unsigned id, unsigned mouse) {
 
 class TrayTest : public ::testing::Test {
 protected:
+    TrayTest() = default;
+    explicit TrayTest(e2e::Desktop::Options options) : desktop(options) {}
+
     void SetUp() override {
         if (auto missing = e2e::Desktop::MissingTools(); !missing.empty()) GTEST_SKIP() << missing;
-        ASSERT_TRUE(desktop.Start()) << "Xvfb or trayer did not start";
+        ASSERT_TRUE(desktop.Start()) << "Xvfb or the tray host did not start";
         StartDemo();
     }
 
@@ -49,7 +54,7 @@ protected:
         if (icons.size() != 3) return std::to_string(icons.size()) + " icons docked";
         for (std::size_t i = 0; i < icons.size(); ++i) {
             const auto& slot = icons[i];
-            const IconMask mask = DemoLedMask(kLeftToRight[i].text, {side, side});
+            const IconMask mask = DemoLedMask(leftToRight[i].text, {side, side});
             if (slot.width < side || slot.height < side) return "slot smaller than the icon";
             const int ox = (slot.width - side) / 2, oy = (slot.height - side) / 2;
             const e2e::Image shot = desktop.Grab(slot);
@@ -69,7 +74,7 @@ protected:
                 seen << '\n';
             }
             if (!same) {
-                return "icon " + std::to_string(kLeftToRight[i].id) + " differs; expected\n" +
+                return "icon " + std::to_string(leftToRight[i].id) + " differs; expected\n" +
                        mask.ToAscii() + "saw the slot\n" + seen.str();
             }
         }
@@ -79,13 +84,14 @@ protected:
     e2e::Rect IconOf(unsigned id) {
         const auto icons = desktop.DockedIcons();
         for (std::size_t i = 0; i < icons.size() && i < 3; ++i) {
-            if (kLeftToRight[i].id == id) return icons[i];
+            if (leftToRight[i].id == id) return icons[i];
         }
         ADD_FAILURE() << "icon " << id << " is not docked";
         return {};
     }
 
     e2e::Desktop desktop;
+    const Shown* leftToRight = kTrayerLeftToRight;
     Rgb ink;
 };
 
@@ -170,6 +176,25 @@ TEST_F(ExactSlotTrayTest, IconsAreDrawnForASlotOfQtsStartingSize) {
     EXPECT_TRUE(desktop.WaitForOutput("size 22x22\n")) << desktop.ProgramOutput();
     std::string why;
     EXPECT_TRUE(desktop.WaitFor([&] { return (why = IconsDiffer(22)).empty(); })) << why;
+}
+
+class Tint2TrayTest : public TrayTest {
+protected:
+    Tint2TrayTest()
+        : TrayTest(e2e::Desktop::Options{.host = e2e::TrayHost::Tint2, .tint2IconSize = 20}) {}
+    void SetUp() override {
+        if (auto missing = e2e::Desktop::MissingTools(e2e::TrayHost::Tint2); !missing.empty()) {
+            GTEST_SKIP() << missing;
+        }
+        leftToRight = kTint2LeftToRight;
+        TrayTest::SetUp();
+    }
+};
+
+TEST_F(Tint2TrayTest, IconsAreDrawnForTheConfiguredIconSize) {
+    EXPECT_TRUE(desktop.WaitForOutput("size 20x20\n")) << desktop.ProgramOutput();
+    std::string why;
+    EXPECT_TRUE(desktop.WaitFor([&] { return (why = IconsDiffer(20)).empty(); })) << why;
 }
 
 }  // namespace

@@ -21,6 +21,7 @@ struct Desktop::X {
     Atom wmPid = 0;
     Atom windowType = 0;
     Atom tooltipType = 0;
+    Atom wmCheck = 0;
 
     ~X() {
         if (display != nullptr) XCloseDisplay(display);
@@ -39,6 +40,7 @@ struct Desktop::X {
         wmPid = XInternAtom(display, "_NET_WM_PID", False);
         windowType = XInternAtom(display, "_NET_WM_WINDOW_TYPE", False);
         tooltipType = XInternAtom(display, "_NET_WM_WINDOW_TYPE_TOOLTIP", False);
+        wmCheck = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", False);
         return true;
     }
 
@@ -106,10 +108,13 @@ struct Desktop::X {
     }
 };
 
-std::string Desktop::MissingTools() {
+std::string Desktop::MissingTools(TrayHost host) {
+    std::vector<std::string> tools{"Xvfb", "xdotool"};
+    if (host == TrayHost::Trayer) tools.push_back("trayer");
+    if (host == TrayHost::Tint2) tools.insert(tools.end(), {"tint2", "openbox"});
     std::string missing;
-    for (const char* tool : {"Xvfb", "trayer", "xdotool"}) {
-        if (!HaveTool(tool)) missing += std::string(missing.empty() ? "" : ", ") + tool;
+    for (const auto& tool : tools) {
+        if (!HaveTool(tool)) missing += (missing.empty() ? "" : ", ") + tool;
     }
     if (missing.empty()) return {};
     return "the machine lacks " + missing + " (scripts/install-deps.sh installs them)";
@@ -131,6 +136,7 @@ Desktop::Desktop(Options options) : options_(options), x_(std::make_unique<X>())
 Desktop::~Desktop() {
     program_.reset();
     tray_.reset();
+    windowManager_.reset();
     x_.reset();
     xvfb_.reset();
     std::error_code ignored;
@@ -171,14 +177,45 @@ bool Desktop::TrayOwned() {
     return XGetSelectionOwner(x_->display, x_->traySelection) != None;
 }
 
+bool Desktop::StartWindowManager() {
+    if (windowManager_) return true;
+    windowManager_ = Process::Start({.argv = {"openbox", "--sm-disable"},
+                                     .env = {"DISPLAY=" + display_},
+                                     .output = root_ / "wm.log"});
+    return windowManager_ &&
+           WaitFor([this] { return !x_->Property(x_->root, x_->wmCheck, XA_WINDOW).empty(); });
+}
+
 bool Desktop::StartTray() {
     if (x_->display == nullptr) return false;
-    tray_ = Process::Start(
-        {.argv = {"trayer", "--edge", "top", "--align", "right", "--widthtype", "request",
-                  "--height", std::to_string(options_.trayHeight), "--SetDockType", "false",
-                  "--SetPartialStrut", "false", "--transparent", "false", "--expand", "false"},
-         .env = {"DISPLAY=" + display_},
-         .output = root_ / "tray.log"});
+    if (options_.host == TrayHost::Tint2) {
+        if (!StartWindowManager()) return false;
+        const auto config = root_ / "tint2rc";
+        // An opaque panel: without a compositor, transparent would read as black.
+        std::ofstream(config) << "rounded = 0\n"
+                                 "border_width = 0\n"
+                                 "background_color = #c0c0c0 100\n"
+                                 "border_color = #000000 0\n"
+                                 "panel_items = S\n"
+                                 "panel_size = 100% 24\n"
+                                 "panel_position = top center horizontal\n"
+                                 "panel_background_id = 1\n"
+                                 "systray_padding = 0 0 0\n"
+                                 "systray_background_id = 0\n"
+                                 "systray_sort = left2right\n"
+                                 "systray_icon_size = "
+                              << options_.tint2IconSize << "\n";
+        tray_ = Process::Start({.argv = {"tint2", "-c", config.string()},
+                                .env = {"DISPLAY=" + display_},
+                                .output = root_ / "tray.log"});
+    } else {
+        tray_ = Process::Start(
+            {.argv = {"trayer", "--edge", "top", "--align", "right", "--widthtype", "request",
+                      "--height", std::to_string(options_.trayHeight), "--SetDockType", "false",
+                      "--SetPartialStrut", "false", "--transparent", "false", "--expand", "false"},
+             .env = {"DISPLAY=" + display_},
+             .output = root_ / "tray.log"});
+    }
     return tray_ && WaitFor([this] { return TrayOwned(); });
 }
 

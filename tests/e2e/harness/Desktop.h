@@ -22,6 +22,9 @@ struct Rect {
     int CentreY() const { return y + height / 2; }
 };
 
+// trayer runs without a window manager; tint2 needs one and gets openbox.
+enum class TrayHost { Trayer, Tint2 };
+
 struct Rgb {
     std::uint8_t r = 0, g = 0, b = 0;
     friend bool operator==(const Rgb&, const Rgb&) = default;
@@ -36,7 +39,7 @@ struct Image {
 
 // A private X desktop for one test: Xvfb on a free display, an XEmbed tray host, and
 // the program under test with its own working directory and XDG_CONFIG_HOME below a
-// fresh temporary folder. The tray host is trayer, which needs no window manager. Everything it
+// fresh temporary folder. Everything it
 // started is stopped, by pid, when it goes away, also when the test failed.
 //
 //   e2e::Desktop desktop;
@@ -50,12 +53,15 @@ public:
     struct Options {
         int screenWidth = 640;
         int screenHeight = 480;
+        TrayHost host = TrayHost::Trayer;
         // trayer's panel height; its slots are 22 wide and height - 2 high.
         int trayHeight = 18;
+        // tint2's systray_icon_size; it sorts icons left to right in the order added.
+        int tint2IconSize = 20;
     };
 
     // Empty when the machine has what the harness runs; otherwise why a test must skip.
-    static std::string MissingTools();
+    static std::string MissingTools(TrayHost host = TrayHost::Trayer);
 
     Desktop();
     explicit Desktop(Options options);
@@ -111,6 +117,7 @@ public:
 
 private:
     bool TrayOwned();
+    bool StartWindowManager();
     bool Xdotool(std::vector<std::string> args);
 
     Options options_;
@@ -119,6 +126,7 @@ private:
     std::filesystem::path configDir_;
     std::string display_;
     std::unique_ptr<Process> xvfb_;
+    std::unique_ptr<Process> windowManager_;
     std::unique_ptr<Process> tray_;
     std::unique_ptr<Process> program_;
     struct X;
