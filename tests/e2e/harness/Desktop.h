@@ -39,15 +39,20 @@ struct Image {
 
 // A private X desktop for one test: Xvfb on a free display, an XEmbed tray host, and
 // the program under test with its own working directory and XDG_CONFIG_HOME below a
-// fresh temporary folder. Everything it
-// started is stopped, by pid, when it goes away, also when the test failed.
+// fresh temporary folder. Everything it started is stopped, by pid, when it goes away,
+// also when the test failed; the children also die with the test program. Without a
+// D-Bus session bus, Qt in the program docks through XEmbed.
 //
-//   e2e::Desktop desktop;
+//   e2e::Desktop desktop;  // or Desktop({.host = e2e::TrayHost::Tint2, .tint2IconSize = 20})
 //   if (auto missing = e2e::Desktop::MissingTools(); !missing.empty()) GTEST_SKIP() << missing;
-//   ASSERT_TRUE(desktop.Start());            // Xvfb and trayer
-//   ASSERT_TRUE(desktop.StartProgram(path));
-//   desktop.WaitFor([&] { return desktop.DockedIcons().size() == 3; });
-//   desktop.DoubleClick(desktop.DockedIcons()[0].CentreX(), ...);
+//   ASSERT_TRUE(desktop.Start());  // Xvfb and the tray host
+//   ASSERT_TRUE(desktop.StartProgram(path, {"--arg"}, {"LC_ALL=en_US.UTF-8"}));
+//   ASSERT_TRUE(desktop.WaitFor([&] { return desktop.DockedIcons().size() == 3; }));
+//   const e2e::Rect icon = desktop.DockedIcons()[0];
+//   const e2e::Image shot = desktop.Grab(icon);  // shot.At(x, y) == e2e::Rgb{0, 0, 0}
+//   desktop.DoubleClick(icon.CentreX(), icon.CentreY());
+//   desktop.Key("Escape");
+//   EXPECT_TRUE(desktop.WaitForOutput("..."));  // or read desktop.ConfigDir() files
 class Desktop {
 public:
     struct Options {
