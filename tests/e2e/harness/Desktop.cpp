@@ -1,0 +1,335 @@
+#include "e2e/harness/Desktop.h"
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <poll.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+namespace e2e {
+
+struct Desktop::X {
+    Display* display = nullptr;
+    Window root = 0;
+    Atom traySelection = 0;
+    Atom xembedInfo = 0;
+    Atom wmPid = 0;
+    Atom windowType = 0;
+    Atom tooltipType = 0;
+    Atom wmCheck = 0;
+
+    ~X() {
+        if (display != nullptr) XCloseDisplay(display);
+    }
+
+    // Windows come and go while the tree is read; such errors are expected, not fatal.
+    static int IgnoreErrors(Display*, XErrorEvent*) { return 0; }
+
+    bool Open(const std::string& name) {
+        XSetErrorHandler(&X::IgnoreErrors);
+        display = XOpenDisplay(name.c_str());
+        if (display == nullptr) return false;
+        root = DefaultRootWindow(display);
+        traySelection = XInternAtom(display, "_NET_SYSTEM_TRAY_S0", False);
+        xembedInfo = XInternAtom(display, "_XEMBED_INFO", False);
+        wmPid = XInternAtom(display, "_NET_WM_PID", False);
+        windowType = XInternAtom(display, "_NET_WM_WINDOW_TYPE", False);
+        tooltipType = XInternAtom(display, "_NET_WM_WINDOW_TYPE_TOOLTIP", False);
+        wmCheck = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", False);
+        return true;
+    }
+
+    std::vector<unsigned long> Property(Window window, Atom property, Atom type) {
+        Atom actualType = 0;
+        int format = 0;
+        unsigned long count = 0, after = 0;
+        unsigned char* data = nullptr;
+        std::vector<unsigned long> values;
+        if (XGetWindowProperty(display, window, property, 0, 64, False, type, &actualType, &format,
+                               &count, &after, &data) == Success &&
+            data != nullptr) {
+            if (format == 32) {
+                auto* longs = reinterpret_cast<unsigned long*>(data);
+                values.assign(longs, longs + count);
+            } else if (actualType != None) {
+                values.push_back(0);
+            }
+            XFree(data);
+        }
+        return values;
+    }
+
+    bool OwnedBy(Window window, pid_t pid) {
+        if (pid == 0) return true;
+        const auto values = Property(window, wmPid, XA_CARDINAL);
+        return !values.empty() && static_cast<pid_t>(values[0]) == pid;
+    }
+
+    std::vector<Window> Children(Window window) {
+        Window rootReturn = 0, parent = 0;
+        Window* children = nullptr;
+        unsigned int count = 0;
+        std::vector<Window> result;
+        if (XQueryTree(display, window, &rootReturn, &parent, &children, &count) != 0) {
+            result.assign(children, children + count);
+            if (children != nullptr) XFree(children);
+        }
+        return result;
+    }
+
+    bool Viewable(Window window, XWindowAttributes* attributes) {
+        return XGetWindowAttributes(display, window, attributes) != 0 &&
+               attributes->map_state == IsViewable;
+    }
+
+    Rect OnScreen(Window window, const XWindowAttributes& attributes) {
+        int x = 0, y = 0;
+        Window child = 0;
+        XTranslateCoordinates(display, window, root, 0, 0, &x, &y, &child);
+        return {x, y, attributes.width, attributes.height};
+    }
+
+    void FindDocked(Window window, bool belowRoot, pid_t pid, std::vector<Rect>& found) {
+        for (Window child : Children(window)) {
+            XWindowAttributes attributes;
+            if (!Viewable(child, &attributes)) continue;
+            if (belowRoot && !Property(child, xembedInfo, AnyPropertyType).empty() &&
+                OwnedBy(child, pid)) {
+                found.push_back(OnScreen(child, attributes));
+                continue;
+            }
+            FindDocked(child, true, pid, found);
+        }
+    }
+};
+
+std::string Desktop::MissingTools(TrayHost host) {
+    std::vector<std::string> tools{"Xvfb", "xdotool"};
+    if (host == TrayHost::Trayer) tools.push_back("trayer");
+    if (host == TrayHost::Tint2) tools.insert(tools.end(), {"tint2", "openbox"});
+    std::string missing;
+    for (const auto& tool : tools) {
+        if (!HaveTool(tool)) missing += (missing.empty() ? "" : ", ") + tool;
+    }
+    if (missing.empty()) return {};
+    return "the machine lacks " + missing + " (scripts/install-deps.sh installs them)";
+}
+
+Desktop::Desktop() : Desktop(Options{}) {}
+
+Desktop::Desktop(Options options) : options_(options), x_(std::make_unique<X>()) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "velmora-e2e-XXXXXX").string();
+    if (mkdtemp(pattern.data()) != nullptr) {
+        root_ = pattern;
+        workDir_ = root_ / "work";
+        configDir_ = root_ / "config";
+        std::filesystem::create_directories(workDir_);
+        std::filesystem::create_directories(configDir_);
+    }
+}
+
+Desktop::~Desktop() {
+    program_.reset();
+    tray_.reset();
+    windowManager_.reset();
+    x_.reset();
+    xvfb_.reset();
+    std::error_code ignored;
+    if (!root_.empty()) std::filesystem::remove_all(root_, ignored);
+}
+
+bool Desktop::Start() {
+    return StartDisplay() && StartTray();
+}
+
+bool Desktop::StartDisplay() {
+    if (root_.empty()) return false;
+    int fds[2];
+    if (pipe(fds) != 0) return false;
+    // Xvfb picks a free display itself and writes its number to the pipe when ready.
+    xvfb_ = Process::Start({.argv = {"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0",
+                                     std::to_string(options_.screenWidth) + "x" +
+                                         std::to_string(options_.screenHeight) + "x24",
+                                     "-nolisten", "tcp", "-noreset"},
+                            .output = root_ / "xvfb.log",
+                            .keepFd = fds[1]});
+    close(fds[1]);
+    std::string number;
+    pollfd poller{fds[0], POLLIN, 0};
+    while (xvfb_ && number.find('\n') == std::string::npos && poll(&poller, 1, 10000) > 0) {
+        char buffer[16];
+        const auto n = read(fds[0], buffer, sizeof buffer);
+        if (n <= 0) break;
+        number.append(buffer, static_cast<std::size_t>(n));
+    }
+    close(fds[0]);
+    if (number.find('\n') == std::string::npos) return false;
+    display_ = ":" + number.substr(0, number.find('\n'));
+    return x_->Open(display_);
+}
+
+bool Desktop::TrayOwned() {
+    return XGetSelectionOwner(x_->display, x_->traySelection) != None;
+}
+
+bool Desktop::StartWindowManager() {
+    if (windowManager_) return true;
+    windowManager_ = Process::Start({.argv = {"openbox", "--sm-disable"},
+                                     .env = {"DISPLAY=" + display_},
+                                     .output = root_ / "wm.log"});
+    return windowManager_ &&
+           WaitFor([this] { return !x_->Property(x_->root, x_->wmCheck, XA_WINDOW).empty(); });
+}
+
+bool Desktop::StartTray() {
+    if (x_->display == nullptr) return false;
+    if (options_.host == TrayHost::Tint2) {
+        if (!StartWindowManager()) return false;
+        const auto config = root_ / "tint2rc";
+        // An opaque panel: without a compositor, transparent would read as black.
+        std::ofstream(config) << "rounded = 0\n"
+                                 "border_width = 0\n"
+                                 "background_color = #c0c0c0 100\n"
+                                 "border_color = #000000 0\n"
+                                 "panel_items = S\n"
+                                 "panel_size = 100% 24\n"
+                                 "panel_position = top center horizontal\n"
+                                 "panel_background_id = 1\n"
+                                 "systray_padding = 0 0 0\n"
+                                 "systray_background_id = 0\n"
+                                 "systray_sort = left2right\n"
+                                 "systray_icon_size = "
+                              << options_.tint2IconSize << "\n";
+        tray_ = Process::Start({.argv = {"tint2", "-c", config.string()},
+                                .env = {"DISPLAY=" + display_},
+                                .output = root_ / "tray.log"});
+    } else {
+        tray_ = Process::Start(
+            {.argv = {"trayer", "--edge", "top", "--align", "right", "--widthtype", "request",
+                      "--height", std::to_string(options_.trayHeight), "--SetDockType", "false",
+                      "--SetPartialStrut", "false", "--transparent", "false", "--expand", "false"},
+             .env = {"DISPLAY=" + display_},
+             .output = root_ / "tray.log"});
+    }
+    return tray_ && WaitFor([this] { return TrayOwned(); });
+}
+
+void Desktop::StopTray() {
+    if (tray_) tray_->Stop();
+    tray_.reset();
+    WaitFor([this] { return !TrayOwned(); });
+}
+
+bool Desktop::StartProgram(const std::filesystem::path& program, std::vector<std::string> args,
+                           std::vector<std::string> env) {
+    std::vector<std::string> argv{program.string()};
+    argv.insert(argv.end(), args.begin(), args.end());
+    env.push_back("DISPLAY=" + display_);
+    env.push_back("XDG_CONFIG_HOME=" + configDir_.string());
+    env.push_back("QT_QPA_PLATFORM=xcb");
+    program_ = Process::Start({.argv = argv,
+                               .env = env,
+                               .unset = {"DBUS_SESSION_BUS_ADDRESS", "WAYLAND_DISPLAY"},
+                               .workDir = workDir_,
+                               .output = root_ / "program.out"});
+    return program_ != nullptr;
+}
+
+void Desktop::StopProgram() {
+    program_.reset();
+}
+
+std::string Desktop::ProgramOutput() const {
+    std::ifstream in(root_ / "program.out");
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+bool Desktop::WaitForOutput(const std::string& text, std::chrono::milliseconds timeout) const {
+    return WaitUntil([&] { return ProgramOutput().find(text) != std::string::npos; }, timeout);
+}
+
+std::vector<Rect> Desktop::DockedIcons() {
+    std::vector<Rect> found;
+    if (x_->display == nullptr) return found;
+    x_->FindDocked(x_->root, false, program_ ? program_->Pid() : 0, found);
+    std::sort(found.begin(), found.end(), [](const Rect& a, const Rect& b) { return a.x < b.x; });
+    return found;
+}
+
+std::vector<Rect> Desktop::ToolTips() {
+    std::vector<Rect> found;
+    if (x_->display == nullptr) return found;
+    for (Window window : x_->Children(x_->root)) {
+        XWindowAttributes attributes;
+        if (!x_->Viewable(window, &attributes) ||
+            !x_->OwnedBy(window, program_ ? program_->Pid() : 0)) {
+            continue;
+        }
+        const auto types = x_->Property(window, x_->windowType, XA_ATOM);
+        if (std::find(types.begin(), types.end(), x_->tooltipType) != types.end()) {
+            found.push_back(x_->OnScreen(window, attributes));
+        }
+    }
+    return found;
+}
+
+Image Desktop::Grab(const Rect& area) {
+    Image image;
+    if (x_->display == nullptr) return image;
+    XImage* shot =
+        XGetImage(x_->display, x_->root, area.x, area.y, static_cast<unsigned>(area.width),
+                  static_cast<unsigned>(area.height), AllPlanes, ZPixmap);
+    if (shot == nullptr) return image;
+    auto channel = [](unsigned long pixel, unsigned long mask) {
+        if (mask == 0) return std::uint8_t{0};
+        int shift = 0;
+        while (((mask >> shift) & 1) == 0) ++shift;
+        return static_cast<std::uint8_t>((pixel & mask) >> shift);
+    };
+    image.width = area.width;
+    image.height = area.height;
+    for (int y = 0; y < area.height; ++y) {
+        for (int x = 0; x < area.width; ++x) {
+            const unsigned long pixel = XGetPixel(shot, x, y);
+            image.pixels.push_back({channel(pixel, shot->red_mask),
+                                    channel(pixel, shot->green_mask),
+                                    channel(pixel, shot->blue_mask)});
+        }
+    }
+    XDestroyImage(shot);
+    return image;
+}
+
+bool Desktop::Xdotool(std::vector<std::string> args) {
+    args.insert(args.begin(), "xdotool");
+    return RunTool(args, {"DISPLAY=" + display_});
+}
+
+bool Desktop::MoveMouse(int x, int y) {
+    return Xdotool({"mousemove", "--sync", std::to_string(x), std::to_string(y)});
+}
+
+bool Desktop::Click(int x, int y, int button) {
+    return MoveMouse(x, y) && Xdotool({"click", std::to_string(button)});
+}
+
+bool Desktop::DoubleClick(int x, int y) {
+    return MoveMouse(x, y) && Xdotool({"click", "--repeat", "2", "--delay", "80", "1"});
+}
+
+bool Desktop::Key(const std::string& keys) {
+    return Xdotool({"key", keys});
+}
+
+bool Desktop::Type(const std::string& text) {
+    return Xdotool({"type", "--", text});
+}
+
+}  // namespace e2e
