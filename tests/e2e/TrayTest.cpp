@@ -7,7 +7,7 @@
 #include <string>
 
 #include "e2e/harness/Desktop.h"
-#include "e2e/tray_demo/DemoMasks.h"
+#include "notifyicons/LedRaster.h"
 
 namespace {
 
@@ -54,7 +54,7 @@ protected:
         if (icons.size() != 3) return std::to_string(icons.size()) + " icons docked";
         for (std::size_t i = 0; i < icons.size(); ++i) {
             const auto& slot = icons[i];
-            const IconMask mask = DemoLedMask(leftToRight[i].text, {side, side});
+            const IconMask mask = RasterizeLed(leftToRight[i].text, {side, side}).value();
             if (slot.width < side || slot.height < side) return "slot smaller than the icon";
             const int ox = (slot.width - side) / 2, oy = (slot.height - side) / 2;
             const e2e::Image shot = desktop.Grab(slot);

@@ -11,19 +11,18 @@
 #include <memory>
 #include <vector>
 
-#include "e2e/tray_demo/DemoMasks.h"
 #include "notifyicons/NotifyIcon.h"
+#include "notifyicons/Renderers.h"
 #include "platform/SystemMetrics.h"
 #include "platform/TrayNotificationArea.h"
 
 namespace {
 
+// Everything is drawn as LED glyphs, whose pixels the tests know exactly.
 class DemoRenderers : public IconRenderers {
 public:
     IconHandle RenderText(const std::string& text) const override { return RenderLed(text); }
-    IconHandle RenderLed(const std::string& text) const override {
-        return CreateMaskIcon(DemoLedMask(text, SmallIconSize()));
-    }
+    IconHandle RenderLed(const std::string& text) const override { return RenderLedIcon(text); }
 };
 
 class PrintingWindow : public MessageWindow {
