@@ -24,13 +24,14 @@ public:
     // choice, without a SelChange.
     void UndoChoice();
 
+    void showPopup() override;
+
 signals:
     // The user chose an entry from the list, with the mouse, the arrow keys or the wheel.
     // The program's own selections send none.
     void SelChange();
 
 protected:
-    void showPopup() override;
     void keyPressEvent(QKeyEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
 
