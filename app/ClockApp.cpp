@@ -5,6 +5,7 @@
 
 #include "platform/MessageBoxes.h"
 #include "platform/SettingsFile.h"
+#include "platform/TimeZoneInfo.h"
 #include "ui/ClockDlg.h"
 
 namespace {
@@ -24,8 +25,11 @@ bool CClockApp::InitInstance() {
     SettingsFile store(SettingsFile::NativeLocation(QString::fromLatin1(kOrganisation),
                                                     QApplication::applicationName()));
     QtMessageBoxes messageBoxes;
+    SystemTimeZoneInfo timeZone;
     {
-        CClockDlg dlg(ClockDlgServices{store, messageBoxes});
+        // zones.dat is looked for in the working directory, where the launcher starts us.
+        CClockDlg dlg(
+            ClockDlgServices{store, messageBoxes, timeZone, [] { return ReadZoneFile(); }});
         dlg.DoModal();
     }
     return false;

@@ -8,14 +8,37 @@
 class ComboBox : public QComboBox {
     Q_OBJECT
 public:
-    explicit ComboBox(QWidget* parent = nullptr) : QComboBox(parent) {}
+    explicit ComboBox(QWidget* parent = nullptr);
 
     void SetSorted(bool sorted) { sorted_ = sorted; }
     bool IsSorted() const { return sorted_; }
 
+    // true: an editable field over the list. What is typed there stays as typed: it never
+    // chooses an entry, not even one of the same name, and nothing completes it.
+    void SetDropDown(bool dropDown);
+
     // The index the entry went to.
     int AddString(const QString& text, const QVariant& data = {});
 
+    // Puts back the selection and the field's text as they were before the user's last
+    // choice, without a SelChange.
+    void UndoChoice();
+
+    void showPopup() override;
+
+signals:
+    // The user chose an entry from the list, with the mouse, the arrow keys or the wheel.
+    // The program's own selections send none.
+    void SelChange();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+
 private:
+    void RememberBeforeChoice();
+
     bool sorted_ = false;
+    int indexBefore_ = -1;
+    QString textBefore_;
 };

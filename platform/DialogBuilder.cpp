@@ -140,7 +140,7 @@ private:
 
     QWidget* MakeCombo(const ControlTemplate& control, QRect rect) {
         auto* combo = new ComboBox(&dialog_);
-        combo->setEditable(Has(control.styles, style::kDropDown));
+        combo->SetDropDown(Has(control.styles, style::kDropDown));
         // Typing never adds entries; only the program does.
         combo->setInsertPolicy(QComboBox::NoInsert);
         combo->SetSorted(Has(control.styles, style::kSort));

@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "app/Settings.h"
+#include "platform/ComboBox.h"
 #include "platform/DialogBuilder.h"
 #include "platform/MessageBoxes.h"
 #include "platform/UpDownControl.h"
@@ -41,6 +42,8 @@ void CClockDlg::ConnectCommands() {
             &CClockDlg::OnOkButton);
     connect(DialogItemAs<QPushButton>(*this, kExit), &QPushButton::clicked, this,
             &CClockDlg::reject);
+    connect(DialogItemAs<ComboBox>(*this, kZone), &ComboBox::SelChange, this,
+            &CClockDlg::OnSelChangeZone);
 }
 
 int CClockDlg::DoModal() {
@@ -104,6 +107,7 @@ bool CClockDlg::OnInitDialog() {
     setWindowIcon(m_hIcon);
     m_spinDifference->SetRange(settings::kMinDifference, settings::kMaxDifference);
     m_bFirstPaint = true;
+    FillZoneList();
     return true;
 }
 

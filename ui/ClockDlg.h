@@ -43,6 +43,8 @@ public:
     std::intptr_t OnIconNotify(std::uintptr_t wParam, std::intptr_t lParam);
     void OnOkButton();
     void OnExit();
+    // The user chose an entry of the zone box: the difference follows the chosen zone.
+    void OnSelChangeZone();
 
 protected:
     bool DoDataExchange(bool bSaveAndValidate);
@@ -60,6 +62,8 @@ private:
     // Reports a refused entry and puts the user back into the difference box.
     void FailExchange(const std::string& message);
     QLineEdit* DifferenceEdit() const;
+    // Reads zones.dat into the zone box and selects the saved zone.
+    void FillZoneList();
 
     QComboBox* m_cbZone = nullptr;
     UpDownControl* m_spinDifference = nullptr;

@@ -1,7 +1,12 @@
 #pragma once
 
+#include <functional>
+
+#include "ui/ZoneList.h"
+
 class KeyedStore;
 class MessageBoxes;
+class TimeZoneInfo;
 
 // What the settings window works through instead of globals: the application hands in
 // the real ones, tests hand in fakes. Each service the window comes to need is one more
@@ -9,4 +14,7 @@ class MessageBoxes;
 struct ClockDlgServices {
     KeyedStore& settings;
     MessageBoxes& messageBoxes;
+    TimeZoneInfo& timeZone;
+    // Reads zones.dat; the real one reads it from the working directory.
+    std::function<ZoneFileContents()> readZoneFile;
 };

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/MessageBoxes.h"
+#include "platform/TimeZoneInfo.h"
 #include "support/MemoryStore.h"
 #include "ui/ClockDlgServices.h"
 
@@ -25,9 +26,19 @@ public:
     std::function<void()> whileOpen;
 };
 
+// A local zone of a fixed standard bias.
+class FixedTimeZone final : public TimeZoneInfo {
+public:
+    std::int32_t StandardBiasMinutes() const override { return biasMinutes; }
+    std::int32_t biasMinutes = 0;
+};
+
 // Every service of the settings window as a fake, in one place.
 struct FakeClockServices {
     MemoryStore store;
     RecordingMessageBoxes messageBoxes;
-    ClockDlgServices Services() { return {store, messageBoxes}; }
+    FixedTimeZone timeZone;
+    // An empty zones.dat unless a test reads a real one.
+    std::function<ZoneFileContents()> readZoneFile = [] { return ZoneFileContents{}; };
+    ClockDlgServices Services() { return {store, messageBoxes, timeZone, readZoneFile}; }
 };

@@ -1,0 +1,257 @@
+#include <gtest/gtest.h>
+
+#include <QAbstractItemView>
+#include <QLineEdit>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+#include "platform/ComboBox.h"
+#include "platform/DialogBuilder.h"
+#include "platform/UpDownControl.h"
+#include "support/FakeClockServices.h"
+#include "support/ZoneFiles.h"
+#include "ui/ClockDlg.h"
+
+namespace {
+
+struct Entry {
+    QString text;
+    int itemData;
+    friend bool operator==(const Entry&, const Entry&) = default;
+    friend std::ostream& operator<<(std::ostream& out, const Entry& e) {
+        return out << '"' << e.text.toStdString() << "\" " << e.itemData;
+    }
+};
+
+// The settings window over a real zones.dat in a fresh working directory.
+class ZoneBoxTest : public ::testing::Test {
+protected:
+    ZoneBoxTest() {
+        fakes.readZoneFile = [] { return ReadZoneFile(); };
+    }
+
+    // Runs the window's own loop with script inside it, then ends it with Exit.
+    void Run(const std::function<void(CClockDlg&)>& script) {
+        CClockDlg dlg(fakes.Services());
+        QTimer::singleShot(0, &dlg, [&] {
+            script(dlg);
+            dlg.EndDialog(0);
+        });
+        QTimer watchdog;
+        watchdog.setSingleShot(true);
+        QObject::connect(&watchdog, &QTimer::timeout, &dlg, [&dlg] {
+            ADD_FAILURE() << "the window's run did not end";
+            dlg.EndDialog(-1);
+        });
+        watchdog.start(20000);
+        dlg.DoModal();
+    }
+
+    static ComboBox* Zones(const CClockDlg& dlg) { return DialogItemAs<ComboBox>(dlg, 1007); }
+    static QLineEdit* Edit(const CClockDlg& dlg) { return DialogItemAs<QLineEdit>(dlg, 1002); }
+    static UpDownControl* Spin(const CClockDlg& dlg) {
+        return DialogItemAs<UpDownControl>(dlg, 1001);
+    }
+    static std::vector<Entry> Entries(const CClockDlg& dlg) {
+        std::vector<Entry> entries;
+        for (int i = 0; i < Zones(dlg)->count(); ++i)
+            entries.push_back({Zones(dlg)->itemText(i), Zones(dlg)->itemData(i).toInt()});
+        return entries;
+    }
+    static std::optional<Entry> Selected(const CClockDlg& dlg) {
+        const int index = Zones(dlg)->currentIndex();
+        if (index < 0) return std::nullopt;
+        return Entry{Zones(dlg)->itemText(index), Zones(dlg)->itemData(index).toInt()};
+    }
+    // The user steps through the closed list with an arrow key, as in the field.
+    static void Arrow(const CClockDlg& dlg, Qt::Key key) {
+        QTest::keyClick(Zones(dlg)->lineEdit(), key);
+    }
+
+    TempWorkingDir dir;
+    FakeClockServices fakes;
+};
+
+}  // namespace
+
+TEST_F(ZoneBoxTest, ShowsTheLinesSortedEachWithItsOwnDataAndSelectsTheSavedZone) {
+    dir.Write("Tokyo;9\r\nberlin;1\nUTC;0\nAuckland;12\nNew York;-5");
+    fakes.store.Set("ZoneName", "Tokyo");
+    fakes.store.Set("Difference", "-3");
+    Run([&](CClockDlg& dlg) {
+        EXPECT_EQ(Entries(dlg), (std::vector<Entry>{{"Auckland", 2400},
+                                                    {"berlin", 1300},
+                                                    {"New York", 700},
+                                                    {"Tokyo", 2100},
+                                                    {"UTC", 1200}}));
+        // Later lines sorted in before it, and it is still the one selected.
+        EXPECT_EQ(Selected(dlg), (Entry{"Tokyo", 2100}));
+        EXPECT_EQ(Zones(dlg)->currentText(), "Tokyo");
+        // Selecting at start is no choice: the stored difference stays.
+        EXPECT_EQ(Edit(dlg)->text(), "-3");
+        EXPECT_TRUE(fakes.messageBoxes.shown.empty());
+    });
+}
+
+TEST_F(ZoneBoxTest, SelectsTheLastLineOfExactlyTheSavedNameOrAddsTheName) {
+    const int kSavedEntry = SavedZoneItemData(4);
+    const struct {
+        const char* file;
+        const char* saved;
+        Entry selected;
+        int count;
+    } kCases[] = {
+        {"Zone A;5\nZone B;1\nZone A;-3.5\n", "Zone A", {"Zone A", 850}, 3},
+        // Case counts, and so does a trailing blank.
+        {"Zone A;5\n", "zone a", {"zone a", kSavedEntry}, 2},
+        {"Zone H ;1\nZone H;2\n", "Zone H", {"Zone H", 1400}, 2},
+        {"Zone H ;1\nZone H;2\n", "Zone H ", {"Zone H ", 1300}, 2},
+        {"Zone A;5\n", "Far Away", {"Far Away", kSavedEntry}, 2},
+        {"Zone A;5\n", "", {"", kSavedEntry}, 2},
+        {"Zone A;5\n;0\n", "", {"", 1200}, 2},
+    };
+    for (const auto& row : kCases) {
+        SCOPED_TRACE(std::string(row.file) + " saved \"" + row.saved + "\"");
+        FakeClockServices services;
+        services.readZoneFile = fakes.readZoneFile;
+        services.store.Set("ZoneName", row.saved);
+        services.store.Set("Difference", "4");
+        dir.Write(row.file);
+        CClockDlg dlg(services.Services());
+        QTimer::singleShot(0, &dlg, [&] {
+            EXPECT_EQ(Selected(dlg), row.selected);
+            EXPECT_EQ(Zones(dlg)->count(), row.count);
+            EXPECT_EQ(Zones(dlg)->currentText(), row.selected.text);
+            dlg.EndDialog(0);
+        });
+        dlg.DoModal();
+    }
+}
+
+TEST_F(ZoneBoxTest, ChoosingAnEntrySetsTheDifferenceBoxAndStoresNothing) {
+    dir.Write("Zone A;5\nZone B;-3.5\nZone C;5.75\n");
+    fakes.store.Set("ZoneName", "Zone A");
+    fakes.timeZone.biasMinutes = -60;  // UTC+1
+    Run([&](CClockDlg& dlg) {
+        fakes.store.log.clear();
+        Arrow(dlg, Qt::Key_Down);  // Zone B, UTC-3.5
+        EXPECT_EQ(Zones(dlg)->currentText(), "Zone B");
+        EXPECT_EQ(Edit(dlg)->text(), "-5");
+        EXPECT_EQ(Spin(dlg)->GetPos(), -5);
+
+        // The same through the dropped-down list, with the mouse's Return equivalent.
+        Zones(dlg)->showPopup();
+        QAbstractItemView* list = Zones(dlg)->view();
+        list->setCurrentIndex(list->model()->index(2, 0));  // Zone C, UTC+5.75
+        QTest::keyClick(list, Qt::Key_Return);
+        EXPECT_EQ(Zones(dlg)->currentText(), "Zone C");
+        EXPECT_EQ(Edit(dlg)->text(), "4");
+        EXPECT_EQ(Spin(dlg)->GetPos(), 4);
+
+        // The difference box then steps on from there.
+        QTest::keyClick(Edit(dlg), Qt::Key_Up);
+        EXPECT_EQ(Edit(dlg)->text(), "5");
+        EXPECT_TRUE(fakes.store.log.empty());
+        EXPECT_TRUE(fakes.messageBoxes.shown.empty());
+    });
+}
+
+TEST_F(ZoneBoxTest, TypingANameChangesOnlyTheText) {
+    dir.Write("Zone A;5\nZone B;-3.5\n");
+    for (const char* typed : {"zone b", "Zone B", "Zone"}) {
+        SCOPED_TRACE(typed);
+        FakeClockServices services;
+        services.readZoneFile = fakes.readZoneFile;
+        services.store.Set("ZoneName", "Zone A");
+        services.store.Set("Difference", "2");
+        CClockDlg dlg(services.Services());
+        QTimer::singleShot(0, &dlg, [&] {
+            // With the focus in the field, as when the user types.
+            dlg.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
+            QLineEdit* field = Zones(dlg)->lineEdit();
+            field->setFocus();
+            field->clear();
+            QTest::keyClicks(field, typed);
+            // Enter ends the typing and presses OK, which saves.
+            QTest::keyClick(field, Qt::Key_Return);
+            EXPECT_FALSE(dlg.isVisible());
+            EXPECT_EQ(field->text().toStdString(), typed);
+            EXPECT_EQ(Edit(dlg)->text(), "2");
+            EXPECT_EQ(services.store.Get("ZoneName"), typed);
+            EXPECT_EQ(services.store.Get("Difference"), "2");
+            dlg.EndDialog(0);
+        });
+        dlg.DoModal();
+    }
+}
+
+TEST_F(ZoneBoxTest, AZoneTooFarAwayIsRefusedAndTheBoxGoesBack) {
+    dir.Write("Auckland;12\nLondon;0\n");
+    fakes.store.Set("ZoneName", "London");
+    fakes.store.Set("Difference", "5");
+    fakes.timeZone.biasMinutes = 300;  // UTC-5
+    Run([&](CClockDlg& dlg) {
+        Arrow(dlg, Qt::Key_Up);
+        ASSERT_EQ(fakes.messageBoxes.shown.size(), 1u);
+        EXPECT_EQ(fakes.messageBoxes.shown[0].icon, MessageIcon::Warning);
+        EXPECT_EQ(fakes.messageBoxes.shown[0].text,
+                  "Auckland is 17 hours ahead of local standard time, but the second zone can "
+                  "be at most 12 hours ahead or behind.");
+        EXPECT_EQ(Edit(dlg)->text(), "5");
+        EXPECT_EQ(Selected(dlg), (Entry{"London", 1200}));
+        EXPECT_EQ(Zones(dlg)->currentText(), "London");
+    });
+}
+
+TEST_F(ZoneBoxTest, AFileThatCannotBeOpenedIsReportedAndLeavesTheBoxEmpty) {
+    const struct {
+        std::function<void(const TempWorkingDir&)> make;
+        const char* message;
+    } kCases[] = {
+        {[](const TempWorkingDir&) {}, "zones.dat was not found."},
+        {[](const TempWorkingDir& d) { std::filesystem::create_directory(d.Path() / "zones.dat"); },
+         "zones.dat is a folder, not a file."},
+    };
+    for (const auto& row : kCases) {
+        SCOPED_TRACE(row.message);
+        TempWorkingDir empty;
+        row.make(empty);
+        FakeClockServices services;
+        services.readZoneFile = fakes.readZoneFile;
+        services.store.Set("ZoneName", "Tokyo");
+        services.store.Set("Difference", "3");
+        CClockDlg dlg(services.Services());
+        QTimer::singleShot(0, &dlg, [&] {
+            ASSERT_EQ(services.messageBoxes.shown.size(), 1u);
+            EXPECT_EQ(services.messageBoxes.shown[0].icon, MessageIcon::Stop);
+            EXPECT_EQ(services.messageBoxes.shown[0].text, row.message);
+            EXPECT_EQ(Zones(dlg)->count(), 0);
+            EXPECT_EQ(Zones(dlg)->currentText(), "");
+            EXPECT_EQ(Edit(dlg)->text(), "3");
+            // Nothing to choose from: an arrow key changes nothing.
+            Arrow(dlg, Qt::Key_Down);
+            EXPECT_EQ(Edit(dlg)->text(), "3");
+            dlg.EndDialog(0);
+        });
+        dlg.DoModal();
+    }
+}
+
+TEST_F(ZoneBoxTest, AReadErrorKeepsTheEntriesReadAndSelectsNothing) {
+    fakes.readZoneFile = [] {
+        ScriptedSource source(0, "Zone B;1\nZone A;5\nZone C;", EIO);
+        return ReadZoneFile(source, "zones.dat");
+    };
+    fakes.store.Set("ZoneName", "Zone A");
+    Run([&](CClockDlg& dlg) {
+        ASSERT_EQ(fakes.messageBoxes.shown.size(), 1u);
+        EXPECT_EQ(fakes.messageBoxes.shown[0].icon, MessageIcon::Stop);
+        EXPECT_EQ(fakes.messageBoxes.shown[0].text,
+                  "An unknown error occurred while accessing /home/user/clock/zones.dat.");
+        EXPECT_EQ(Entries(dlg), (std::vector<Entry>{{"Zone A", 1700}, {"Zone B", 1300}}));
+        EXPECT_EQ(Selected(dlg), std::nullopt);
+        EXPECT_EQ(Zones(dlg)->currentText(), "");
+    });
+}
