@@ -8,8 +8,10 @@
 #include "app/Settings.h"
 #include "platform/DialogBuilder.h"
 #include "platform/MessageBoxes.h"
+#include "platform/SystemMenu.h"
 #include "platform/UpDownControl.h"
 #include "res/Dialog102.h"
+#include "res/Resources.h"
 #include "ui/DifferenceField.h"
 
 namespace {
@@ -29,8 +31,7 @@ CClockDlg::CClockDlg(const ClockDlgServices& services, QWidget* pParent)
     m_nShape = stored.shape;
     m_strZoneName = stored.zoneName;
 
-    // Stands in for the application icon until it exists as a resource.
-    m_hIcon = QIcon();
+    m_hIcon = LoadIconResource(kIdrMainFrame);
 }
 
 CClockDlg::~CClockDlg() = default;
@@ -41,6 +42,11 @@ void CClockDlg::ConnectCommands() {
             &CClockDlg::OnOkButton);
     connect(DialogItemAs<QPushButton>(*this, kExit), &QPushButton::clicked, this,
             &CClockDlg::reject);
+    connect(DialogItemAs<QPushButton>(*this, kAbout), &QPushButton::clicked, this,
+            &CClockDlg::OnAboutButton);
+    m_pSystemMenu = new SystemMenu(*this);
+    connect(m_pSystemMenu, &SystemMenu::Command, this,
+            [this](unsigned nID) { OnSysCommand(nID, 0); });
 }
 
 int CClockDlg::DoModal() {
@@ -101,6 +107,7 @@ void CClockDlg::FailExchange(const std::string& message) {
 
 bool CClockDlg::OnInitDialog() {
     UpdateData(false);
+    AppendAboutItem();
     setWindowIcon(m_hIcon);
     m_spinDifference->SetRange(settings::kMinDifference, settings::kMaxDifference);
     m_bFirstPaint = true;

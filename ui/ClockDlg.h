@@ -12,6 +12,7 @@
 class QComboBox;
 class QEventLoop;
 class QLineEdit;
+class SystemMenu;
 class UpDownControl;
 
 // The settings window, the program's only window. It is the target of the tray icons'
@@ -44,6 +45,12 @@ public:
     void OnOkButton();
     void OnExit();
 
+    // The About box, from button 1008 and from the window menu's About item.
+    void OnAboutButton();
+    void OnSysCommand(unsigned nID, std::intptr_t lParam);
+    // The window's own menu, standing in for the system menu (platform/SystemMenu.h).
+    SystemMenu* GetSystemMenu() const { return m_pSystemMenu; }
+
 protected:
     bool DoDataExchange(bool bSaveAndValidate);
     // True: the first control with a tab stop gets the focus.
@@ -60,6 +67,7 @@ private:
     // Reports a refused entry and puts the user back into the difference box.
     void FailExchange(const std::string& message);
     QLineEdit* DifferenceEdit() const;
+    void AppendAboutItem();
 
     QComboBox* m_cbZone = nullptr;
     UpDownControl* m_spinDifference = nullptr;
@@ -76,4 +84,5 @@ private:
     std::optional<int> m_storedOutOfRange;
     QEventLoop* m_pLoop = nullptr;
     int m_nResult = 0;
+    SystemMenu* m_pSystemMenu = nullptr;
 };

@@ -1,5 +1,10 @@
 #pragma once
 
+#include <functional>
+#include <string_view>
+
+#include "res/Strings.h"
+
 class KeyedStore;
 class MessageBoxes;
 
@@ -9,4 +14,6 @@ class MessageBoxes;
 struct ClockDlgServices {
     KeyedStore& settings;
     MessageBoxes& messageBoxes;
+    // The string table; tests hand in one of their own.
+    std::function<std::string_view(int)> loadString = LoadStringResource;
 };
