@@ -1,7 +1,7 @@
 # Entry points for a newcomer on Debian 12. Everything installs what it needs first.
 JOBS ?= $(shell nproc)
 
-.PHONY: deps build run test test-default test-asan test-fuzz bench format clean
+.PHONY: deps build run pictures test test-default test-asan test-fuzz bench format clean
 
 deps:
 	./scripts/install-deps.sh
@@ -13,6 +13,12 @@ build: deps
 # Builds and starts the clock; without a display, in Xvfb with a tray panel and a screenshot.
 run: deps
 	./scripts/run.sh
+
+# The README's pictures in docs/pictures, from screenshots of the program in Xvfb.
+pictures: deps
+	cmake --preset default
+	cmake --build --preset default -j $(JOBS) --target velmora
+	./scripts/readme-pictures.sh
 
 # Every test level: unit, widget and end-to-end on the debug build, then unit and
 # widget again under ASan + UBSan, then each fuzz target for a few seconds.

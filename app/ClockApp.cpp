@@ -6,6 +6,7 @@
 #include "platform/MessageBoxes.h"
 #include "platform/SettingsFile.h"
 #include "platform/TimeZoneInfo.h"
+#include "res/Resources.h"
 #include "ui/ClockDlg.h"
 
 namespace {
@@ -19,6 +20,10 @@ QString CClockApp::ApplicationName() {
 bool CClockApp::InitInstance() {
     QApplication::setApplicationName(ApplicationName());
     QApplication::setOrganizationName(QString::fromLatin1(kOrganisation));
+    // The same icon and launcher name for every window, so the desktop's task list
+    // matches the installed launcher.
+    QApplication::setWindowIcon(LoadIconResource(kIdrMainFrame));
+    QApplication::setDesktopFileName(QStringLiteral("velmora"));
     // The window hides and shows all the time; only the end of its run ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
 

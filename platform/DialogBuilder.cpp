@@ -8,11 +8,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <algorithm>
 #include <vector>
 
 #include "platform/ComboBox.h"
 #include "platform/UpDownControl.h"
+#include "res/Resources.h"
 
 namespace {
 QString IdName(int id) {
@@ -24,6 +26,16 @@ QString GroupName(int firstId) {
 
 bool Has(std::uint32_t styles, std::uint32_t flag) {
     return (styles & flag) != 0;
+}
+
+// A label has no buddy to send a mnemonic to, so a marking "&" is dropped; "&&" is "&".
+QString WithoutPrefixes(const QString& text) {
+    QString shown;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == u'&' && ++i == text.size()) break;
+        shown += text[i];
+    }
+    return shown;
 }
 
 // a * b / c rounded to the nearest integer.
@@ -70,17 +82,22 @@ public:
             case ControlKind::ComboBox:
                 widget = MakeCombo(control, rect);
                 break;
+            case ControlKind::StaticIcon:
+                widget = MakeStaticIcon(control, rect);
+                break;
         }
         if (control.kind == ControlKind::Label || control.kind == ControlKind::RadioButton) {
             // Linux fonts run wider than the template's for the same average letter, so
             // a text may need more than its box; it is widened rather than cut.
             widget->setGeometry(
                 rect.adjusted(0, 0, std::max(0, widget->sizeHint().width() - rect.width()), 0));
-        } else if (control.kind != ControlKind::UpDown && control.kind != ControlKind::ComboBox) {
+        } else if (control.kind != ControlKind::UpDown && control.kind != ControlKind::ComboBox &&
+                   control.kind != ControlKind::StaticIcon) {
             widget->setGeometry(rect);
         }
         if (control.id != kNoControlId) widget->setObjectName(IdName(control.id));
-        if (control.kind != ControlKind::Label && control.kind != ControlKind::UpDown) {
+        if (control.kind != ControlKind::Label && control.kind != ControlKind::UpDown &&
+            control.kind != ControlKind::StaticIcon) {
             const bool tabStop = Has(control.styles, style::kTabStop);
             widget->setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::ClickFocus);
             if (tabStop) tabStops_.push_back(widget);
@@ -132,9 +149,23 @@ private:
     }
 
     QWidget* MakeLabel(const ControlTemplate& control) {
-        auto* label = new QLabel(QString::fromUtf8(control.text), &dialog_);
+        QString text = QString::fromUtf8(control.text);
+        if (!Has(control.styles, style::kNoPrefix)) text = WithoutPrefixes(text);
+        auto* label = new QLabel(text, &dialog_);
         label->setTextFormat(Qt::PlainText);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        return label;
+    }
+
+    // Like the static icon it stands for, the control takes the icon's size at the
+    // template's position.
+    QWidget* MakeStaticIcon(const ControlTemplate& control, QRect rect) {
+        auto* label = new QLabel(&dialog_);
+        const int large = dialog_.style()->pixelMetric(QStyle::PM_LargeIconSize);
+        const QPixmap image = LoadIconResource(control.image).pixmap(large, large);
+        label->setPixmap(image);
+        label->setGeometry(QRect(
+            rect.topLeft(), image.isNull() ? rect.size() : image.deviceIndependentSize().toSize()));
         return label;
     }
 

@@ -27,7 +27,8 @@ QRect ToPixels(const DialogRect& rect, DialogBaseUnits units);
 // id have none. Radio buttons from a group start up to the next group start form one
 // exclusive run. Tab order follows the template; controls without a tab stop take focus
 // only by click. Controls are QLineEdit, UpDownControl, QRadioButton, QPushButton, QLabel
-// and ComboBox.
+// (labels and static icons) and ComboBox. A static icon shows the large image of its
+// icon resource and takes that image's size.
 void BuildDialog(QDialog& dialog, const DialogTemplate& dialogTemplate);
 
 // The control with that id, or null.

@@ -11,7 +11,7 @@
 // A control without an id of its own (labels).
 inline constexpr int kNoControlId = -1;
 
-enum class ControlKind { Edit, UpDown, RadioButton, PushButton, Label, ComboBox };
+enum class ControlKind { Edit, UpDown, RadioButton, PushButton, Label, ComboBox, StaticIcon };
 
 // Control styles. Each kind reads only the flags that make sense for it.
 namespace style {
@@ -31,6 +31,8 @@ inline constexpr std::uint32_t kArrowKeys = 1u << 10;   // the buddy's arrow key
 inline constexpr std::uint32_t kDropDown = 1u << 11;  // editable field over a drop-down list
 inline constexpr std::uint32_t kSort = 1u << 12;
 inline constexpr std::uint32_t kVScroll = 1u << 13;
+// Labels: "&" shows as it stands; without it, "&" marks the next letter and "&&" is "&".
+inline constexpr std::uint32_t kNoPrefix = 1u << 14;
 }  // namespace style
 
 // Window styles.
@@ -55,6 +57,8 @@ struct ControlTemplate {
     std::string_view text;
     DialogRect rect;
     std::uint32_t styles = 0;
+    // Static icons: the icon resource shown, at its large size.
+    int image = 0;
 };
 
 // Controls come in template order, which is also the tab order.

@@ -9,8 +9,10 @@
 #include "platform/ComboBox.h"
 #include "platform/DialogBuilder.h"
 #include "platform/MessageBoxes.h"
+#include "platform/SystemMenu.h"
 #include "platform/UpDownControl.h"
 #include "res/Dialog102.h"
+#include "res/Resources.h"
 #include "ui/DifferenceField.h"
 
 namespace {
@@ -30,8 +32,7 @@ CClockDlg::CClockDlg(const ClockDlgServices& services, QWidget* pParent)
     m_nShape = stored.shape;
     m_strZoneName = stored.zoneName;
 
-    // Stands in for the application icon until it exists as a resource.
-    m_hIcon = QIcon();
+    m_hIcon = LoadIconResource(kIdrMainFrame);
 }
 
 CClockDlg::~CClockDlg() = default;
@@ -44,6 +45,11 @@ void CClockDlg::ConnectCommands() {
             &CClockDlg::reject);
     connect(DialogItemAs<ComboBox>(*this, kZone), &ComboBox::SelChange, this,
             &CClockDlg::OnSelChangeZone);
+    connect(DialogItemAs<QPushButton>(*this, kAbout), &QPushButton::clicked, this,
+            &CClockDlg::OnAboutButton);
+    m_pSystemMenu = new SystemMenu(*this);
+    connect(m_pSystemMenu, &SystemMenu::Command, this,
+            [this](unsigned nID) { OnSysCommand(nID, 0); });
 }
 
 int CClockDlg::DoModal() {
@@ -104,6 +110,7 @@ void CClockDlg::FailExchange(const std::string& message) {
 
 bool CClockDlg::OnInitDialog() {
     UpdateData(false);
+    AppendAboutItem();
     setWindowIcon(m_hIcon);
     m_spinDifference->SetRange(settings::kMinDifference, settings::kMaxDifference);
     m_bFirstPaint = true;

@@ -12,6 +12,7 @@
 class QComboBox;
 class QEventLoop;
 class QLineEdit;
+class SystemMenu;
 class UpDownControl;
 
 // The settings window, the program's only window. It is the target of the tray icons'
@@ -46,6 +47,12 @@ public:
     // The user chose an entry of the zone box: the difference follows the chosen zone.
     void OnSelChangeZone();
 
+    // The About box, from button 1008 and from the window menu's About item.
+    void OnAboutButton();
+    void OnSysCommand(unsigned nID, std::intptr_t lParam);
+    // The window's own menu, standing in for the system menu (platform/SystemMenu.h).
+    SystemMenu* GetSystemMenu() const { return m_pSystemMenu; }
+
 protected:
     bool DoDataExchange(bool bSaveAndValidate);
     // True: the first control with a tab stop gets the focus.
@@ -64,6 +71,7 @@ private:
     QLineEdit* DifferenceEdit() const;
     // Reads zones.dat into the zone box and selects the saved zone.
     void FillZoneList();
+    void AppendAboutItem();
 
     QComboBox* m_cbZone = nullptr;
     UpDownControl* m_spinDifference = nullptr;
@@ -80,4 +88,5 @@ private:
     std::optional<int> m_storedOutOfRange;
     QEventLoop* m_pLoop = nullptr;
     int m_nResult = 0;
+    SystemMenu* m_pSystemMenu = nullptr;
 };

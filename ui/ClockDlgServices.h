@@ -1,7 +1,9 @@
 #pragma once
 
 #include <functional>
+#include <string_view>
 
+#include "res/Strings.h"
 #include "ui/ZoneList.h"
 
 class KeyedStore;
@@ -17,4 +19,6 @@ struct ClockDlgServices {
     TimeZoneInfo& timeZone;
     // Reads zones.dat; the real one reads it from the working directory.
     std::function<ZoneFileContents()> readZoneFile;
+    // The string table; tests hand in one of their own.
+    std::function<std::string_view(int)> loadString = LoadStringResource;
 };

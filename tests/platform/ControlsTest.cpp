@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QTest>
 #include <QToolButton>
 
@@ -12,6 +13,7 @@
 #include "platform/DialogBuilder.h"
 #include "platform/UpDownControl.h"
 #include "res/Dialog102.h"
+#include "res/ResourceIds.h"
 
 TEST(UpDownControl, StepsFromTheBuddysNumberAndStopsAtTheLimits) {
     QWidget window;
@@ -138,4 +140,23 @@ TEST(DialogBuilder, ARadioRunCanHaveNoButtonChecked) {
     QTest::mouseClick(DialogItem(dialog, 1014), Qt::LeftButton);
     EXPECT_EQ(CheckedRadioIndex(dialog, 1013), 1);
     EXPECT_FALSE(DialogItemAs<QRadioButton>(dialog, 1013)->isChecked());
+}
+
+TEST(DialogBuilder, LabelsDropMnemonicMarksUnlessNoPrefixAndStaticIconsTakeTheIconsSize) {
+    static constexpr ControlTemplate kControls[] = {
+        {10, ControlKind::Label, "&Tom && &Jerry&", {0, 0, 80, 8}, 0},
+        {11, ControlKind::Label, "&Tom && &Jerry&", {0, 10, 80, 8}, style::kNoPrefix},
+        {12, ControlKind::StaticIcon, "", {4, 20, 18, 20}, 0, kIdrMainFrame},
+        {13, ControlKind::StaticIcon, "", {4, 40, 18, 20}, 0, 9999},  // no such icon
+    };
+    constexpr DialogTemplate kDialog{1, "t", {0, 0, 100, 80}, "MS Sans Serif", 8, 0, kControls};
+    QDialog dialog;
+    BuildDialog(dialog, kDialog);
+    EXPECT_EQ(DialogItemAs<QLabel>(dialog, 10)->text(), "Tom & Jerry");
+    EXPECT_EQ(DialogItemAs<QLabel>(dialog, 11)->text(), "&Tom && &Jerry&");
+    const DialogBaseUnits units = BaseUnitsOf(dialog.font());
+    const int large = dialog.style()->pixelMetric(QStyle::PM_LargeIconSize);
+    EXPECT_EQ(DialogItem(dialog, 12)->geometry(),
+              QRect(ToPixels({4, 20, 0, 0}, units).topLeft(), QSize(large, large)));
+    EXPECT_EQ(DialogItem(dialog, 13)->geometry(), ToPixels({4, 40, 18, 20}, units));
 }

@@ -263,14 +263,3 @@ TEST_F(ClockDlgTest, ASaveThatCannotBeWrittenIsReportedAndThePogramGoesOn) {
               0);
     EXPECT_EQ(fakes.messageBoxes.shown.size(), 2u);
 }
-
-TEST_F(ClockDlgTest, TheAboutButtonLeavesTheWindowAsItIs) {
-    CClockDlg dlg(fakes.Services());
-    RunModal(dlg, [&] {
-        FirstPaint(dlg);
-        Click(dlg, 1008);
-        EXPECT_TRUE(dlg.isVisible());
-        EXPECT_TRUE(fakes.store.values.empty());
-        Click(dlg, 2);
-    });
-}

@@ -1,0 +1,19 @@
+#include "res/Strings.h"
+
+namespace {
+struct Entry {
+    int id;
+    std::string_view text;
+};
+
+constexpr Entry kStrings[] = {
+    {kIdsAboutBox, "&About Velmora..."},
+};
+}  // namespace
+
+std::string_view LoadStringResource(int id) {
+    for (const Entry& entry : kStrings) {
+        if (entry.id == id) return entry.text;
+    }
+    return {};
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <string_view>
+
+#include "res/ResourceIds.h"
+
+// The string table. Texts are UTF-8.
+
+// The string with that id; empty when the table has none.
+std::string_view LoadStringResource(int id);

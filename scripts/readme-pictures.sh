@@ -1,0 +1,189 @@
+#!/usr/bin/env bash
+# Makes the README's pictures from screenshots of the real program: the tray icons in
+# both shapes, the settings window and the About box (docs/pictures/). It runs the
+# program in a virtual display (Xvfb) with a tray panel (trayer) and a window manager
+# (openbox, for the title bars), once per shape, each time with a settings file of its
+# own, and stops everything it started. `make pictures` builds and calls it.
+# Usage: scripts/readme-pictures.sh [program]   (default: build/default/app/velmora)
+# The clock shows a fixed instant (libfaketime) so the pictures only change when the
+# program's look does; FAKE_TIME changes it, FAKE_TIME= uses the real clock.
+set -euo pipefail
+
+root=$(cd "$(dirname "$0")/.." && pwd)
+program=${1:-$root/build/default/app/velmora}
+out=$root/docs/pictures
+fake_time=${FAKE_TIME-2026-06-01 10:42:00}
+faketime_lib=/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1
+
+for tool in Xvfb trayer openbox xdotool xwininfo xprop import convert; do
+    command -v "$tool" >/dev/null || {
+        echo "$tool is missing (scripts/install-deps.sh installs it)" >&2
+        exit 1
+    }
+done
+[[ -x $program ]] || {
+    echo "no program at $program (make pictures builds it)" >&2
+    exit 1
+}
+mkdir -p "$out"
+
+work=$(mktemp -d)
+pids=()
+stop_last() {
+    kill "${pids[-1]}" 2>/dev/null || true
+    wait "${pids[-1]}" 2>/dev/null || true
+    unset 'pids[-1]'
+}
+cleanup() {
+    while ((${#pids[@]} > 0)); do stop_last; done
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+# Waits up to $1 tenths of a second for the command after it to succeed; the command
+# runs afresh each time.
+wait_for() {
+    local tenths=$1
+    shift
+    for ((i = 0; i < tenths; i++)); do
+        "$@" && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+# Saves a picture without the time stamps ImageMagick writes, so an unchanged picture
+# stays byte for byte the same.
+# Usage: save <convert arguments...> <picture>
+save() {
+    convert "${@:1:$#-1}" -strip -define png:exclude-chunks=date,time "PNG24:${!#}"
+}
+
+exec {display_fd}>"$work/display"
+Xvfb -displayfd "$display_fd" -screen 0 800x600x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+pids+=($!)
+wait_for 100 test -s "$work/display" || {
+    cat "$work/xvfb.log" >&2
+    exit 1
+}
+export DISPLAY=:$(head -n1 "$work/display")
+wait_for 50 xprop -root _NET_SUPPORTED >/dev/null 2>&1 || {
+    echo "the virtual display $DISPLAY does not answer:" >&2
+    cat "$work/xvfb.log" >&2
+    exit 1
+}
+
+openbox --sm-disable >"$work/openbox.log" 2>&1 &
+pids+=($!)
+wm_up() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
+wait_for 100 wm_up || echo "note: openbox did not come up; windows are pictured without frames" >&2
+
+trayer --edge top --align right --widthtype request --height 24 --SetDockType true \
+    --SetPartialStrut false --transparent false --tint 0xd0d0d0 --expand false \
+    >"$work/trayer.log" 2>&1 &
+pids+=($!)
+# (Reads all of xwininfo's output: a reader that stops early would end it by SIGPIPE.)
+tray_window() { xwininfo -root -tree | awk '/\("panel" "trayer"\)/ && !id {id = $1} END {print id}'; }
+tray_up() { [[ -n $(tray_window) ]]; }
+wait_for 100 tray_up || {
+    echo "trayer did not come up:" >&2
+    cat "$work/trayer.log" >&2
+    exit 1
+}
+
+# How many of the program's icons are docked in the tray: viewable windows inside the
+# panel whose class names the program.
+docked_icons() {
+    local tray count=0 name
+    tray=$(tray_window)
+    name=$(basename "$program")
+    for id in $(xwininfo -tree -id "$tray" | awk -v n="(\"$name\"" 'index($0, n) {print $1}'); do
+        xwininfo -id "$id" | grep -q 'IsViewable' && count=$((count + 1))
+    done
+    echo "$count"
+}
+
+# The program's visible top-level window with exactly that caption.
+window_named() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | awk 'NR == 1'; }
+window_up() { [[ -n $(window_named "$1") ]]; }
+icons_docked() { (($(docked_icons) >= 2)); }
+
+start_program() {
+    local shape=$1 config=$work/config-$shape run=$work/run-$shape
+    mkdir -p "$config/Korvanel" "$run"
+    # Difference 0: the settings window stays open at start, so it can be pictured.
+    printf '[Defaults]\nDifference=0\nShape=%s\nZoneName=\n' "$shape" \
+        >"$config/Korvanel/$(basename "$program").conf"
+    cp "$root/res/zones.dat" "$run/"
+    local preload=()
+    if [[ -n $fake_time && -r $faketime_lib ]]; then
+        preload=(LD_PRELOAD="$faketime_lib" FAKETIME="@$fake_time" DONT_FAKE_MONOTONIC=1)
+    elif [[ -n $fake_time ]]; then
+        echo "note: libfaketime is missing; the pictures show the real time" >&2
+    fi
+    # No session bus: Qt docks through XEmbed, which trayer speaks.
+    (cd "$run" && exec env -u DBUS_SESSION_BUS_ADDRESS -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb \
+        XDG_CONFIG_HOME="$config" LC_ALL=en_US.UTF-8 TZ=UTC "${preload[@]}" "$program" \
+        >"$work/program-$shape.log" 2>&1) &
+    pids+=($!)
+}
+
+# Pictures the tray once the icons have docked and show what the first tick drew: the
+# panel is grabbed until two grabs a moment apart agree. Scaled up 4 times, pixel by
+# pixel, so the tiny icons can be seen.
+picture_tray() {
+    local name=$1
+    if ! wait_for 100 icons_docked; then
+        echo "note: no icons docked in the tray; $out/$name.png left as it was" >&2
+        return
+    fi
+    sleep 1.5
+    local tray previous=""
+    tray=$(tray_window)
+    for _ in $(seq 20); do
+        import -window "$tray" "$work/tray.png"
+        local sum
+        sum=$(md5sum <"$work/tray.png")
+        [[ $sum == "$previous" ]] && break
+        previous=$sum
+        sleep 0.3
+    done
+    save "$work/tray.png" -filter point -resize 400% "$out/$name.png"
+    echo "$out/$name.png"
+}
+
+picture_window() {
+    local id=$1 name=$2
+    sleep 0.5
+    import -frame -window "$id" "$work/window.png"
+    save "$work/window.png" "$out/$name.png"
+    echo "$out/$name.png"
+}
+
+for shape in 0 1; do
+    start_program "$shape"
+    # Keep the pointer off the icons, so no tooltip covers them.
+    xdotool mousemove 0 599
+    picture_tray "tray-$([[ $shape == 1 ]] && echo led || echo standard)"
+    if [[ $shape == 0 ]]; then
+        wait_for 100 window_up Velmora || {
+            echo "the settings window did not show" >&2
+            exit 1
+        }
+        settings=$(window_named Velmora)
+        picture_window "$settings" settings-window
+        # The About box through the window menu: a right-click on the window's
+        # background, then the item's mnemonic.
+        eval "$(xdotool getwindowgeometry --shell "$settings")"
+        xdotool mousemove --window "$settings" $((WIDTH - 4)) $((HEIGHT - 4)) click 3
+        sleep 0.5
+        xdotool key a
+        wait_for 100 window_up 'About Velmora' || {
+            echo "the About box did not show" >&2
+            exit 1
+        }
+        picture_window "$(window_named 'About Velmora')" about-box
+        xdotool key Escape
+    fi
+    stop_last
+done

@@ -1,0 +1,208 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+#include "platform/DialogBuilder.h"
+#include "platform/SystemMenu.h"
+#include "res/Dialog100.h"
+#include "res/Resources.h"
+#include "support/FakeClockServices.h"
+#include "ui/AboutDlg.h"
+#include "ui/ClockDlg.h"
+
+namespace {
+using Action = std::function<void()>;
+using BoxAction = std::function<void(QDialog&)>;
+
+// Runs the settings window's own loop with script inside it; a run that does not end
+// within 20 s is ended and fails.
+void RunModal(CClockDlg& dlg, const Action& script) {
+    QTimer::singleShot(0, &dlg, script);
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, &dlg, [&dlg] {
+        ADD_FAILURE() << "the window's run did not end";
+        dlg.EndDialog(-1);
+    });
+    watchdog.start(20000);
+    dlg.DoModal();
+}
+
+// Calls open, which is to show a modal box and return when it has closed; meanwhile
+// whileOpen gets the box and is to close it. A box still open after 10 s is closed, and
+// the test fails.
+void WithBoxOpen(const Action& open, const BoxAction& whileOpen) {
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr) << "no modal box came up";
+        seen = true;
+        whileOpen(*box);
+    });
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [] {
+        ADD_FAILURE() << "the box did not close";
+        if (QWidget* box = QApplication::activeModalWidget()) box->hide();
+    });
+    watchdog.start(10000);
+    open();
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+QPushButton* OkOf(QDialog& box) {
+    return DialogItemAs<QPushButton>(box, dialog100::kOk);
+}
+
+const struct {
+    const char* name;
+    BoxAction close;
+    int result;
+} kClosers[] = {
+    {"OK", [](QDialog& box) { QTest::mouseClick(OkOf(box), Qt::LeftButton); }, CAboutDlg::kIdOk},
+    {"Enter", [](QDialog& box) { QTest::keyClick(box.focusWidget(), Qt::Key_Return); },
+     CAboutDlg::kIdOk},
+    {"Esc", [](QDialog& box) { QTest::keyClick(box.focusWidget(), Qt::Key_Escape); },
+     CAboutDlg::kIdCancel},
+    {"close box", [](QDialog& box) { box.close(); }, CAboutDlg::kIdCancel},
+};
+
+// A click as the window system delivers it, so that a modal box can block it.
+void ClickThroughWindow(QWidget& window, QPoint pos, Qt::MouseButton button = Qt::LeftButton) {
+    QTest::mouseClick(window.windowHandle(), button, {}, pos);
+}
+void ClickThroughWindow(QWidget& window, int id) {
+    ClickThroughWindow(window, DialogItem(window, id)->geometry().center());
+}
+
+QAction* LastAction(const CClockDlg& dlg, int fromEnd = 0) {
+    const QList<QAction*> actions = dlg.GetSystemMenu()->actions();
+    return actions.size() > fromEnd ? actions[actions.size() - 1 - fromEnd] : nullptr;
+}
+}  // namespace
+
+TEST(AboutDlgTest, ShowsTheLargeIconTheNameAndADefaultOkThatHasTheFocus) {
+    for (const auto& closer : kClosers) {
+        SCOPED_TRACE(closer.name);
+        CAboutDlg box;
+        EXPECT_EQ(box.windowTitle(), "About Velmora");
+        EXPECT_EQ(box.size(), ToPixels({0, 0, 217, 103}, BaseUnitsOf(box.font())).size());
+        const QList<QLabel*> labels = box.findChildren<QLabel*>();
+        ASSERT_EQ(labels.size(), 2);
+        const int large = box.style()->pixelMetric(QStyle::PM_LargeIconSize);
+        EXPECT_EQ(labels[0]->pixmap().deviceIndependentSize().toSize(), QSize(large, large));
+        EXPECT_EQ(labels[0]->pos(), ToPixels({11, 17, 0, 0}, BaseUnitsOf(box.font())).topLeft());
+        EXPECT_EQ(labels[1]->text(), "Velmora Version 1.1");
+        ASSERT_NE(OkOf(box), nullptr);
+        EXPECT_TRUE(OkOf(box)->isDefault());
+        int result = 0;
+        WithBoxOpen([&] { result = box.DoModal(); },
+                    [&](QDialog& shown) {
+                        EXPECT_EQ(&shown, &box);
+                        EXPECT_EQ(shown.focusWidget(), OkOf(box));
+                        closer.close(shown);
+                    });
+        EXPECT_EQ(result, closer.result);
+        EXPECT_FALSE(box.isVisible());
+    }
+}
+
+TEST(AboutDlgTest, TheApplicationIconHoldsTheSmallAndTheLargeImage) {
+    const QList<QSize> sizes = LoadIconResource(kIdrMainFrame).availableSizes();
+    EXPECT_TRUE(sizes.contains(QSize(16, 16)));
+    EXPECT_TRUE(sizes.contains(QSize(32, 32)));
+    EXPECT_TRUE(LoadIconResource(kIdrMainFrame + 1).isNull());
+}
+
+TEST(AboutDlgTest, OpensFromTheButtonAndTheMenuOverTheBlockedWindowAndClosesWithoutEffect) {
+    FakeClockServices fakes;
+    CClockDlg dlg(fakes.Services());
+    const struct {
+        const char* name;
+        Action open;
+    } kOpeners[] = {
+        {"button", [&] { QTest::mouseClick(DialogItem(dlg, 1008), Qt::LeftButton); }},
+        {"menu item", [&] { LastAction(dlg)->trigger(); }},
+        {"system command", [&] { dlg.OnSysCommand(16, 0); }},
+        // The low four bits belong to the system.
+        {"system command, low bits set", [&] { dlg.OnSysCommand(16 | 0x3, 0); }},
+    };
+    RunModal(dlg, [&] {
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+        EXPECT_FALSE(dlg.windowIcon().isNull());
+        for (const auto& opener : kOpeners) {
+            for (const auto& closer : kClosers) {
+                SCOPED_TRACE(std::string(opener.name) + ", closed by " + closer.name);
+                fakes.store.log.clear();
+                bool ticked = false;
+                QTimer::singleShot(1, &dlg, [&] { ticked = true; });
+                WithBoxOpen(opener.open, [&](QDialog& box) {
+                    EXPECT_EQ(box.windowTitle(), "About Velmora");
+                    EXPECT_EQ(box.parentWidget(), &dlg);
+                    EXPECT_LE((box.geometry().center() - dlg.geometry().center()).manhattanLength(),
+                              2);
+                    // The settings window takes no input, its timers still run.
+                    ClickThroughWindow(dlg, 1000);
+                    QTest::qWait(20);
+                    EXPECT_TRUE(ticked);
+                    EXPECT_TRUE(dlg.isVisible());
+                    closer.close(box);
+                });
+                EXPECT_TRUE(dlg.isVisible());
+                EXPECT_TRUE(fakes.store.log.empty());
+            }
+        }
+        // The same click reaches the window once the box has gone: OK hides and saves.
+        ClickThroughWindow(dlg, 1000);
+        EXPECT_FALSE(dlg.isVisible());
+        EXPECT_FALSE(fakes.store.log.empty());
+        dlg.EndDialog(0);
+    });
+    EXPECT_TRUE(fakes.messageBoxes.shown.empty());
+}
+
+TEST(AboutDlgTest, TheWindowMenuEndsWithASeparatorAndTheAboutItem) {
+    FakeClockServices fakes;
+    CClockDlg dlg(fakes.Services());
+    RunModal(dlg, [&] {
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+        ASSERT_NE(LastAction(dlg, 1), nullptr);
+        EXPECT_TRUE(LastAction(dlg, 1)->isSeparator());
+        EXPECT_EQ(LastAction(dlg)->text(), "&About Velmora...");
+        EXPECT_EQ(LastAction(dlg)->data().toUInt(), 16u);
+        // A right-click on the window's background brings the menu up.
+        ClickThroughWindow(dlg, QPoint(dlg.width() - 3, dlg.height() - 3), Qt::RightButton);
+        EXPECT_TRUE(dlg.GetSystemMenu()->isVisible());
+        dlg.GetSystemMenu()->hide();
+        // Close keeps its usual effect: it is Exit.
+        dlg.OnSysCommand(SystemMenu::kScClose, 0);
+    });
+    EXPECT_FALSE(dlg.isVisible());
+    EXPECT_EQ(fakes.store.Get("Difference"), "0");
+}
+
+TEST(AboutDlgTest, WithoutTheStringTheMenuGetsNeitherItemAndTheButtonStillWorks) {
+    FakeClockServices fakes;
+    ClockDlgServices services = fakes.Services();
+    services.loadString = [](int) { return std::string_view(); };
+    CClockDlg dlg(services);
+    RunModal(dlg, [&] {
+        for (QAction* action : dlg.GetSystemMenu()->actions()) {
+            EXPECT_FALSE(action->isSeparator());
+            EXPECT_NE(action->data().toUInt(), 16u);
+        }
+        WithBoxOpen([&] { QTest::mouseClick(DialogItem(dlg, 1008), Qt::LeftButton); },
+                    [](QDialog& box) {
+                        EXPECT_EQ(box.windowTitle(), "About Velmora");
+                        box.close();
+                    });
+        dlg.EndDialog(0);
+    });
+}
