@@ -2,9 +2,16 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <csignal>
 
+#include "notifyicons/Renderers.h"
+#include "platform/Clock.h"
+#include "platform/LocaleFormats.h"
 #include "platform/MessageBoxes.h"
+#include "platform/PreciseTimers.h"
+#include "platform/SettingsChangeNotifier.h"
 #include "platform/SettingsFile.h"
+#include "platform/TrayNotificationArea.h"
 #include "ui/ClockDlg.h"
 
 namespace {
@@ -24,8 +31,23 @@ bool CClockApp::InitInstance() {
     SettingsFile store(SettingsFile::NativeLocation(QString::fromLatin1(kOrganisation),
                                                     QApplication::applicationName()));
     QtMessageBoxes messageBoxes;
+    // Declared before the window, so they outlive it: its icons leave the tray as it goes.
+    TrayNotificationArea tray;
+    SystemIconRenderers renderers;
+    PreciseTimers timers;
+    SystemClock clock;
+    LocaleFormats formats;
+    SettingsChangeNotifier systemChanges;
+    // How tests announce a wall clock they moved; nothing else sends this signal.
+    systemChanges.NotifyOnSignal(SIGUSR1);
     {
-        CClockDlg dlg(ClockDlgServices{store, messageBoxes});
+        CClockDlg dlg(
+            ClockDlgServices{store, messageBoxes, tray, renderers, timers, clock, formats});
+        // A clock jump, a new zone or a new icon size: the icons are redrawn right away.
+        QObject::connect(&systemChanges, &SettingsChangeNotifier::changed, &dlg,
+                         &CClockDlg::OnWinIniChange);
+        QObject::connect(&tray, &TrayNotificationArea::iconSizeChanged, &dlg,
+                         &CClockDlg::OnWinIniChange);
         dlg.DoModal();
     }
     return false;

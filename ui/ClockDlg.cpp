@@ -31,9 +31,12 @@ CClockDlg::CClockDlg(const ClockDlgServices& services, QWidget* pParent)
 
     // Stands in for the application icon until it exists as a resource.
     m_hIcon = QIcon();
+    CreateIconSet();
 }
 
-CClockDlg::~CClockDlg() = default;
+CClockDlg::~CClockDlg() {
+    DeleteIconSet();
+}
 
 void CClockDlg::ConnectCommands() {
     using namespace dialog102;
@@ -102,6 +105,8 @@ void CClockDlg::FailExchange(const std::string& message) {
 bool CClockDlg::OnInitDialog() {
     UpdateData(false);
     setWindowIcon(m_hIcon);
+    // Before the zone list, so a list that cannot be read leaves the clock running.
+    StartClock();
     m_spinDifference->SetRange(settings::kMinDifference, settings::kMaxDifference);
     m_bFirstPaint = true;
     return true;

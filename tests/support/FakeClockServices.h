@@ -4,8 +4,13 @@
 #include <functional>
 #include <vector>
 
+#include "notifyicons/Renderers.h"
 #include "platform/MessageBoxes.h"
+#include "support/FixedClock.h"
+#include "support/FixedFormats.h"
 #include "support/MemoryStore.h"
+#include "support/RecordingNotificationArea.h"
+#include "support/RecordingTimers.h"
 #include "ui/ClockDlgServices.h"
 
 // Message boxes that only record what they would show and return at once. whileOpen
@@ -25,9 +30,17 @@ public:
     std::function<void()> whileOpen;
 };
 
-// Every service of the settings window as a fake, in one place.
+// Every service of the settings window as a fake, in one place. The icons are drawn by the
+// real renderers; the clock stands at 2026-08-05 14:07:30 UTC with 24-hour formats.
 struct FakeClockServices {
     MemoryStore store;
     RecordingMessageBoxes messageBoxes;
-    ClockDlgServices Services() { return {store, messageBoxes}; }
+    RecordingNotificationArea tray;
+    SystemIconRenderers renderers;
+    RecordingTimers timers;
+    FixedClock clock{1785938850};
+    FixedFormats formats{"%H:%M", "%A, %B %d, %Y"};
+    ClockDlgServices Services() {
+        return {store, messageBoxes, tray, renderers, timers, clock, formats};
+    }
 };
