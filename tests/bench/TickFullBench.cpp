@@ -29,16 +29,21 @@ void BM_TickFull(benchmark::State& state, int shape, const char* locale) {
     fakes.store.Set("Shape", std::to_string(shape));
     fakes.store.Set("ZoneName", "New York");
     const LocaleFormats formats{QLocale(locale)};
-    BenchDlg dlg({fakes.store, fakes.messageBoxes, fakes.tray, fakes.renderers, fakes.timers,
-                  fakes.clock, formats});
+    BenchDlg dlg(fakes.Services(&formats));
     dlg.OnInitDialog();
+    fakes.tray.Clear();
+    double trayCalls = 0;
     for (auto _ : state) {
         dlg.OnTimer(ClockTimerId);
         // A minute later each time, so every hour and minute text is drawn in turn.
         fakes.clock.Advance(60);
+        trayCalls += static_cast<double>(fakes.tray.Calls().size());
         fakes.tray.Clear();
         fakes.timers.calls.clear();
     }
+    // 4 in 24-hour mode, 6 with the am/pm icon: shows the tick really drew.
+    state.counters["tray_calls"] =
+        benchmark::Counter(trayCalls, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK_CAPTURE(BM_TickFull, standard_en_US, 0, "en_US");
 BENCHMARK_CAPTURE(BM_TickFull, led_en_US, 1, "en_US");

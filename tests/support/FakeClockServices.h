@@ -40,7 +40,8 @@ struct FakeClockServices {
     RecordingTimers timers;
     FixedClock clock{1785938850};
     FixedFormats formats{"%H:%M", "%A, %B %d, %Y"};
-    ClockDlgServices Services() {
-        return {store, messageBoxes, tray, renderers, timers, clock, formats};
+    // inUse stands in for the fixed formats, e.g. a real locale's.
+    ClockDlgServices Services(const LocaleFormatter* inUse = nullptr) {
+        return {store, messageBoxes, tray, renderers, timers, clock, inUse ? *inUse : formats};
     }
 };
