@@ -2,10 +2,17 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <csignal>
 
+#include "notifyicons/Renderers.h"
+#include "platform/Clock.h"
+#include "platform/LocaleFormats.h"
 #include "platform/MessageBoxes.h"
+#include "platform/PreciseTimers.h"
+#include "platform/SettingsChangeNotifier.h"
 #include "platform/SettingsFile.h"
 #include "platform/TimeZoneInfo.h"
+#include "platform/TrayNotificationArea.h"
 #include "res/Resources.h"
 #include "ui/ClockDlg.h"
 
@@ -30,11 +37,25 @@ bool CClockApp::InitInstance() {
     SettingsFile store(SettingsFile::NativeLocation(QString::fromLatin1(kOrganisation),
                                                     QApplication::applicationName()));
     QtMessageBoxes messageBoxes;
+    // Declared before the window, so they outlive it: its icons leave the tray as it goes.
+    TrayNotificationArea tray;
+    SystemIconRenderers renderers;
+    PreciseTimers timers;
+    SystemClock clock;
+    LocaleFormats formats;
+    SettingsChangeNotifier systemChanges;
     SystemTimeZoneInfo timeZone;
+    // How tests announce a wall clock they moved; nothing else sends this signal.
+    systemChanges.NotifyOnSignal(SIGUSR1);
     {
         // zones.dat is looked for in the working directory, where the launcher starts us.
-        CClockDlg dlg(
-            ClockDlgServices{store, messageBoxes, timeZone, [] { return ReadZoneFile(); }});
+        CClockDlg dlg(ClockDlgServices{store, messageBoxes, tray, renderers, timers, clock, formats,
+                                       timeZone, [] { return ReadZoneFile(); }});
+        // A clock jump, a new zone or a new icon size: the icons are redrawn right away.
+        QObject::connect(&systemChanges, &SettingsChangeNotifier::changed, &dlg,
+                         &CClockDlg::OnWinIniChange);
+        QObject::connect(&tray, &TrayNotificationArea::iconSizeChanged, &dlg,
+                         &CClockDlg::OnWinIniChange);
         dlg.DoModal();
     }
     return false;

@@ -21,6 +21,13 @@ pids+=($!)
 for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.1; done
 export DISPLAY=:$(head -n1 "$work/display")
 
+# A window manager, as on a desktop: without one, Qt keeps a window it hid active, and a
+# caret in it (the clock's settings window) goes on blinking twice a second.
+if command -v openbox >/dev/null; then
+    openbox --sm-disable >"$work/wm.log" 2>&1 &
+    pids+=($!)
+fi
+
 trayer --edge top --align right --widthtype request --height 18 --SetDockType false \
     --SetPartialStrut false --transparent false --expand false >"$work/tray.log" 2>&1 &
 pids+=($!)

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds velmora and starts it from a folder holding the shipped zone list. On a desktop
-# it simply runs. Without a display it runs in a virtual one (Xvfb) with a tray panel
-# (trayer, when installed), saves a screenshot, prints where, and stops what it started.
+# it simply runs, its icons in the desktop's tray. Without a display it runs in a virtual
+# one (Xvfb) with a tray panel (trayer, when installed), saves a screenshot of the screen
+# and one of the tray, prints where, and stops what it started.
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -70,3 +71,12 @@ if ! kill -0 "${pids[-1]}" 2>/dev/null; then
 fi
 import -window root "$run_dir/screenshot.png"
 echo "Screenshot of the virtual display ($DISPLAY) after ${seconds} s: $run_dir/screenshot.png"
+
+# The tray panel on its own, enlarged eight times without smoothing so each icon pixel
+# shows as a sharp square. trayer packs icons right to left: the hours are rightmost.
+panel=$(xwininfo -name panel 2>/dev/null | awk '/Window id:/ {print $4}' || true)
+if [[ -n $panel ]]; then
+    import -window "$panel" "$work/tray.png"
+    convert "$work/tray.png" -filter point -resize 800% "$run_dir/tray.png"
+    echo "Screenshot of the tray, eight times enlarged: $run_dir/tray.png"
+fi

@@ -33,9 +33,12 @@ CClockDlg::CClockDlg(const ClockDlgServices& services, QWidget* pParent)
     m_strZoneName = stored.zoneName;
 
     m_hIcon = LoadIconResource(kIdrMainFrame);
+    CreateIconSet();
 }
 
-CClockDlg::~CClockDlg() = default;
+CClockDlg::~CClockDlg() {
+    DeleteIconSet();
+}
 
 void CClockDlg::ConnectCommands() {
     using namespace dialog102;
@@ -112,6 +115,8 @@ bool CClockDlg::OnInitDialog() {
     UpdateData(false);
     AppendAboutItem();
     setWindowIcon(m_hIcon);
+    // Before the zone list, so a list that cannot be read leaves the clock running.
+    StartClock();
     m_spinDifference->SetRange(settings::kMinDifference, settings::kMaxDifference);
     m_bFirstPaint = true;
     FillZoneList();

@@ -3,10 +3,12 @@
 #include <QDialog>
 #include <QIcon>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "notifyicons/MessageWindow.h"
+#include "notifyicons/NotifyIcon.h"
 #include "ui/ClockDlgServices.h"
 
 class QComboBox;
@@ -53,6 +55,15 @@ public:
     // The window's own menu, standing in for the system menu (platform/SystemMenu.h).
     SystemMenu* GetSystemMenu() const { return m_pSystemMenu; }
 
+    // The clock (clock/ClockDlgClock.cpp). OnTimer is the timers' handler; OnWinIniChange
+    // answers a changed system setting (clock, zone, locale, tray icon size) by bringing
+    // the next tick forward.
+    void OnTimer(unsigned nIDEvent);
+    void OnWinIniChange();
+    // Takes the icons out of the tray and adds them again with placeholder images: hours,
+    // minutes and, in 12-hour mode, am/pm.
+    void RebuildIcons();
+
 protected:
     bool DoDataExchange(bool bSaveAndValidate);
     // True: the first control with a tab stop gets the focus.
@@ -72,6 +83,10 @@ private:
     // Reads zones.dat into the zone box and selects the saved zone.
     void FillZoneList();
     void AppendAboutItem();
+    // Steps of the constructor, OnInitDialog and the destructor that belong to the clock.
+    void CreateIconSet();
+    void StartClock();
+    void DeleteIconSet();
 
     QComboBox* m_cbZone = nullptr;
     UpDownControl* m_spinDifference = nullptr;
@@ -80,7 +95,11 @@ private:
     int m_nShape = 0;
     std::string m_strZoneName;  // UTF-8
     bool m_bFirstPaint = false;
+    std::unique_ptr<CNotifyIcon> m_pHourIcon;
+    std::unique_ptr<CNotifyIcon> m_pMinuteIcon;
+    std::unique_ptr<CNotifyIcon> m_pAmPmIcon;
     QIcon m_hIcon;
+    bool m_bTwelveHour = false;
 
     ClockDlgServices m_services;
     // A stored difference outside -12..12: shown in the box so the first exchange reports

@@ -6,9 +6,14 @@
 #include "res/Strings.h"
 #include "ui/ZoneList.h"
 
+class Clock;
+class IconRenderers;
 class KeyedStore;
+class LocaleFormatter;
 class MessageBoxes;
+class NotificationArea;
 class TimeZoneInfo;
+class TimerService;
 
 // What the settings window works through instead of globals: the application hands in
 // the real ones, tests hand in fakes. Each service the window comes to need is one more
@@ -16,6 +21,13 @@ class TimeZoneInfo;
 struct ClockDlgServices {
     KeyedStore& settings;
     MessageBoxes& messageBoxes;
+    // The clock: the tray its icons go to, how they are drawn, its timer, the time and the
+    // user's formats.
+    NotificationArea& notificationArea;
+    const IconRenderers& iconRenderers;
+    TimerService& timers;
+    const Clock& clock;
+    const LocaleFormatter& formats;
     TimeZoneInfo& timeZone;
     // Reads zones.dat; the real one reads it from the working directory.
     std::function<ZoneFileContents()> readZoneFile;

@@ -4,9 +4,14 @@
 #include <functional>
 #include <vector>
 
+#include "notifyicons/Renderers.h"
 #include "platform/MessageBoxes.h"
 #include "platform/TimeZoneInfo.h"
+#include "support/FixedClock.h"
+#include "support/FixedFormats.h"
 #include "support/MemoryStore.h"
+#include "support/RecordingNotificationArea.h"
+#include "support/RecordingTimers.h"
 #include "ui/ClockDlgServices.h"
 
 // Message boxes that only record what they would show and return at once. whileOpen
@@ -33,12 +38,22 @@ public:
     std::int32_t biasMinutes = 0;
 };
 
-// Every service of the settings window as a fake, in one place.
+// Every service of the settings window as a fake, in one place. The icons are drawn by the
+// real renderers; the clock stands at 2026-08-05 14:07:30 UTC with 24-hour formats.
 struct FakeClockServices {
     MemoryStore store;
     RecordingMessageBoxes messageBoxes;
     FixedTimeZone timeZone;
     // An empty zones.dat unless a test reads a real one.
     std::function<ZoneFileContents()> readZoneFile = [] { return ZoneFileContents{}; };
-    ClockDlgServices Services() { return {store, messageBoxes, timeZone, readZoneFile}; }
+    RecordingNotificationArea tray;
+    SystemIconRenderers renderers;
+    RecordingTimers timers;
+    FixedClock clock{1785938850};
+    FixedFormats formats{"%H:%M", "%A, %B %d, %Y"};
+    // inUse stands in for the fixed formats, e.g. a real locale's.
+    ClockDlgServices Services(const LocaleFormatter* inUse = nullptr) {
+        return {store,    messageBoxes, tray, renderers, timers, clock, inUse ? *inUse : formats,
+                timeZone, readZoneFile};
+    }
 };

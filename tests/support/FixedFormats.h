@@ -14,6 +14,9 @@ public:
     FixedFormats(std::string timePattern, std::string datePattern)
         : time_(std::move(timePattern)), date_(std::move(datePattern)) {}
 
+    // As if the user chose another time format while the program runs.
+    void SetTimePattern(std::string pattern) { time_ = std::move(pattern); }
+
     std::string FormatTime(const SystemTime& time) const override { return Format(time_, time); }
     std::string FormatLongDate(const SystemTime& time) const override {
         return Format(date_, time);

@@ -264,6 +264,14 @@ std::vector<Rect> Desktop::DockedIcons() {
 }
 
 std::vector<Rect> Desktop::ToolTips() {
+    return TopLevelWindows(true);
+}
+
+std::vector<Rect> Desktop::Windows() {
+    return TopLevelWindows(false);
+}
+
+std::vector<Rect> Desktop::TopLevelWindows(bool tooltips) {
     std::vector<Rect> found;
     if (x_->display == nullptr) return found;
     for (Window window : x_->Children(x_->root)) {
@@ -273,7 +281,7 @@ std::vector<Rect> Desktop::ToolTips() {
             continue;
         }
         const auto types = x_->Property(window, x_->windowType, XA_ATOM);
-        if (std::find(types.begin(), types.end(), x_->tooltipType) != types.end()) {
+        if ((std::find(types.begin(), types.end(), x_->tooltipType) != types.end()) == tooltips) {
             found.push_back(x_->OnScreen(window, attributes));
         }
     }

@@ -103,6 +103,9 @@ public:
     std::vector<Rect> DockedIcons();
     // Mapped tooltip windows of the program, in screen coordinates.
     std::vector<Rect> ToolTips();
+    // The program's other mapped top-level windows (its dialogs), in screen coordinates.
+    // Only without a window manager (trayer), which would reparent them into frames.
+    std::vector<Rect> Windows();
     // The screen's pixels in area; an empty image where the area is not on the screen.
     Image Grab(const Rect& area);
 
@@ -123,6 +126,7 @@ public:
 private:
     bool TrayOwned();
     bool StartWindowManager();
+    std::vector<Rect> TopLevelWindows(bool tooltips);
     bool Xdotool(std::vector<std::string> args);
 
     Options options_;
