@@ -9,7 +9,7 @@ packages=(
     qt6-base-dev qt6-qpa-plugins libgl-dev libx11-dev
     libgtest-dev googletest libbenchmark-dev
     # what the program draws and reads
-    fonts-liberation fonts-dejavu-core tzdata
+    fonts-liberation fonts-dejavu-core tzdata locales
     # end-to-end level: a virtual display, real tray hosts, input and screenshots
     xvfb xauth x11-utils x11-xserver-utils trayer tint2 openbox xdotool imagemagick libfaketime
     # measuring and packaging
@@ -23,12 +23,18 @@ for p in "${packages[@]}"; do
     fi
 done
 
-if ((${#missing[@]} == 0)); then
-    exit 0
-fi
-
-echo "Installing: ${missing[*]}"
 sudo=""
 if [[ $(id -u) -ne 0 ]]; then sudo="sudo"; fi
-$sudo apt-get update -qq
-DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+
+if ((${#missing[@]} > 0)); then
+    echo "Installing: ${missing[*]}"
+    $sudo apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+# The tests run the C library in a 12-hour English locale and in one with a decimal comma.
+for name in en_US de_DE; do
+    if ! locale -a 2>/dev/null | grep -qx "$name.utf8"; then
+        $sudo localedef -i "$name" -c -f UTF-8 "$name.UTF-8"
+    fi
+done
