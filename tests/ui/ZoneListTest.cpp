@@ -289,13 +289,21 @@ TEST(ReadZoneFile, OpenErrorsNameTheFileAsPassed) {
 }
 
 TEST(ReadZoneFile, AFileWithoutReadPermissionIsDenied) {
-    if (geteuid() == 0) GTEST_SKIP() << "root reads any file; the simulated open error covers it";
     TempWorkingDir dir;
     dir.Write("A;1\n");
     ASSERT_EQ(chmod("zones.dat", 0), 0);
-    const auto contents = ReadZoneFile();
-    EXPECT_EQ(contents.status, ZoneFileStatus::AccessDenied);
-    EXPECT_EQ(contents.message, "Access to zones.dat was denied.");
+    ASSERT_EQ(chmod(".", 0755), 0);
+    // Root reads any file, so a child gives up root first and reads as nobody.
+    EXPECT_EXIT(
+        {
+            if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) std::_Exit(2);
+            const auto contents = ReadZoneFile();
+            std::_Exit(contents.status == ZoneFileStatus::AccessDenied &&
+                               contents.message == "Access to zones.dat was denied."
+                           ? 0
+                           : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 TEST(ReadZoneFile, OpenErrorMessages) {
