@@ -13,26 +13,13 @@
 #include "res/Dialog100.h"
 #include "res/Resources.h"
 #include "support/FakeClockServices.h"
+#include "support/RunModal.h"
 #include "ui/AboutDlg.h"
 #include "ui/ClockDlg.h"
 
 namespace {
 using Action = std::function<void()>;
 using BoxAction = std::function<void(QDialog&)>;
-
-// Runs the settings window's own loop with script inside it; a run that does not end
-// within 20 s is ended and fails.
-void RunModal(CClockDlg& dlg, const Action& script) {
-    QTimer::singleShot(0, &dlg, script);
-    QTimer watchdog;
-    watchdog.setSingleShot(true);
-    QObject::connect(&watchdog, &QTimer::timeout, &dlg, [&dlg] {
-        ADD_FAILURE() << "the window's run did not end";
-        dlg.EndDialog(-1);
-    });
-    watchdog.start(20000);
-    dlg.DoModal();
-}
 
 // Calls open, which is to show a modal box and return when it has closed; meanwhile
 // whileOpen gets the box and is to close it. A box still open after 10 s is closed, and

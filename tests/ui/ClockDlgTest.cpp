@@ -12,6 +12,7 @@
 #include "platform/DialogBuilder.h"
 #include "platform/UpDownControl.h"
 #include "support/FakeClockServices.h"
+#include "support/RunModal.h"
 #include "ui/ClockDlg.h"
 
 namespace {
@@ -20,20 +21,6 @@ const QString kRange = "Please enter an integer between -12 and 12.";
 
 class ClockDlgTest : public ::testing::Test {
 protected:
-    // Runs the window's own loop; script runs inside it once the loop is up. A run that
-    // does not end within 20 s is ended and fails.
-    int RunModal(CClockDlg& dlg, const std::function<void()>& script) {
-        QTimer::singleShot(0, &dlg, script);
-        QTimer watchdog;
-        watchdog.setSingleShot(true);
-        QObject::connect(&watchdog, &QTimer::timeout, &dlg, [&dlg] {
-            ADD_FAILURE() << "the window's run did not end";
-            dlg.EndDialog(-1);
-        });
-        watchdog.start(20000);
-        return dlg.DoModal();
-    }
-
     // Lets the window be shown and painted the first time, and what that paint posts run.
     static void FirstPaint(CClockDlg& dlg) {
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));

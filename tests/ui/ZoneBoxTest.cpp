@@ -10,6 +10,7 @@
 #include "platform/DialogBuilder.h"
 #include "platform/UpDownControl.h"
 #include "support/FakeClockServices.h"
+#include "support/RunModal.h"
 #include "support/ZoneFiles.h"
 #include "ui/ClockDlg.h"
 
@@ -34,18 +35,10 @@ protected:
     // Runs the window's own loop with script inside it, then ends it with Exit.
     void Run(const std::function<void(CClockDlg&)>& script) {
         CClockDlg dlg(fakes.Services());
-        QTimer::singleShot(0, &dlg, [&] {
+        RunModal(dlg, [&] {
             script(dlg);
             dlg.EndDialog(0);
         });
-        QTimer watchdog;
-        watchdog.setSingleShot(true);
-        QObject::connect(&watchdog, &QTimer::timeout, &dlg, [&dlg] {
-            ADD_FAILURE() << "the window's run did not end";
-            dlg.EndDialog(-1);
-        });
-        watchdog.start(20000);
-        dlg.DoModal();
     }
 
     static ComboBox* Zones(const CClockDlg& dlg) { return DialogItemAs<ComboBox>(dlg, 1007); }
