@@ -1,7 +1,9 @@
 #include "ui/ClockDlg.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QEventLoop>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -107,7 +109,12 @@ bool CClockDlg::DoDataExchange(bool bSaveAndValidate) {
 void CClockDlg::FailExchange(const std::string& message) {
     m_services.messageBoxes.Show(this, MessageIcon::Warning, QString::fromStdString(message));
     QLineEdit* edit = DifferenceEdit();
-    edit->setFocus();
+    // OK and the tick exchange with the window hidden: the user meets the box on the next show.
+    if (isVisible()) {
+        edit->setFocus();
+    } else {
+        m_pFocusOnShow = edit;
+    }
     edit->selectAll();
 }
 
@@ -134,6 +141,34 @@ void CClockDlg::OnPaint() {
         QMetaObject::invokeMethod(this, &QWidget::hide, Qt::QueuedConnection);
     }
     m_bFirstPaint = false;
+}
+
+void CClockDlg::hideEvent(QHideEvent* event) {
+    // A focused box blinks its caret, a wake-up twice a second, and a hidden window must
+    // not. QDialog's show hands its focus widget a focus-in of its own, activated or not;
+    // where nothing activated the window (no window manager), no focus-out ever ends it.
+    QWidget* focus = focusWidget();
+    if (focus) {
+        m_pFocusOnShow = focus;
+        focus->clearFocus();
+    }
+    QFocusEvent focusOut(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+    if (focus) QCoreApplication::sendEvent(focus, &focusOut);
+    if (m_pFocusedAtShow && m_pFocusedAtShow != focus) {
+        QCoreApplication::sendEvent(m_pFocusedAtShow, &focusOut);
+    }
+    QDialog::hideEvent(event);
+}
+
+void CClockDlg::showEvent(QShowEvent* event) {
+    if (m_pFocusOnShow) {
+        m_pFocusOnShow->setFocus(Qt::ActiveWindowFocusReason);
+        // As a dialog gives the focus back to a text box: with the whole text selected.
+        if (auto* edit = qobject_cast<QLineEdit*>(m_pFocusOnShow.data())) edit->selectAll();
+        m_pFocusOnShow.clear();
+    }
+    m_pFocusedAtShow = focusWidget();
+    QDialog::showEvent(event);
 }
 
 void CClockDlg::HandleMessage(unsigned message, std::uintptr_t wParam, std::intptr_t lParam) {

@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QIcon>
+#include <QPointer>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -71,6 +72,9 @@ protected:
     void OnPaint();
 
     void paintEvent(QPaintEvent* event) override;
+    // A hidden window holds no focus; shown again, it gets back what it had.
+    void hideEvent(QHideEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     // Esc and the close box arrive here, as the cancel command.
     void reject() override;
 
@@ -108,4 +112,8 @@ private:
     QEventLoop* m_pLoop = nullptr;
     int m_nResult = 0;
     SystemMenu* m_pSystemMenu = nullptr;
+    // The control that had the focus when the window hid, given it back at the next show.
+    QPointer<QWidget> m_pFocusOnShow;
+    // The control that had the focus as the window was shown (see hideEvent).
+    QPointer<QWidget> m_pFocusedAtShow;
 };

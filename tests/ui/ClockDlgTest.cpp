@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -172,13 +173,14 @@ TEST_F(ClockDlgTest, ARefusedEntryIsReportedAndTheLastAcceptedValuesAreKept) {
             EXPECT_EQ(services.messageBoxes.shown[0].text, row.message);
             // OK hid the window before the exchange spoke.
             EXPECT_FALSE(services.messageBoxes.shown[0].ownerVisible);
-            EXPECT_EQ(dlg.focusWidget(), Edit(dlg));
-            EXPECT_EQ(Edit(dlg)->selectedText(), QString(row.text));
             EXPECT_EQ(Edit(dlg)->text(), QString(row.text));
             // The exchange stopped at the difference, so the shape was not taken over.
             EXPECT_EQ(services.store.Get("Difference"), "4");
             EXPECT_EQ(services.store.Get("Shape"), "0");
+            // The user meets the box again, text selected, when the window is back.
             DoubleClickIcon(dlg, CClockDlg::kMinuteIconId);
+            EXPECT_EQ(dlg.focusWidget(), Edit(dlg));
+            EXPECT_EQ(Edit(dlg)->selectedText(), QString(row.text));
             Edit(dlg)->setText("-2");
             Click(dlg, 2);
         });
@@ -249,4 +251,60 @@ TEST_F(ClockDlgTest, ASaveThatCannotBeWrittenIsReportedAndThePogramGoesOn) {
                        }),
               0);
     EXPECT_EQ(fakes.messageBoxes.shown.size(), 2u);
+}
+
+// The focus events a widget got, last one last.
+class FocusEvents : public QObject {
+public:
+    explicit FocusEvents(QWidget* widget) { widget->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
+            last = event->type();
+        }
+        return false;
+    }
+    QEvent::Type last = QEvent::None;
+};
+
+// A focused box blinks its caret, a wake-up twice a second; a hidden window must not,
+// also where no window manager deactivates it. Hidden, the window holds no focus and the
+// difference box got the focus-out that ends its caret; shown again, the box has the focus
+// back with its text selected.
+TEST_F(ClockDlgTest, AHiddenWindowHoldsNoFocusAndGetsItBackWhenShown) {
+    fakes.store.Set("Difference", "-5");
+    CClockDlg dlg(fakes.Services());
+    FocusEvents editFocus(Edit(dlg));
+    const auto expectNoFocus = [&] {
+        EXPECT_EQ(dlg.focusWidget(), nullptr);
+        EXPECT_FALSE(Edit(dlg)->hasFocus());
+        EXPECT_EQ(editFocus.last, QEvent::FocusOut);
+    };
+    const auto expectFocusBackWith = [&](const QString& text) {
+        EXPECT_EQ(dlg.focusWidget(), Edit(dlg));
+        EXPECT_EQ(Edit(dlg)->selectedText(), text);
+    };
+    RunModal(dlg, [&] {
+        FirstPaint(dlg);
+        ASSERT_FALSE(dlg.isVisible());
+        expectNoFocus();
+        DoubleClickIcon(dlg, CClockDlg::kMinuteIconId);
+        expectFocusBackWith("-5");
+
+        Edit(dlg)->setText("3");
+        QTest::keyClick(Edit(dlg), Qt::Key_Return);
+        expectNoFocus();
+        DoubleClickIcon(dlg, CClockDlg::kHourIconId);
+        expectFocusBackWith("3");
+
+        // A refused entry puts the user back into the box, but only once it is shown.
+        Edit(dlg)->setText("7h");
+        Click(dlg, 1000);
+        ASSERT_EQ(fakes.messageBoxes.shown.size(), 1u);
+        expectNoFocus();
+        DoubleClickIcon(dlg, CClockDlg::kHourIconId);
+        expectFocusBackWith("7h");
+        Edit(dlg)->setText("2");
+        Click(dlg, 2);
+    });
+    EXPECT_EQ(fakes.store.Get("Difference"), "2");
 }

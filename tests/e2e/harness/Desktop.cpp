@@ -22,6 +22,8 @@ struct Desktop::X {
     Atom windowType = 0;
     Atom tooltipType = 0;
     Atom wmCheck = 0;
+    Atom wmName = 0;
+    Atom utf8 = 0;
 
     ~X() {
         if (display != nullptr) XCloseDisplay(display);
@@ -41,6 +43,8 @@ struct Desktop::X {
         windowType = XInternAtom(display, "_NET_WM_WINDOW_TYPE", False);
         tooltipType = XInternAtom(display, "_NET_WM_WINDOW_TYPE_TOOLTIP", False);
         wmCheck = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", False);
+        wmName = XInternAtom(display, "_NET_WM_NAME", False);
+        utf8 = XInternAtom(display, "UTF8_STRING", False);
         return true;
     }
 
@@ -62,6 +66,21 @@ struct Desktop::X {
             XFree(data);
         }
         return values;
+    }
+
+    std::string Title(Window window) {
+        std::string title;
+        unsigned char* data = nullptr;
+        Atom actualType = 0;
+        int format = 0;
+        unsigned long count = 0, after = 0;
+        if (XGetWindowProperty(display, window, wmName, 0, 256, False, utf8, &actualType, &format,
+                               &count, &after, &data) == Success &&
+            data != nullptr) {
+            if (format == 8) title.assign(reinterpret_cast<const char*>(data), count);
+            XFree(data);
+        }
+        return title;
     }
 
     bool OwnedBy(Window window, pid_t pid) {
@@ -271,13 +290,20 @@ std::vector<Rect> Desktop::Windows() {
     return TopLevelWindows(false);
 }
 
-std::vector<Rect> Desktop::TopLevelWindows(bool tooltips) {
+std::optional<Rect> Desktop::WindowTitled(const std::string& title) {
+    const auto found = TopLevelWindows(false, &title);
+    if (found.empty()) return std::nullopt;
+    return found.front();
+}
+
+std::vector<Rect> Desktop::TopLevelWindows(bool tooltips, const std::string* title) {
     std::vector<Rect> found;
     if (x_->display == nullptr) return found;
     for (Window window : x_->Children(x_->root)) {
         XWindowAttributes attributes;
         if (!x_->Viewable(window, &attributes) ||
-            !x_->OwnedBy(window, program_ ? program_->Pid() : 0)) {
+            !x_->OwnedBy(window, program_ ? program_->Pid() : 0) ||
+            (title != nullptr && x_->Title(window) != *title)) {
             continue;
         }
         const auto types = x_->Property(window, x_->windowType, XA_ATOM);

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -106,6 +107,8 @@ public:
     // The program's other mapped top-level windows (its dialogs), in screen coordinates.
     // Only without a window manager (trayer), which would reparent them into frames.
     std::vector<Rect> Windows();
+    // The program's mapped top-level window with exactly this caption, if there is one.
+    std::optional<Rect> WindowTitled(const std::string& title);
     // The screen's pixels in area; an empty image where the area is not on the screen.
     Image Grab(const Rect& area);
 
@@ -126,7 +129,7 @@ public:
 private:
     bool TrayOwned();
     bool StartWindowManager();
-    std::vector<Rect> TopLevelWindows(bool tooltips);
+    std::vector<Rect> TopLevelWindows(bool tooltips, const std::string* title = nullptr);
     bool Xdotool(std::vector<std::string> args);
 
     Options options_;
