@@ -20,7 +20,8 @@ HandleTable& Table() {
 
 }  // namespace
 
-IconHandle CreateIcon(int width, int height, const std::uint8_t* andBits, const std::uint8_t* xorBits) {
+IconHandle CreateIcon(int width, int height, const std::uint8_t* andBits,
+                      const std::uint8_t* xorBits) {
     if (width <= 0 || height <= 0 || andBits == nullptr || xorBits == nullptr) return nullptr;
     const auto size = static_cast<std::size_t>(IconMask::RowBytesFor(width)) * height;
     auto* icon = new Icon(IconMask::FromBytes(width, height, andBits, size),

@@ -22,7 +22,8 @@ using IconHandle = Icon*;
 
 // A new icon of width x height from two mask buffers of IconMask::RowBytesFor(width) * height
 // bytes each. Null when a size is not positive or a buffer is missing.
-IconHandle CreateIcon(int width, int height, const std::uint8_t* andBits, const std::uint8_t* xorBits);
+IconHandle CreateIcon(int width, int height, const std::uint8_t* andBits,
+                      const std::uint8_t* xorBits);
 // The usual case: the drawing as AND mask over an all-zero XOR mask.
 IconHandle CreateMaskIcon(const IconMask& andMask);
 // Releases a handle. False, and nothing happens, for null or for a handle that is not

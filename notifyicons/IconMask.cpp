@@ -40,7 +40,8 @@ bool IconMask::IsInk(int x, int y) const {
 
 void IconMask::SetInk(int x, int y) {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
-    bytes_[static_cast<std::size_t>(y) * RowBytes() + x / 8] &= static_cast<std::uint8_t>(~(0x80 >> (x % 8)));
+    bytes_[static_cast<std::size_t>(y) * RowBytes() + x / 8] &=
+        static_cast<std::uint8_t>(~(0x80 >> (x % 8)));
 }
 
 void IconMask::FillInk(int x0, int y0, int x1, int y1) {
@@ -53,7 +54,9 @@ void IconMask::FillInk(int x0, int y0, int x1, int y1) {
     }
 }
 
-bool IconMask::IsBlank() const { return InkCount() == 0; }
+bool IconMask::IsBlank() const {
+    return InkCount() == 0;
+}
 
 int IconMask::InkCount() const {
     int count = 0;
