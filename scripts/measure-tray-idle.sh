@@ -29,34 +29,13 @@ done
     exit 1
 }
 
-work=$(mktemp -d)
-pids=()
-cleanup() {
-    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2>/dev/null || true; done
-    wait 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
+source "$root/scripts/virtual-display.sh"
 
-# Waits up to $1 hundredths of a second for the command after it to succeed.
-wait_for() {
-    local hundredths=$1
-    shift
-    for ((i = 0; i < hundredths; i++)); do
-        "$@" && return 0
-        sleep 0.01
-    done
-    return 1
-}
 now() { date +%s.%N; }
 elapsed_ms() { awk -v a="$1" -v b="$(now)" 'BEGIN {printf "%d", (b - a) * 1000}'; }
 median() { tr ' ' '\n' | sort -n | awk '{v[NR] = $1} END {print v[int((NR + 1) / 2)]}'; }
 
-exec {fd}>"$work/display"
-Xvfb -displayfd "$fd" -screen 0 640x480x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-wait_for 1000 test -s "$work/display"
-export DISPLAY=:$(head -n1 "$work/display")
+start_display 640x480x24
 
 if [[ $wm == openbox ]] && command -v openbox >/dev/null; then
     openbox --sm-disable >"$work/wm.log" 2>&1 &

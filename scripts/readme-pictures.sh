@@ -27,30 +27,7 @@ done
 }
 mkdir -p "$out"
 
-work=$(mktemp -d)
-pids=()
-stop_last() {
-    kill "${pids[-1]}" 2>/dev/null || true
-    wait "${pids[-1]}" 2>/dev/null || true
-    unset 'pids[-1]'
-}
-cleanup() {
-    while ((${#pids[@]} > 0)); do stop_last; done
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-# Waits up to $1 tenths of a second for the command after it to succeed; the command
-# runs afresh each time.
-wait_for() {
-    local tenths=$1
-    shift
-    for ((i = 0; i < tenths; i++)); do
-        "$@" && return 0
-        sleep 0.1
-    done
-    return 1
-}
+source "$root/scripts/virtual-display.sh"
 
 # Saves a picture without the time stamps ImageMagick writes, so an unchanged picture
 # stays byte for byte the same.
@@ -59,15 +36,8 @@ save() {
     convert "${@:1:$#-1}" -strip -define png:exclude-chunks=date,time "PNG24:${!#}"
 }
 
-exec {display_fd}>"$work/display"
-Xvfb -displayfd "$display_fd" -screen 0 800x600x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-wait_for 100 test -s "$work/display" || {
-    cat "$work/xvfb.log" >&2
-    exit 1
-}
-export DISPLAY=:$(head -n1 "$work/display")
-wait_for 50 xprop -root _NET_SUPPORTED >/dev/null 2>&1 || {
+start_display 800x600x24
+wait_for 500 xprop -root _NET_SUPPORTED >/dev/null 2>&1 || {
     echo "the virtual display $DISPLAY does not answer:" >&2
     cat "$work/xvfb.log" >&2
     exit 1
@@ -76,7 +46,7 @@ wait_for 50 xprop -root _NET_SUPPORTED >/dev/null 2>&1 || {
 openbox --sm-disable >"$work/openbox.log" 2>&1 &
 pids+=($!)
 wm_up() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
-wait_for 100 wm_up || echo "note: openbox did not come up; windows are pictured without frames" >&2
+wait_for 1000 wm_up || echo "note: openbox did not come up; windows are pictured without frames" >&2
 
 trayer --edge top --align right --widthtype request --height 24 --SetDockType true \
     --SetPartialStrut false --transparent false --tint 0xd0d0d0 --expand false \
@@ -85,7 +55,7 @@ pids+=($!)
 # (Reads all of xwininfo's output: a reader that stops early would end it by SIGPIPE.)
 tray_window() { xwininfo -root -tree | awk '/\("panel" "trayer"\)/ && !id {id = $1} END {print id}'; }
 tray_up() { [[ -n $(tray_window) ]]; }
-wait_for 100 tray_up || {
+wait_for 1000 tray_up || {
     echo "trayer did not come up:" >&2
     cat "$work/trayer.log" >&2
     exit 1
@@ -133,7 +103,7 @@ start_program() {
 # pixel, so the tiny icons can be seen.
 picture_tray() {
     local name=$1
-    if ! wait_for 100 icons_docked; then
+    if ! wait_for 1000 icons_docked; then
         echo "note: no icons docked in the tray; $out/$name.png left as it was" >&2
         return
     fi
@@ -166,7 +136,7 @@ for shape in 0 1; do
     xdotool mousemove 0 599
     picture_tray "tray-$([[ $shape == 1 ]] && echo led || echo standard)"
     if [[ $shape == 0 ]]; then
-        wait_for 100 window_up Velmora || {
+        wait_for 1000 window_up Velmora || {
             echo "the settings window did not show" >&2
             exit 1
         }
@@ -178,7 +148,7 @@ for shape in 0 1; do
         xdotool mousemove --window "$settings" $((WIDTH - 4)) $((HEIGHT - 4)) click 3
         sleep 0.5
         xdotool key a
-        wait_for 100 window_up 'About Velmora' || {
+        wait_for 1000 window_up 'About Velmora' || {
             echo "the About box did not show" >&2
             exit 1
         }
