@@ -12,9 +12,6 @@ inline constexpr const char* kSection = "Defaults";
 inline constexpr const char* kDifference = "Difference";
 inline constexpr const char* kShape = "Shape";
 inline constexpr const char* kZoneName = "ZoneName";
-
-inline constexpr int kMinDifference = -12;
-inline constexpr int kMaxDifference = 12;
 }  // namespace settings
 
 struct ClockSettings {

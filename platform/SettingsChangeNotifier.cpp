@@ -78,10 +78,10 @@ void SettingsChangeNotifier::Notify() {
 }
 
 bool SettingsChangeNotifier::ArmClockWatch() {
-    itimerspec spec{};
-    spec.it_value.tv_sec = kFarFuture;
-    return timerfd_settime(clockFd_, TFD_TIMER_ABSTIME | TFD_TIMER_CANCEL_ON_SET, &spec, nullptr) ==
-           0;
+    itimerspec expiry{};
+    expiry.it_value.tv_sec = kFarFuture;
+    return timerfd_settime(clockFd_, TFD_TIMER_ABSTIME | TFD_TIMER_CANCEL_ON_SET, &expiry,
+                           nullptr) == 0;
 }
 
 void SettingsChangeNotifier::OnClockEvent() {

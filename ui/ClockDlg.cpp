@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include "app/Settings.h"
+#include "clock/Difference.h"
 #include "platform/ComboBox.h"
 #include "platform/DialogBuilder.h"
 #include "platform/MessageBoxes.h"
@@ -19,7 +20,7 @@
 
 namespace {
 bool InRange(int difference) {
-    return difference >= settings::kMinDifference && difference <= settings::kMaxDifference;
+    return Difference::FromHours(difference).has_value();
 }
 }  // namespace
 
@@ -124,7 +125,7 @@ bool CClockDlg::OnInitDialog() {
     setWindowIcon(m_hIcon);
     // Before the zone list, so a list that cannot be read leaves the clock running.
     StartClock();
-    m_spinDifference->SetRange(settings::kMinDifference, settings::kMaxDifference);
+    m_spinDifference->SetRange(Difference::kMin, Difference::kMax);
     m_bFirstPaint = true;
     FillZoneList();
     return true;

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "app/Settings.h"
+#include "clock/Difference.h"
 
 namespace {
 bool IsBlank(char c) {
@@ -47,8 +47,8 @@ std::string RangeMessage(long low, long high) {
 DifferenceEntry CheckDifferenceText(std::string_view text) {
     const std::optional<int> number = ParseIntegerField(text);
     if (!number) return {std::nullopt, kNotAnIntegerMessage};
-    if (*number < settings::kMinDifference || *number > settings::kMaxDifference) {
-        return {std::nullopt, RangeMessage(settings::kMinDifference, settings::kMaxDifference)};
+    if (!Difference::FromHours(*number)) {
+        return {std::nullopt, RangeMessage(Difference::kMin, Difference::kMax)};
     }
     return {*number, ""};
 }

@@ -9,6 +9,8 @@
 #include <memory>
 #include <system_error>
 
+#include "clock/Difference.h"
+
 namespace {
 
 constexpr std::uint32_t kUnusableSavedDifference = 0xFFFF;
@@ -297,9 +299,10 @@ ZoneFileContents ReadZoneFile(const std::string& name) {
 }
 
 std::int32_t SavedZoneItemData(std::int32_t savedDifference) {
-    const std::uint32_t payload = savedDifference >= -12 && savedDifference <= 12
-                                      ? static_cast<std::uint32_t>(savedDifference + 12)
-                                      : kUnusableSavedDifference;
+    const std::uint32_t payload =
+        Difference::FromHours(savedDifference)
+            ? static_cast<std::uint32_t>(savedDifference - Difference::kMin)
+            : kUnusableSavedDifference;
     return static_cast<std::int32_t>(kSavedZoneTag | payload);
 }
 
@@ -341,12 +344,12 @@ ZoneChoice ChooseZone(std::optional<std::int32_t> itemData, std::int32_t biasMin
                              " lies outside -12 to 12 hours, so it cannot be used.";
             return choice;
         }
-        difference = static_cast<std::int64_t>(payload) - 12;
+        difference = static_cast<std::int64_t>(payload) + Difference::kMin;
     } else {
         difference = DifferenceFromItemData(data, biasMinutes);
     }
 
-    if (difference < -12 || difference > 12) {
+    if (difference < Difference::kMin || difference > Difference::kMax) {
         choice.kind = ZoneChoice::Kind::Refused;
         choice.message = ChoiceRefusal(zoneName, difference);
         return choice;
