@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "notifyicons/IconHandle.h"
@@ -10,6 +11,10 @@ inline constexpr std::uint32_t NIF_MESSAGE = 0x1;
 inline constexpr std::uint32_t NIF_ICON = 0x2;
 inline constexpr std::uint32_t NIF_TIP = 0x4;
 
+// A tooltip holds at most this many characters. The text is UTF-8, so the record has room
+// for that many characters of up to four bytes each, and a terminator.
+inline constexpr std::size_t kTipCharacters = 63;
+
 struct NotifyIconData {
     std::uint32_t cbSize = 88;
     WindowHandle hWnd = nullptr;
@@ -17,7 +22,7 @@ struct NotifyIconData {
     std::uint32_t uFlags = 0;
     std::uint32_t uCallbackMessage = 0;
     IconHandle hIcon = nullptr;
-    char szTip[64] = {};
+    char szTip[kTipCharacters * 4 + 1] = {};
 };
 
 enum class NotifyCommand { Add, Modify, Delete };

@@ -13,13 +13,16 @@ bool IsContinuationByte(char c) {
 
 void CopyTipText(char* destination, std::size_t capacity, std::string_view text) {
     text = text.substr(0, text.find('\0'));
-    std::size_t length = std::min(text.size(), capacity - 1);
-    if (length < text.size()) {
-        // A UTF-8 character is at most four bytes, so at most three continuation bytes
-        // need to go; malformed text is cut where it stands rather than emptied.
-        std::size_t back = 0;
-        while (back < 3 && length > back && IsContinuationByte(text[length - back])) ++back;
-        if (length > back && !IsContinuationByte(text[length - back])) length -= back;
+    std::size_t length = 0;
+    std::size_t characters = 0;
+    while (length < text.size() && characters < kTipCharacters) {
+        // A character is a first byte and its continuation bytes, at most four bytes in
+        // all; in malformed text a longer run is taken four bytes at a time.
+        std::size_t next = length + 1;
+        while (next < text.size() && next - length < 4 && IsContinuationByte(text[next])) ++next;
+        if (next > capacity - 1) break;
+        length = next;
+        ++characters;
     }
     std::memcpy(destination, text.data(), length);
     destination[length] = '\0';

@@ -36,7 +36,7 @@ public:
     virtual bool Remove();
     // A null window or message 0 leaves the record without a callback.
     virtual bool SetNotification(WindowHandle window, unsigned message);
-    // UTF-8; cut to at most 63 bytes, never inside a character.
+    // UTF-8; cut to at most 63 characters, never inside one.
     virtual bool SetTipText(const std::string& text);
 
     // Rewrites every field of the record from the entry's fields.
@@ -60,7 +60,7 @@ private:
     const IconRenderers& m_renderers;
 };
 
-// Copies at most capacity - 1 bytes of text and a terminator into destination, stopping
-// at an embedded zero and cutting back to the start of a UTF-8 character so that none
-// is split. capacity must be at least 1.
+// Copies at most kTipCharacters characters of UTF-8 text, and no more than capacity - 1
+// bytes, and a terminator into destination, stopping at an embedded zero and never
+// splitting a character. capacity must be at least 1.
 void CopyTipText(char* destination, std::size_t capacity, std::string_view text);

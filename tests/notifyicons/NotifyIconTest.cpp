@@ -237,8 +237,13 @@ TEST_F(NotifyIconTest, DeletingHiddenEntrySendsNothing) {
     EXPECT_TRUE(area.Calls().empty());
 }
 
-TEST(CopyTipText, CutsAt63BytesWithoutSplittingCharacters) {
+TEST(CopyTipText, Keeps63CharactersWithoutSplittingOne) {
     const std::string a60(60, 'a');
+    const std::string cyrillic70 = [] {
+        std::string text;
+        for (int i = 0; i < 70; ++i) text += "\xD0\x96";  // Zhe, two bytes
+        return text;
+    }();
     const struct {
         const char* name;
         std::string text;
@@ -246,22 +251,32 @@ TEST(CopyTipText, CutsAt63BytesWithoutSplittingCharacters) {
     } kCases[] = {
         {"short", "Tokyo", "Tokyo"},
         {"70 ASCII", std::string(70, 'x'), std::string(63, 'x')},
-        {"two-byte at the cut", a60 + "aa\xC3\xA9", a60 + "aa"},
-        {"two-byte just fits", a60 + "a\xC3\xA9", a60 + "a\xC3\xA9"},
-        {"three-byte just fits", a60 + "\xE2\x82\xAC", a60 + "\xE2\x82\xAC"},
-        {"three-byte across the cut", a60 + "a\xE2\x82\xAC", a60 + "a"},
-        {"four-byte across the cut", a60 + "\xF0\x9F\x98\x80", a60},
+        {"two-byte characters count once", cyrillic70, cyrillic70.substr(0, 126)},
+        {"two-byte is the 64th", a60 + "aaa\xC3\xA9", a60 + "aaa"},
+        {"two-byte is the 63rd", a60 + "aa\xC3\xA9!", a60 + "aa\xC3\xA9"},
+        {"three-byte is the 63rd", a60 + "aa\xE2\x82\xAC", a60 + "aa\xE2\x82\xAC"},
+        {"four-byte is the 61st",
+         a60 + "\xF0\x9F\x98\x80"
+               "bc",
+         a60 + "\xF0\x9F\x98\x80"
+               "bc"},
         {"stops at a zero", std::string("ab\0cd", 5), "ab"},
-        // Not UTF-8: a run of continuation bytes is cut where it stands.
-        {"malformed", std::string(70, '\x80'), std::string(63, '\x80')},
+        // Not UTF-8: a run of continuation bytes counts four bytes at a time.
+        {"malformed", std::string(300, '\x80'), std::string(252, '\x80')},
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.name);
-        char buffer[64];
+        char buffer[sizeof NotifyIconData::szTip];
         std::fill(std::begin(buffer), std::end(buffer), '?');
         CopyTipText(buffer, sizeof buffer, c.text);
         EXPECT_EQ(std::string(buffer), c.expected);
     }
+}
+
+TEST(CopyTipText, ASmallBufferStillCutsBetweenCharacters) {
+    char buffer[4];
+    CopyTipText(buffer, sizeof buffer, "a\xC3\xA9\xC3\xA9");
+    EXPECT_EQ(std::string(buffer), "a\xC3\xA9");
 }
 
 TEST_F(NotifyIconTest, LongTipIsStoredAndSentCut) {

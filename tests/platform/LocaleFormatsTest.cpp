@@ -7,6 +7,7 @@
 #include <iostream>
 
 #include "clock/Tick.h"
+#include "notifyicons/NotifyIcon.h"
 #include "platform/LocaleFormats.h"
 
 namespace {
@@ -130,6 +131,53 @@ TEST(LocaleFormats, AsciiUppercasingFindsTheSameMAsUnicode) {
                 << locale.name().toStdString() << ' ' << time;
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The tooltip of a tick, as the tray gets it: what the entry keeps of zone, date and time.
+std::string TrayTip(const char* locale, const std::string& zone, const SystemTime& at) {
+    const LocaleFormats formats{QLocale(locale)};
+    const std::string tooltip =
+        zone + " - " + formats.FormatLongDate(at) + " " + formats.FormatTime(at);
+    char tip[sizeof NotifyIconData::szTip];
+    CopyTipText(tip, sizeof tip, tooltip);
+    return tip;
+}
+
+TEST(LocaleFormats, TheTooltipKeepsTheWholeTimeInEveryScript) {
+    const SystemTime friday{
+        .year = 2026, .month = 12, .dayOfWeek = 5, .day = 18, .hour = 10, .minute = 30};
+    const SystemTime wednesday{
+        .year = 2026, .month = 12, .dayOfWeek = 3, .day = 16, .hour = 10, .minute = 30};
+    const struct {
+        const char* locale;
+        const char* zone;
+        SystemTime at;
+        const char* ending;  // the time, as the locale writes it
+    } kCases[] = {
+        {"en_US", "Ciudad Juárez (México)", wednesday, "December 16, 2026 10:30 AM"},
+        {"ru_RU", "Dar es Salaam (Tanzania)", friday, "18 декабря 2026 г. 10:30"},
+        {"ar_EG", "Dar es Salaam (Tanzania)", friday, "١٠:٣٠ ص"},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.locale);
+        const std::string tip = TrayTip(c.locale, c.zone, c.at);
+        EXPECT_TRUE(tip.starts_with(c.zone)) << tip;
+        EXPECT_TRUE(tip.ends_with(c.ending)) << tip;
+        EXPECT_LE(QString::fromStdString(tip).toUcs4().size(), 63) << tip;
+    }
+}
+
+TEST(LocaleFormats, ATooltipBeyond63CharactersLosesItsEndNotHalfACharacter) {
+    const SystemTime wednesday{
+        .year = 2026, .month = 12, .dayOfWeek = 3, .day = 16, .hour = 10, .minute = 30};
+    const std::string tip = TrayTip("ru_RU", "Петропавловск-Камчатский (Россия)", wednesday);
+    const QString text = QString::fromStdString(tip);
+    EXPECT_EQ(text.toUcs4().size(), 63) << tip;
+    EXPECT_EQ(text.toStdString(), tip) << "a character was split";
 }
 
 }  // namespace
