@@ -1,8 +1,13 @@
 #include "ui/ZoneList.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <limits>
@@ -45,6 +50,10 @@ ZoneFileStatus StatusForOpenError(int error) {
             return ZoneFileStatus::SharingViolation;
         case EISDIR:
             return ZoneFileStatus::IsFolder;
+        case ZoneFileSource::kNotAFile:
+            return ZoneFileStatus::NotAFile;
+        case ZoneFileSource::kTooLarge:
+            return ZoneFileStatus::TooLarge;
         default:
             return ZoneFileStatus::OpenFailed;
     }
@@ -62,6 +71,10 @@ std::string MessageFor(ZoneFileStatus status, std::string_view name) {
             return WithName("A sharing violation occurred while accessing %1.", name);
         case ZoneFileStatus::IsFolder:
             return WithName("%1 is a folder, not a file.", name);
+        case ZoneFileStatus::NotAFile:
+            return WithName("%1 is not a regular file.", name);
+        case ZoneFileStatus::TooLarge:
+            return WithName("%1 is larger than 16 MB, too large for a zone list.", name);
         case ZoneFileStatus::OpenFailed:
         case ZoneFileStatus::ReadFailed:
             break;
@@ -69,38 +82,45 @@ std::string MessageFor(ZoneFileStatus status, std::string_view name) {
     return WithName("An unknown error occurred while accessing %1.", name);
 }
 
-class StdioZoneFile final : public ZoneFileSource {
+class PosixZoneFile final : public ZoneFileSource {
 public:
-    explicit StdioZoneFile(std::string name) : name_(std::move(name)) {}
-    ~StdioZoneFile() override {
-        if (file_ != nullptr) std::fclose(file_);
+    explicit PosixZoneFile(std::string path) : path_(std::move(path)) {}
+    ~PosixZoneFile() override {
+        if (fd_ >= 0) ::close(fd_);
     }
-    StdioZoneFile(const StdioZoneFile&) = delete;
-    StdioZoneFile& operator=(const StdioZoneFile&) = delete;
+    PosixZoneFile(const PosixZoneFile&) = delete;
+    PosixZoneFile& operator=(const PosixZoneFile&) = delete;
 
     int Open() override {
-        errno = 0;
-        file_ = std::fopen(name_.c_str(), "rb");
-        if (file_ == nullptr) return errno != 0 ? errno : EIO;
+        // Non-blocking, so that a pipe without a writer cannot hold up the start; the type
+        // is checked on what was opened, so nothing can be swapped in after the check.
+        fd_ = ::open(path_.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        if (fd_ < 0) return errno != 0 ? errno : EIO;
+        struct stat info {};
+        if (::fstat(fd_, &info) != 0) return errno != 0 ? errno : EIO;
+        if (S_ISDIR(info.st_mode)) return EISDIR;
+        if (!S_ISREG(info.st_mode)) return kNotAFile;
+        if (static_cast<std::uintmax_t>(info.st_size) > kZoneFileLimit) return kTooLarge;
         return 0;
     }
 
     ZoneFileChunk Read(char* buffer, std::size_t size) override {
-        errno = 0;
-        const std::size_t count = std::fread(buffer, 1, size, file_);
-        if (count < size && std::ferror(file_)) return {count, errno != 0 ? errno : EIO};
-        return {count, 0};
+        for (;;) {
+            const ssize_t count = ::read(fd_, buffer, size);
+            if (count >= 0) return {static_cast<std::size_t>(count), 0};
+            if (errno != EINTR) return {0, errno != 0 ? errno : EIO};
+        }
     }
 
     std::string FullPath() const override {
         std::error_code error;
-        const auto path = std::filesystem::absolute(name_, error);
-        return error ? name_ : path.string();
+        const auto path = std::filesystem::absolute(path_, error);
+        return error ? path_ : path.string();
     }
 
 private:
-    std::string name_;
-    std::FILE* file_ = nullptr;
+    std::string path_;
+    int fd_ = -1;
 };
 
 std::string ChoiceRefusal(std::string_view zoneName, std::int64_t difference) {
@@ -268,11 +288,20 @@ ZoneFileContents ReadZoneFile(ZoneFileSource& source, std::string_view name) {
     }
 
     ZoneLineSplitter splitter;
-    constexpr std::size_t kBufferSize = 16 * 1024;
+    constexpr std::size_t kBufferSize = 64 * 1024;
     const auto buffer = std::make_unique_for_overwrite<char[]>(kBufferSize);
+    std::size_t total = 0;
     for (;;) {
         const auto chunk = source.Read(buffer.get(), kBufferSize);
         const auto count = std::min(chunk.count, kBufferSize);
+        total += count;
+        // A file that grows while it is read, or a source that never ends.
+        if (total > kZoneFileLimit) {
+            contents.lines.clear();
+            contents.status = ZoneFileStatus::TooLarge;
+            contents.message = MessageFor(contents.status, name);
+            return contents;
+        }
         splitter.Feed(std::string_view(buffer.get(), count), contents.lines);
         if (splitter.Ended()) break;
         if (chunk.error != 0) {
@@ -293,9 +322,9 @@ ZoneFileContents ReadZoneFile(ZoneFileSource& source, std::string_view name) {
     return contents;
 }
 
-ZoneFileContents ReadZoneFile(const std::string& name) {
-    StdioZoneFile file(name);
-    return ReadZoneFile(file, name);
+ZoneFileContents ReadZoneFile(const std::string& path) {
+    PosixZoneFile file(path);
+    return ReadZoneFile(file, path);
 }
 
 std::int32_t SavedZoneItemData(std::int32_t savedDifference) {

@@ -73,6 +73,8 @@ enum class ZoneFileStatus {
     AccessDenied,      // "Access to zones.dat was denied."
     SharingViolation,  // "A sharing violation occurred while accessing zones.dat."
     IsFolder,          // "zones.dat is a folder, not a file."
+    NotAFile,          // "zones.dat is not a regular file." (a pipe, a device, a socket)
+    TooLarge,          // "zones.dat is larger than 16 MB, too large for a zone list."
     OpenFailed,        // "An unknown error occurred while accessing zones.dat."
     ReadFailed,        // "An unknown error occurred while accessing <full path>."
 };
@@ -92,12 +94,19 @@ struct ZoneFileChunk {
     int error = 0;
 };
 
+// No real zone list comes near this size, and 200,000 lines of one still fit it.
+inline constexpr std::size_t kZoneFileLimit = 16 * 1024 * 1024;
+
 // Where the bytes of zones.dat come from. The real one is a file; tests put in a source that
 // fails to open or fails part-way through.
 class ZoneFileSource {
 public:
+    // What Open returns, besides 0 and errno values, for what opened but is no zone list.
+    static constexpr int kNotAFile = -1;
+    static constexpr int kTooLarge = -2;
+
     virtual ~ZoneFileSource() = default;
-    // 0 when the file is open for reading, else an errno value.
+    // 0 when the file is open for reading, else an errno value, kNotAFile or kTooLarge.
     virtual int Open() = 0;
     virtual ZoneFileChunk Read(char* buffer, std::size_t size) = 0;
     // The file's full path, named by the message of a read error.
@@ -105,11 +114,14 @@ public:
 };
 
 // Reads all lines of zones.dat from source. name is the file name as the user knows it, named
-// by the messages of errors at opening. The source is closed by its owner.
+// by the messages of errors at opening. More than kZoneFileLimit bytes give TooLarge and no
+// lines. The source is closed by its owner.
 ZoneFileContents ReadZoneFile(ZoneFileSource& source, std::string_view name);
 
-// Reads the file "name" (by default "zones.dat", relative to the working directory).
-ZoneFileContents ReadZoneFile(const std::string& name = "zones.dat");
+// Reads the zone list at path (by default "zones.dat", relative to the working directory).
+// Only a regular file is read: the open never waits (a pipe with no writer, a device) and
+// anything else is reported as NotAFile, without reading a byte of it.
+ZoneFileContents ReadZoneFile(const std::string& path = "zones.dat");
 
 // ---- The list ----------------------------------------------------------------------------
 

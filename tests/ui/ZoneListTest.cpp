@@ -352,3 +352,63 @@ TEST(ShippedZones, EveryLineIsAZoneWithinTheWorldsOffsets) {
     }
     EXPECT_EQ(names.count("UTC"), 1u);
 }
+
+// Reads zones.dat in a child that a stuck open or an endless read cannot hold for more
+// than a few seconds.
+void ExpectZoneFile(ZoneFileStatus status, const std::string& message) {
+    EXPECT_EXIT(
+        {
+            alarm(5);
+            const auto contents = ReadZoneFile();
+            std::_Exit(contents.status == status && contents.message == message &&
+                               contents.lines.empty()
+                           ? 0
+                           : 1);
+        },
+        ::testing::ExitedWithCode(0), "")
+        << message;
+}
+
+TEST(ReadZoneFile, WhatIsNoRegularFileIsRefusedWithoutWaitingOrReading) {
+    TempWorkingDir dir;
+    // A pipe nobody writes to: a blocking open would wait for ever.
+    ASSERT_EQ(mkfifo("zones.dat", 0600), 0);
+    ExpectZoneFile(ZoneFileStatus::NotAFile, "zones.dat is not a regular file.");
+    std::filesystem::remove("zones.dat");
+    // An endless device, through a link: read to the end it would fill the memory.
+    std::filesystem::create_symlink("/dev/zero", "zones.dat");
+    ExpectZoneFile(ZoneFileStatus::NotAFile, "zones.dat is not a regular file.");
+    std::filesystem::remove("zones.dat");
+    // A link to a folder still says folder.
+    std::filesystem::create_directory("folder");
+    std::filesystem::create_symlink("folder", "zones.dat");
+    ExpectZoneFile(ZoneFileStatus::IsFolder, "zones.dat is a folder, not a file.");
+}
+
+TEST(ReadZoneFile, AFileBeyond16MegabytesIsRefusedUnread) {
+    TempWorkingDir dir;
+    dir.Write("A;1\n");
+    std::filesystem::resize_file("zones.dat", kZoneFileLimit + 1);  // sparse: no disk used
+    ExpectZoneFile(ZoneFileStatus::TooLarge,
+                   "zones.dat is larger than 16 MB, too large for a zone list.");
+
+    std::filesystem::resize_file("zones.dat", kZoneFileLimit);
+    const auto contents = ReadZoneFile();
+    EXPECT_EQ(contents.status, ZoneFileStatus::Read);
+    EXPECT_EQ(contents.lines.size(), 2u);  // "A;1" and a line of zero bytes
+}
+
+TEST(ReadZoneFile, ASourceThatNeverEndsStopsAtTheLimit) {
+    class Endless final : public ZoneFileSource {
+    public:
+        int Open() override { return 0; }
+        ZoneFileChunk Read(char* buffer, std::size_t size) override {
+            for (std::size_t i = 0; i < size; ++i) buffer[i] = i % 8 == 7 ? '\n' : 'z';
+            return {size, 0};
+        }
+        std::string FullPath() const override { return "/proc/endless"; }
+    } source;
+    const auto contents = ReadZoneFile(source, "zones.dat");
+    EXPECT_EQ(contents.status, ZoneFileStatus::TooLarge);
+    EXPECT_TRUE(contents.lines.empty());
+}
