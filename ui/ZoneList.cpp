@@ -216,7 +216,15 @@ ZoneLine ParseZoneLine(std::string_view line) {
 }
 
 std::int32_t DifferenceFromItemData(std::uint32_t itemData, std::int32_t biasMinutes) {
-    return static_cast<std::int32_t>(itemData / 100u) + biasMinutes / 60 - 12;
+    // In hundredths of a minute, so neither a fractional offset nor a half-hour bias is cut
+    // before the two are subtracted: the zone's offset (item data is hundredths of an hour
+    // above -12) less the local one (minus the bias).
+    const std::int64_t hundredthMinutes = (static_cast<std::int64_t>(itemData) - 1200) * 60 +
+                                          static_cast<std::int64_t>(biasMinutes) * 100;
+    constexpr std::int64_t kHour = 6000;
+    std::int64_t hours = hundredthMinutes / kHour;
+    if (hundredthMinutes % kHour < 0) --hours;  // rounded down, also below zero
+    return static_cast<std::int32_t>(hours);
 }
 
 void ZoneLineSplitter::Feed(std::string_view bytes, std::vector<std::string>& lines) {

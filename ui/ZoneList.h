@@ -39,9 +39,10 @@ struct ZoneLine {
 ZoneLine ParseZoneLine(std::string_view line);
 
 // The difference in hours for an entry made from a line, seen from a local zone whose standard
-// bias is biasMinutes (UTC = local standard time + bias): whole hundreds of the item data plus
-// whole hours of the bias, both cut toward zero, minus 12. Fractional offsets thus count as the
-// next lower whole hour. Not for the saved-name entry: see ChooseZone.
+// bias is biasMinutes (UTC = local standard time + bias): the zone's offset less the local
+// one, in minutes, rounded down to whole hours. Fractional offsets thus count as the next lower
+// whole hour (-3.5 h gives -4), and a half-hour local zone is never cut a second time. Not for
+// the saved-name entry: see ChooseZone.
 std::int32_t DifferenceFromItemData(std::uint32_t itemData, std::int32_t biasMinutes);
 
 // ---- The file ----------------------------------------------------------------------------

@@ -130,10 +130,22 @@ TEST(DifferenceFromItemData, DifferenceExamples) {
         std::int32_t bias;
         std::int32_t difference;
     } kCases[] = {
-        {1700, -60, 4},  {1700, 300, 10},  {850, 0, -4},
-        {769, 0, -5},    {1300, -330, -4},                // UTC+5:30 counts as 5 whole hours
-        {1200, -60, -1}, {0, 0, -12},      {1775, 0, 5},  // +5.75 counts as +5
-        {2400, 300, 17},                                  // beyond the range: ChooseZone refuses it
+        {1700, -60, 4},
+        {1700, 300, 10},
+        {850, 0, -4},
+        {769, 0, -5},
+        {1200, -60, -1},
+        {0, 0, -12},
+        {1775, 0, 5},     // +5.75 counts as +5
+        {2400, 300, 17},  // beyond the range: ChooseZone refuses it
+        // Half-hour local zones: the offsets are subtracted first, then rounded down.
+        {1300, -330, -5},  // UTC+1 from UTC+5:30 is -4.5 hours
+        {1550, 210, 7},    // Tehran (+3.5) from St John's (-3:30)
+        {1750, 210, 9},    // Mumbai (+5.5)
+        {1775, 210, 9},    // Kathmandu (+5.75) is 9.25 hours ahead
+        {850, 210, 0},     // -3.5 from -3:30
+        {1200, 210, 3},    // UTC is 3.5 hours ahead of St John's
+        {1200, -345, -6},  // UTC from Kathmandu is -5.75 hours
     };
     for (const auto& c : kCases)
         EXPECT_EQ(DifferenceFromItemData(c.itemData, c.bias), c.difference)
