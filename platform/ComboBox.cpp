@@ -1,9 +1,16 @@
 #include "platform/ComboBox.h"
 
+#include <QAbstractItemView>
 #include <QLineEdit>
+#include <QListView>
+#include <QStandardItemModel>
+#include <algorithm>
+#include <numeric>
 
 ComboBox::ComboBox(QWidget* parent) : QComboBox(parent) {
     connect(this, &QComboBox::activated, this, &ComboBox::SelChange);
+    // Every entry is one line of the same font; the list need not measure each one.
+    if (auto* list = qobject_cast<QListView*>(view())) list->setUniformItemSizes(true);
 }
 
 void ComboBox::SetDropDown(bool dropDown) {
@@ -19,16 +26,62 @@ void ComboBox::SetDropDown(bool dropDown) {
 int ComboBox::AddString(const QString& text, const QVariant& data) {
     int index = count();
     if (sorted_) {
-        // Equal texts keep the order they came in.
+        // Equal texts keep the order they came in: the new entry goes after them.
         const QString key = text.toCaseFolded();
-        index = 0;
-        while (index < count() &&
-               QString::localeAwareCompare(itemText(index).toCaseFolded(), key) <= 0) {
-            ++index;
+        int low = 0;
+        int high = count();
+        while (low < high) {
+            const int middle = low + (high - low) / 2;
+            if (collator_.compare(itemText(middle).toCaseFolded(), key) <= 0)
+                low = middle + 1;
+            else
+                high = middle;
         }
+        index = low;
     }
     insertItem(index, text, data);
     return index;
+}
+
+std::vector<int> ComboBox::AddStrings(const std::vector<Item>& items) {
+    std::vector<int> indices;
+    indices.reserve(items.size());
+    auto* model = qobject_cast<QStandardItemModel*>(this->model());
+    if (count() > 0 || model == nullptr) {
+        for (const Item& item : items) {
+            const int index = AddString(item.text, item.data);
+            // An entry sorted in before earlier ones moves them down.
+            for (int& earlier : indices) {
+                if (earlier >= index) ++earlier;
+            }
+            indices.push_back(index);
+        }
+        return indices;
+    }
+
+    std::vector<std::size_t> order(items.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    if (sorted_) {
+        // One sort key per text, so the sort compares bytes, not strings through the locale.
+        std::vector<QCollatorSortKey> keys;
+        keys.reserve(items.size());
+        for (const Item& item : items) keys.push_back(collator_.sortKey(item.text.toCaseFolded()));
+        std::stable_sort(order.begin(), order.end(), [&keys](std::size_t a, std::size_t b) {
+            return keys[a].compare(keys[b]) < 0;
+        });
+    }
+    QList<QStandardItem*> rows;
+    rows.reserve(static_cast<qsizetype>(items.size()));
+    indices.resize(items.size());
+    for (std::size_t row = 0; row < order.size(); ++row) {
+        const Item& item = items[order[row]];
+        auto* entry = new QStandardItem(item.text);
+        entry->setData(item.data, Qt::UserRole);
+        rows.push_back(entry);
+        indices[order[row]] = static_cast<int>(row);
+    }
+    model->invisibleRootItem()->insertRows(0, rows);
+    return indices;
 }
 
 // The user's choices all start in one of these three.

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QCollator>
 #include <QComboBox>
+#include <vector>
 
 // A combo box whose list may keep itself sorted: entries added with AddString go to their
 // place in the alphabetical order (case ignored, the user's locale deciding), and an
@@ -19,6 +21,15 @@ public:
 
     // The index the entry went to.
     int AddString(const QString& text, const QVariant& data = {});
+
+    struct Item {
+        QString text;
+        QVariant data;
+    };
+    // Adds all items as AddString would, one after the other, and returns the index each one
+    // went to. Into an empty box they are sorted once and inserted at once, so a long list
+    // costs n log n rather than n squared.
+    std::vector<int> AddStrings(const std::vector<Item>& items);
 
     // Puts back the selection and the field's text as they were before the user's last
     // choice, without a SelChange.
@@ -39,6 +50,8 @@ private:
     void RememberBeforeChoice();
 
     bool sorted_ = false;
+    // The user's locale decides the order; case is ignored by folding it first.
+    QCollator collator_;
     int indexBefore_ = -1;
     QString textBefore_;
 };

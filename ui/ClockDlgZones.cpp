@@ -1,8 +1,6 @@
 // The zone list's part of the settings window: filling the zone box from zones.dat and
 // following the user's choice of a zone.
 
-#include <QPersistentModelIndex>
-
 #include "platform/ComboBox.h"
 #include "platform/DialogBuilder.h"
 #include "platform/MessageBoxes.h"
@@ -17,16 +15,14 @@ void CClockDlg::FillZoneList() {
     const ZoneFileContents file = m_services.readZoneFile();
     const ZoneList list = BuildZoneList(file, m_strZoneName, m_nDifference);
 
-    // Entries sorted in later move the saved zone's entry down; the model keeps track.
-    QPersistentModelIndex selected;
-    for (std::size_t i = 0; i < list.entries.size(); ++i) {
-        const ZoneEntry& entry = list.entries[i];
-        const int row = zones->AddString(QString::fromStdString(entry.name), entry.itemData);
-        if (list.selected == i) selected = QPersistentModelIndex(zones->model()->index(row, 0));
-    }
+    std::vector<ComboBox::Item> items;
+    items.reserve(list.entries.size());
+    for (const ZoneEntry& entry : list.entries)
+        items.push_back({QString::fromStdString(entry.name), entry.itemData});
+    const std::vector<int> rows = zones->AddStrings(items);
     // The box selected its first entry by itself; after a read error nothing is selected.
     // setCurrentIndex is no choice of the user's, so the stored difference stays.
-    zones->setCurrentIndex(selected.isValid() ? selected.row() : -1);
+    zones->setCurrentIndex(list.selected ? rows[*list.selected] : -1);
 
     if (!file.message.empty()) {
         m_services.messageBoxes.Show(this, MessageIcon::Stop, QString::fromStdString(file.message));

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
+#include <QCollator>
 #include <QLineEdit>
 #include <QTest>
 #include <QTimer>
@@ -246,5 +247,43 @@ TEST_F(ZoneBoxTest, AReadErrorKeepsTheEntriesReadAndSelectsNothing) {
         EXPECT_EQ(Entries(dlg), (std::vector<Entry>{{"Zone A", 1700}, {"Zone B", 1300}}));
         EXPECT_EQ(Selected(dlg), std::nullopt);
         EXPECT_EQ(Zones(dlg)->currentText(), "");
+    });
+}
+
+TEST_F(ZoneBoxTest, A200000LineListGoesInAtOnceSortedAndStable) {
+    // Names in reverse order, each twice with different offsets; "Zone 50000" once more later.
+    constexpr int kNames = 100000;
+    std::string file;
+    for (int i = kNames - 1; i >= 0; --i) {
+        const std::string name = "Zone " + std::to_string(i);
+        file += name + ";1\n" + name + ";2\n";
+        if (i == 500) file += "Zone 50000;3\n";
+    }
+    dir.Write(file);
+    fakes.store.Set("ZoneName", "Zone 50000");
+
+    CClockDlg dlg(fakes.Services());
+    int insertions = 0;
+    QObject::connect(Zones(dlg)->model(), &QAbstractItemModel::rowsInserted,
+                     [&insertions] { ++insertions; });
+    RunModal(dlg, [&] {
+        const ComboBox& zones = *Zones(dlg);
+        ASSERT_EQ(zones.count(), 2 * kNames + 1);
+        EXPECT_EQ(insertions, 1);
+        QCollator collator;
+        for (int i = 0; i + 1 < zones.count(); i += 997) {
+            EXPECT_LE(collator.compare(zones.itemText(i).toCaseFolded(),
+                                       zones.itemText(i + 1).toCaseFolded()),
+                      0)
+                << i;
+        }
+        // Equal names keep their file order, and the saved zone is its last line.
+        const int first = zones.findText("Zone 50000");
+        ASSERT_GE(first, 0);
+        EXPECT_EQ(zones.itemData(first).toInt(), 1300);
+        EXPECT_EQ(zones.itemData(first + 1).toInt(), 1400);
+        EXPECT_EQ(zones.itemData(first + 2).toInt(), 1500);
+        EXPECT_EQ(zones.currentIndex(), first + 2);
+        dlg.EndDialog(0);
     });
 }

@@ -1,0 +1,61 @@
+// The whole cost of the zone list at start-up for lists of any length: reading zones.dat,
+// building the list and filling the sorted zone box, on Qt's offscreen platform.
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <fstream>
+#include <random>
+
+#include "platform/ComboBox.h"
+#include "ui/ZoneList.h"
+
+namespace {
+
+// n lines of distinct names in no order, as a hand-made list might be.
+std::string MakeZoneFile(const QTemporaryDir& dir, int n) {
+    const std::string path = dir.filePath(QString("zones-%1.dat").arg(n)).toStdString();
+    std::vector<int> order(n);
+    for (int i = 0; i < n; ++i) order[i] = i;
+    std::shuffle(order.begin(), order.end(), std::mt19937(7));
+    std::ofstream out(path, std::ios::binary);
+    for (int i : order)
+        out << "City " << i << " (Country " << i % 200 << ");" << i % 25 - 12 << ".5\n";
+    return path;
+}
+
+void BM_ReadBuildAndFillZoneBox(benchmark::State& state) {
+    QTemporaryDir dir;
+    const std::string path = MakeZoneFile(dir, static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        const ZoneFileContents file = ReadZoneFile(path);
+        const ZoneList list = BuildZoneList(file, "City 3 (Country 3)", 0);
+        ComboBox box;
+        box.SetSorted(true);
+        std::vector<ComboBox::Item> items;
+        items.reserve(list.entries.size());
+        for (const ZoneEntry& entry : list.entries)
+            items.push_back({QString::fromStdString(entry.name), entry.itemData});
+        const std::vector<int> rows = box.AddStrings(items);
+        box.setCurrentIndex(rows[*list.selected]);
+        benchmark::DoNotOptimize(box.count());
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_ReadBuildAndFillZoneBox)
+    ->Arg(150)
+    ->Arg(20000)
+    ->Arg(200000)
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
