@@ -11,14 +11,11 @@ ClockSettings ReadClockSettings(KeyedStore& store) {
 }
 
 KeyedStore::WriteResult WriteClockSettings(KeyedStore& store, const ClockSettings& values) {
-    KeyedStore::WriteResult first;
-    auto keep = [&first](const KeyedStore::WriteResult& result) {
-        if (first.ok && !result.ok) first = result;
-    };
-    keep(store.WriteNumber(settings::kSection, settings::kDifference, values.difference));
-    keep(store.WriteText(settings::kSection, settings::kZoneName, values.zoneName));
-    keep(store.WriteNumber(settings::kSection, settings::kShape, values.shape));
-    return first;
+    return store.Write({
+        {settings::kSection, settings::kDifference, values.difference},
+        {settings::kSection, settings::kZoneName, values.zoneName},
+        {settings::kSection, settings::kShape, values.shape},
+    });
 }
 
 std::string SaveFailureMessage(const std::string& location, const std::string& reason) {

@@ -24,8 +24,8 @@ struct ClockSettings {
 // Reads Difference, Shape and ZoneName, in this order; absent values give the defaults.
 ClockSettings ReadClockSettings(KeyedStore& store);
 
-// Writes Difference, ZoneName and Shape, in this order. Every write is tried; the first
-// failure is returned, so one report covers the whole save.
+// Writes Difference, ZoneName and Shape, in this order, as one change of the store: a save
+// that fails or is cut short leaves all three as they were.
 KeyedStore::WriteResult WriteClockSettings(KeyedStore& store, const ClockSettings& values);
 
 // The user's report of a save that could not be written.

@@ -21,16 +21,40 @@ TEST(Settings, WritesInOrderAndReadsBack) {
     EXPECT_EQ(ReadClockSettings(store), saved);
 }
 
-TEST(Settings, AFailedSaveTriesEveryValueAndReportsTheFirstReason) {
+TEST(Settings, ASaveIsOneChangeOfTheStore) {
     MemoryStore store;
+    store.Set("Difference", "2");
+    store.Set("Shape", "0");
+    store.Set("ZoneName", "Lima");
+    store.Set("Colour", "green");  // a key of a later version
+    // A save that fails, as one cut short by a kill would, leaves every value as it was.
     store.failure = "No space left on device";
-    const KeyedStore::WriteResult result = WriteClockSettings(store, {3, 0, "x"});
+    const KeyedStore::WriteResult result = WriteClockSettings(store, {-7, 1, "Tehran"});
     EXPECT_FALSE(result.ok);
     EXPECT_EQ(result.reason, "No space left on device");
-    EXPECT_EQ(store.log.size(), 3u);
+    EXPECT_EQ(store.writes, 1);
+    EXPECT_EQ(ReadClockSettings(store), (ClockSettings{2, 0, "Lima"}));
     EXPECT_EQ(SaveFailureMessage("/home/u/.config/Korvanel/velmora.conf", result.reason),
               "The settings could not be saved to /home/u/.config/Korvanel/velmora.conf:\n"
               "No space left on device");
+
+    store.failure.clear();
+    // Killed after its first write: whatever the save got to, the values belong together.
+    store.writes = 0;
+    store.killedAfterWrites = 1;
+    try {
+        WriteClockSettings(store, {-7, 1, "Tehran"});
+    } catch (const MemoryStore::Killed&) {
+    }
+    const ClockSettings afterKill = ReadClockSettings(store);
+    EXPECT_TRUE(afterKill == (ClockSettings{2, 0, "Lima"}) ||
+                afterKill == (ClockSettings{-7, 1, "Tehran"}))
+        << afterKill.difference << " " << afterKill.shape << " " << afterKill.zoneName;
+
+    store.killedAfterWrites = -1;
+    EXPECT_TRUE(WriteClockSettings(store, {-7, 1, "Tehran"}).ok);
+    EXPECT_EQ(ReadClockSettings(store), (ClockSettings{-7, 1, "Tehran"}));
+    EXPECT_EQ(store.Get("Colour"), "green");
 }
 
 TEST(Settings, StoredNumbersAreWholeDecimalTextWithin32Bits) {

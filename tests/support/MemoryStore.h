@@ -30,16 +30,18 @@ public:
         auto found = values.find({section, name});
         return found == values.end() ? fallback : found->second;
     }
-    WriteResult WriteNumber(const std::string& section, const std::string& name,
-                            int value) override {
-        return WriteText(section, name, std::to_string(value));
-    }
-    WriteResult WriteText(const std::string& section, const std::string& name,
-                          const std::string& value) override {
-        log.push_back("write " + name);
+    // All values or none: a failure stores nothing.
+    WriteResult Write(const std::vector<Value>& batch) override {
+        if (writes == killedAfterWrites) throw Killed{};
+        for (const Value& value : batch) log.push_back("write " + value.name);
+        ++writes;
         if (!failure.empty()) return {false, failure};
-        values[{section, name}] = value;
-        return {};
+        for (const Value& value : batch) {
+            values[{value.section, value.name}] = std::holds_alternative<int>(value.value)
+                                                      ? std::to_string(std::get<int>(value.value))
+                                                      : std::get<std::string>(value.value);
+        }
+        return {true, {}, notice};
     }
     std::string Location() const override { return "memory.conf"; }
 
@@ -54,4 +56,9 @@ public:
     std::map<std::pair<std::string, std::string>, std::string> values;
     std::vector<std::string> log;
     std::string failure;
+    std::string notice;  // handed back with every successful write
+    int writes = 0;      // calls of Write
+    // The process "dies" (Write throws Killed) at the write after this many; -1: never.
+    int killedAfterWrites = -1;
+    struct Killed {};
 };
