@@ -2,12 +2,17 @@
 
 #include <QSettings>
 #include <QString>
+#include <optional>
+#include <vector>
 
 #include "app/KeyedStore.h"
 
 // The settings store on QSettings in its native form: on Linux an INI file, sections as
 // [groups]. Every operation opens the file afresh; every write is flushed at once (QSettings
 // writes a temporary file and renames it, so a failed write leaves the old file whole).
+// A link to a regular file is followed (dotfiles kept elsewhere); anything else at the
+// location (a pipe, a device, a folder, a link to one of these or to nothing) is never opened:
+// it reads as defaults and a save is refused with the reason.
 class SettingsFile final : public KeyedStore {
 public:
     // Where QSettings keeps organisation/application for the current user:
@@ -22,16 +27,18 @@ public:
     // A hand-edited text with an unquoted comma reads back as a list; it is joined again.
     std::string ReadText(const std::string& section, const std::string& name,
                          const std::string& fallback) override;
-    WriteResult WriteNumber(const std::string& section, const std::string& name,
-                            int value) override;
-    WriteResult WriteText(const std::string& section, const std::string& name,
-                          const std::string& value) override;
+    // One QSettings, every value set, one sync: one atomic replacement of the whole file.
+    // Keys the program does not know stay as they are.
+    WriteResult Write(const std::vector<Value>& values) override;
     std::string Location() const override { return location_.toStdString(); }
 
 private:
-    QSettings::Status WriteOnce(const std::string& section, const std::string& name,
-                                const QVariant& value);
-    WriteResult Write(const std::string& section, const std::string& name, const QVariant& value);
+    // Why the location cannot hold the settings: it, or what it links to, is no regular
+    // file (a pipe, a device, a folder), or it is a link to nothing. A missing file is fine.
+    std::optional<QString> Unusable() const;
+    QVariant Read(const std::string& section, const std::string& name) const;
+    // Moves an unreadable file to a free name beside it; the new name, or empty.
+    QString KeepAside() const;
     // Why the file cannot be written, found by trying what a save needs.
     QString FailureReason(bool formatError) const;
 

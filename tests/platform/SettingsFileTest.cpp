@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <csignal>
+#include <functional>
 
 #include "app/Settings.h"
 #include "platform/SettingsFile.h"
@@ -122,4 +126,142 @@ TEST(SettingsFileLocation, ARenamedCopyHasAFileOfItsOwn) {
               home.filePath("Korvanel/velmora.conf"));
     EXPECT_EQ(SettingsFile::NativeLocation("Korvanel", "clock2"),
               home.filePath("Korvanel/clock2.conf"));
+}
+
+namespace {
+// Runs body in a child that a blocking open cannot hold for more than a few seconds;
+// body's result is the child's exit status.
+#define EXPECT_IN_CHILD(body) \
+    EXPECT_EXIT(              \
+        {                     \
+            alarm(5);         \
+            std::_Exit(body); \
+        },                    \
+        ::testing::ExitedWithCode(0), "")
+}  // namespace
+
+TEST_F(SettingsFileTest, ASaveIsOneReplacementThatKeepsUnknownKeys) {
+    PutFile("[Defaults]\nDifference=2\nColour=green\n[Window]\nX=10\n");
+    SettingsFile store(Path());
+    const KeyedStore::WriteResult result = WriteClockSettings(store, {-7, 1, "Tehran"});
+    ASSERT_TRUE(result.ok) << result.reason;
+    EXPECT_EQ(result.notice, "");
+    EXPECT_EQ(
+        FileText(),
+        "[Defaults]\nColour=green\nDifference=-7\nShape=1\nZoneName=Tehran\n\n[Window]\nX=10\n");
+    // No temporary file and no lock file are left beside it.
+    EXPECT_EQ(QDir(dir_.filePath("Korvanel")).entryList(QDir::Files | QDir::Hidden),
+              QStringList{"velmora.conf"});
+}
+
+TEST_F(SettingsFileTest, AFileSizeLimitFailsTheSaveInsteadOfEndingTheProgram) {
+    SettingsFile(Path()).WriteNumber("Defaults", "Difference", 1);
+    EXPECT_IN_CHILD(([this] {
+        std::signal(SIGXFSZ, SIG_DFL);
+        rlimit limit{10, 10};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        SettingsFile store(Path());
+        const KeyedStore::WriteResult result =
+            WriteClockSettings(store, {4, 0, "A name longer than ten bytes"});
+        const bool reported =
+            !result.ok && result.reason.find("File too large") != std::string::npos;
+        return reported && !QFile::exists(Path() + ".lock") ? 0 : 1;
+    }()));
+    EXPECT_EQ(FileText(), "[Defaults]\nDifference=1\n");
+}
+
+TEST_F(SettingsFileTest, ALinkToARegularFileIsFollowedAndStaysALink) {
+    QTemporaryDir dotfiles;
+    const QString target = dotfiles.filePath("velmora.conf");
+    QFile(target).open(QIODevice::WriteOnly);
+    ASSERT_TRUE(QDir().mkpath(dir_.filePath("Korvanel")));
+    ASSERT_TRUE(QFile::link(target, Path()));
+    SettingsFile store(Path());
+    ASSERT_TRUE(WriteClockSettings(store, {3, 1, "Lima"}).ok);
+    EXPECT_TRUE(QFileInfo(Path()).isSymLink());
+    EXPECT_EQ(ReadClockSettings(store), (ClockSettings{3, 1, "Lima"}));
+    QFile file(target);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll().contains("ZoneName=Lima"));
+}
+
+// Never a device: today's code would replace it. A pipe, a folder and a link to nothing
+// show the same rule.
+TEST_F(SettingsFileTest, WhatIsNoRegularFileIsNeverOpenedAndTheSaveIsRefused) {
+    QTemporaryDir other;
+    const QString fifo = other.filePath("fifo");
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    ASSERT_TRUE(QDir().mkpath(other.filePath("folder")));
+    const struct {
+        const char* name;
+        std::function<bool(const QString&)> make;
+        std::string reason;
+    } kCases[] = {
+        {"a pipe",
+         [](const QString& at) { return mkfifo(QFile::encodeName(at).constData(), 0600) == 0; },
+         " is not a regular file."},
+        {"a link to a pipe", [&](const QString& at) { return QFile::link(fifo, at); },
+         " is a link to " + fifo.toStdString() + ", which is not a regular file."},
+        {"a link to a folder",
+         [&](const QString& at) { return QFile::link(other.filePath("folder"), at); },
+         " is a link to " + other.filePath("folder").toStdString() +
+             ", which is not a regular file."},
+        {"a link to nothing",
+         [&](const QString& at) { return QFile::link(other.filePath("gone"), at); },
+         " is a link to " + other.filePath("gone").toStdString() + ", which does not exist."},
+    };
+    ASSERT_TRUE(QDir().mkpath(dir_.filePath("Korvanel")));
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(Path());
+        ASSERT_TRUE(c.make(Path()));
+        const std::string expected = Path().toStdString() + c.reason;
+        EXPECT_IN_CHILD(([&] {
+            SettingsFile store(Path());
+            if (!(ReadClockSettings(store) == ClockSettings{0, 0, ""})) return 1;
+            const KeyedStore::WriteResult result = WriteClockSettings(store, {3, 1, "Lima"});
+            return !result.ok && result.reason == expected ? 0 : 2;
+        }()));
+    }
+    // The pipe is still a pipe, and nothing appeared where the dangling link points.
+    EXPECT_FALSE(QFileInfo(fifo).isFile());
+    EXPECT_FALSE(QFileInfo::exists(other.filePath("gone")));
+}
+
+TEST_F(SettingsFileTest, AnUnreadableFileIsKeptByteForByteAndTheUserToldOnce) {
+    const QByteArray corrupt("\x01\x02[Def\xff\nDifference\n=\n\n[[\n");
+    ASSERT_TRUE(QDir().mkpath(dir_.filePath("Korvanel")));
+    for (const QString& kept : {Path() + ".corrupt", Path() + ".corrupt-2"}) {
+        SCOPED_TRACE(kept.toStdString());
+        PutFile(corrupt);
+        SettingsFile store(Path());
+        KeyedStore::WriteResult result = WriteClockSettings(store, {3, 0, "Lima"});
+        ASSERT_TRUE(result.ok) << result.reason;
+        EXPECT_EQ(result.notice, QStringLiteral("The settings file %1 could not be read. It was "
+                                                "kept as %2, and the settings were saved to a "
+                                                "new %1.")
+                                     .arg(Path(), kept)
+                                     .toStdString());
+        QFile copy(kept);
+        ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
+        EXPECT_EQ(copy.readAll(), corrupt);
+        EXPECT_EQ(FileText(), "[Defaults]\nDifference=3\nShape=0\nZoneName=Lima\n");
+        // Told once: the next save finds a clean file.
+        result = WriteClockSettings(store, {4, 0, "Lima"});
+        EXPECT_TRUE(result.ok && result.notice.empty()) << result.notice;
+    }
+    // The first copy was not replaced by the second.
+    QFile first(Path() + ".corrupt");
+    ASSERT_TRUE(first.open(QIODevice::ReadOnly));
+    EXPECT_EQ(first.readAll(), corrupt);
+}
+
+TEST(SettingsFileLocation, ARelativeConfigHomeIsIgnored) {
+    QTemporaryDir home;
+    const QByteArray savedHome = qgetenv("HOME");
+    qputenv("HOME", home.path().toUtf8());
+    qputenv("XDG_CONFIG_HOME", "relative/config");
+    EXPECT_EQ(SettingsFile::NativeLocation("Korvanel", "velmora"),
+              home.filePath(".config/Korvanel/velmora.conf"));
+    qputenv("HOME", savedHome);
 }
