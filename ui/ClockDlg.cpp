@@ -186,6 +186,9 @@ std::intptr_t CClockDlg::OnIconNotify(std::uintptr_t wParam, std::intptr_t lPara
 }
 
 void CClockDlg::OnOkButton() {
+    // A refused entry keeps the window open, with its message and the focus in the box;
+    // nothing is saved until the entry is put right.
+    if (!UpdateData(true)) return;
     hide();
     SaveSettings();
 }
@@ -207,5 +210,8 @@ void CClockDlg::SaveSettings() {
     if (!result.ok) {
         const std::string text = SaveFailureMessage(m_services.settings.Location(), result.reason);
         m_services.messageBoxes.Show(this, MessageIcon::Warning, QString::fromStdString(text));
+    } else if (!result.notice.empty()) {
+        m_services.messageBoxes.Show(this, MessageIcon::Warning,
+                                     QString::fromStdString(result.notice));
     }
 }

@@ -171,16 +171,13 @@ TEST_F(ClockDlgTest, ARefusedEntryIsReportedAndTheLastAcceptedValuesAreKept) {
             ASSERT_EQ(services.messageBoxes.shown.size(), 1u);
             EXPECT_EQ(services.messageBoxes.shown[0].icon, MessageIcon::Warning);
             EXPECT_EQ(services.messageBoxes.shown[0].text, row.message);
-            // OK hid the window before the exchange spoke.
-            EXPECT_FALSE(services.messageBoxes.shown[0].ownerVisible);
-            EXPECT_EQ(Edit(dlg)->text(), QString(row.text));
-            // The exchange stopped at the difference, so the shape was not taken over.
-            EXPECT_EQ(services.store.Get("Difference"), "4");
-            EXPECT_EQ(services.store.Get("Shape"), "0");
-            // The user meets the box again, text selected, when the window is back.
-            DoubleClickIcon(dlg, CClockDlg::kMinuteIconId);
+            // OK checked first: the window stays open beside its message, the user is back
+            // in the box with the text selected, and nothing was saved.
+            EXPECT_TRUE(services.messageBoxes.shown[0].ownerVisible);
+            EXPECT_TRUE(dlg.isVisible());
             EXPECT_EQ(dlg.focusWidget(), Edit(dlg));
             EXPECT_EQ(Edit(dlg)->selectedText(), QString(row.text));
+            EXPECT_EQ(services.store.writes, 0);
             Edit(dlg)->setText("-2");
             Click(dlg, 2);
         });
@@ -296,9 +293,11 @@ TEST_F(ClockDlgTest, AHiddenWindowHoldsNoFocusAndGetsItBackWhenShown) {
         DoubleClickIcon(dlg, CClockDlg::kHourIconId);
         expectFocusBackWith("3");
 
-        // A refused entry puts the user back into the box, but only once it is shown.
+        // A refused entry found by the tick while the window is hidden puts the user back
+        // into the box, but only once it is shown.
+        QTest::keyClick(Edit(dlg), Qt::Key_Return);
         Edit(dlg)->setText("7h");
-        Click(dlg, 1000);
+        ASSERT_TRUE(fakes.timers.Fire(ClockTimerId));
         ASSERT_EQ(fakes.messageBoxes.shown.size(), 1u);
         expectNoFocus();
         DoubleClickIcon(dlg, CClockDlg::kHourIconId);
