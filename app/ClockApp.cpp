@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <csignal>
+#include <cstdlib>
 
 #include "notifyicons/Renderers.h"
 #include "platform/Clock.h"
@@ -11,6 +12,7 @@
 #include "platform/PreciseTimers.h"
 #include "platform/SettingsChangeNotifier.h"
 #include "platform/SettingsFile.h"
+#include "platform/StopSignals.h"
 #include "platform/TimeZoneInfo.h"
 #include "platform/TrayNotificationArea.h"
 #include "res/Resources.h"
@@ -18,7 +20,16 @@
 
 namespace {
 constexpr const char* kOrganisation = "Korvanel";
+
+// The window while it runs, for an end that comes from outside the event loop.
+CClockDlg* g_runningDialog = nullptr;
+
+// Qt ends the process with exit() when the display goes away (the X server dies at logout
+// before the logout's SIGTERM arrives); the settings in force are saved on the way out.
+extern "C" void SaveOnUnplannedExit() {
+    if (g_runningDialog != nullptr) g_runningDialog->SaveSettingsQuietly();
 }
+}  // namespace
 
 QString CClockApp::ApplicationName() {
     return QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
@@ -47,6 +58,10 @@ bool CClockApp::InitInstance() {
     SystemTimeZoneInfo timeZone;
     // How tests announce a wall clock they moved; nothing else sends this signal.
     systemChanges.NotifyOnSignal(SIGUSR1);
+    // Logout, kill and Ctrl-C end the clock as Exit does.
+    StopSignals stopSignals;
+    static const bool exitHooked = std::atexit(SaveOnUnplannedExit) == 0;
+    (void)exitHooked;
     {
         // zones.dat is looked for in the working directory, where the launcher starts us.
         CClockDlg dlg(ClockDlgServices{store, messageBoxes, tray, renderers, timers, clock, formats,
@@ -56,7 +71,10 @@ bool CClockApp::InitInstance() {
                          &CClockDlg::OnWinIniChange);
         QObject::connect(&tray, &TrayNotificationArea::iconSizeChanged, &dlg,
                          &CClockDlg::OnWinIniChange);
+        QObject::connect(&stopSignals, &StopSignals::stopRequested, &dlg, &CClockDlg::OnEndSession);
+        g_runningDialog = &dlg;
         dlg.DoModal();
+        g_runningDialog = nullptr;
     }
     return false;
 }

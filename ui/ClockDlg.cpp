@@ -1,11 +1,13 @@
 #include "ui/ClockDlg.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <cstdio>
 
 #include "app/Settings.h"
 #include "clock/Difference.h"
@@ -62,6 +64,8 @@ int CClockDlg::DoModal() {
     if (OnInitDialog()) {
         if (QWidget* first = FirstTabStop(*this, Dialog102())) first->setFocus(Qt::TabFocusReason);
     }
+    // The run may have been ended already, from a box that OnInitDialog showed.
+    if (m_bEnded) return m_nResult;
     show();
     QEventLoop loop;
     m_pLoop = &loop;
@@ -73,6 +77,7 @@ int CClockDlg::DoModal() {
 
 void CClockDlg::EndDialog(int nResult) {
     m_nResult = nResult;
+    m_bEnded = true;
     hide();
     if (m_pLoop) m_pLoop->exit(nResult);
 }
@@ -214,4 +219,34 @@ void CClockDlg::SaveSettings() {
         m_services.messageBoxes.Show(this, MessageIcon::Warning,
                                      QString::fromStdString(result.notice));
     }
+}
+
+void CClockDlg::SaveSettingsQuietly() {
+    if (m_cbZone == nullptr) return;  // never initialised: nothing is in force but the store
+    const DifferenceEntry entry = CheckDifferenceText(DifferenceEdit()->text().toStdString());
+    if (entry.value) {
+        m_nDifference = *entry.value;
+        m_nShape = CheckedRadioIndex(*this, dialog102::kShapeStandard);
+    }
+    m_strZoneName = m_cbZone->currentText().toStdString();
+    const KeyedStore::WriteResult result =
+        WriteClockSettings(m_services.settings, {m_nDifference, m_nShape, m_strZoneName});
+    if (!result.ok) {
+        const std::string text = SaveFailureMessage(m_services.settings.Location(), result.reason);
+        std::fprintf(stderr, "%s\n", text.c_str());
+    } else if (!result.notice.empty()) {
+        std::fprintf(stderr, "%s\n", result.notice.c_str());
+    }
+}
+
+void CClockDlg::OnEndSession() {
+    SaveSettingsQuietly();
+    // Open boxes run loops of their own inside the window's; each must end for the window's
+    // run to end.
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        auto* dialog = qobject_cast<QDialog*>(widget);
+        if (dialog != nullptr && dialog != this && dialog->isVisible())
+            dialog->done(QDialog::Rejected);
+    }
+    EndDialog(0);
 }

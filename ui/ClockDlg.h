@@ -47,6 +47,14 @@ public:
     std::intptr_t OnIconNotify(std::uintptr_t wParam, std::intptr_t lParam);
     void OnOkButton();
     void OnExit();
+    // The session ends (the program was asked to stop): as Exit, without a word on the
+    // screen. The settings in force are saved, any open message or About box is closed and
+    // the run ends with 0.
+    void OnEndSession();
+    // Saves the settings in force without showing anything: a refused entry in the
+    // difference box leaves the last accepted difference and shape. A failure goes to
+    // standard error. Safe while the display is already gone.
+    void SaveSettingsQuietly();
     // The user chose an entry of the zone box: the difference follows the chosen zone.
     void OnSelChangeZone();
 
@@ -111,6 +119,7 @@ private:
     std::optional<int> m_storedOutOfRange;
     QEventLoop* m_pLoop = nullptr;
     int m_nResult = 0;
+    bool m_bEnded = false;
     SystemMenu* m_pSystemMenu = nullptr;
     // The control that had the focus when the window hid, given it back at the next show.
     QPointer<QWidget> m_pFocusOnShow;

@@ -3,13 +3,17 @@
 // open while the clock moves on to the next minute.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "e2e/ClockIcons.h"
@@ -130,6 +134,125 @@ TEST_F(ProgramE2eTest, TheIconsMoveOnToTheNextMinuteWhileTheAboutBoxIsOpen) {
         << "Esc did not close the box";
     EXPECT_TRUE(Shown("Velmora"));
     EXPECT_TRUE(desktop.Program()->Running());
+}
+
+}  // namespace
+
+namespace {
+
+// Logout, kill and Ctrl-C end the clock as Exit does, without a word on the screen: the
+// settings in force are saved (keys of other versions kept), the icons leave the tray and
+// the status is 0, also while a message box is open.
+TEST_F(ProgramE2eTest, StopSignalsEndTheClockAsExitDoes) {
+    e2e::StoreSettings(desktop, "Difference=0\nShape=0\nZoneName=\nColour=green\n");
+    const auto typeDifference = [&](const std::string& text) {
+        ASSERT_TRUE(desktop.WaitFor([&] { return Shown("Velmora"); }));
+        ASSERT_TRUE(ClickInSettings(kDifferenceX, kDifferenceY));
+        ASSERT_TRUE(desktop.Key("ctrl+a"));
+        ASSERT_TRUE(desktop.Type(text));
+    };
+    const auto expectEndedBy = [&](int signo) {
+        ASSERT_EQ(kill(desktop.Program()->Pid(), signo), 0);
+        ASSERT_TRUE(desktop.WaitFor([&] { return !desktop.Program()->Running(); }))
+            << "signal " << signo << " did not end the program";
+        const int status = desktop.Program()->Status();
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+        EXPECT_TRUE(desktop.WaitFor([&] { return desktop.DockedIcons().empty(); }));
+    };
+
+    // A difference typed but not confirmed is in force at the next tick: it is saved.
+    StartVelmora();
+    typeDifference("5");
+    expectEndedBy(SIGTERM);
+    EXPECT_EQ(Stored(),
+              (std::map<std::string, std::string>{
+                  {"Colour", "green"}, {"Difference", "5"}, {"Shape", "0"}, {"ZoneName", ""}}));
+
+    // A refused entry's message box is open: it goes, and the last accepted value stays.
+    StartVelmora();
+    const e2e::Rect minutes = desktop.DockedIcons().at(1);
+    ASSERT_TRUE(desktop.DoubleClick(minutes.CentreX(), minutes.CentreY()));
+    typeDifference("13");
+    ASSERT_TRUE(desktop.Key("Return"));
+    ASSERT_TRUE(desktop.WaitFor([&] { return desktop.Windows().size() == 2; }))
+        << "no message box beside the window";
+    expectEndedBy(SIGHUP);
+    EXPECT_EQ(Stored()["Difference"], "5");
+
+    StartVelmora();
+    expectEndedBy(SIGINT);
+    EXPECT_EQ(Stored()["Difference"], "5");
+}
+
+TEST_F(ProgramE2eTest, TheSettingsInForceAreSavedWhenTheDisplayGoesFirst) {
+    e2e::StoreSettings(desktop, "Difference=0\nShape=0\nZoneName=\n");
+    StartVelmora();
+    ASSERT_TRUE(desktop.WaitFor([&] { return Shown("Velmora"); }));
+    ASSERT_TRUE(ClickInSettings(kDifferenceX, kDifferenceY));
+    ASSERT_TRUE(desktop.Key("ctrl+a"));
+    ASSERT_TRUE(desktop.Type("-6"));
+    ASSERT_TRUE(desktop.WaitFor([&] { return Stored()["Difference"] == "0"; }));
+    desktop.StopDisplay();
+    ASSERT_TRUE(desktop.WaitFor([&] { return !desktop.Program()->Running(); }))
+        << "the program outlived its display";
+    EXPECT_EQ(Stored()["Difference"], "-6") << desktop.ProgramOutput();
+}
+
+}  // namespace
+
+namespace {
+
+// Without a display the clock says so in one line and ends with 1; a platform asked for
+// by name (the tests' offscreen one) still runs.
+TEST(ProgramWithoutDisplay, SaysSoInOneLineAndEndsWith1) {
+    const auto root =
+        std::filesystem::temp_directory_path() / ("velmora-nodisplay-" + std::to_string(getpid()));
+    std::filesystem::create_directories(root / "config");
+    const auto output = root / "out.txt";
+    const auto run = [&](std::vector<std::string> env) {
+        std::filesystem::remove(output);
+        env.push_back("XDG_CONFIG_HOME=" + (root / "config").string());
+        return e2e::Process::Start({.argv = {VELMORA_PATH},
+                                    .env = env,
+                                    .unset = {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"},
+                                    .workDir = root,
+                                    .output = output});
+    };
+    const auto outputText = [&] {
+        std::ifstream in(output);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const struct {
+        const char* name;
+        std::vector<std::string> env;
+        const char* says;
+    } kCases[] = {
+        {"none set", {}, "(DISPLAY is not set, WAYLAND_DISPLAY is not set)"},
+        {"one that does not answer", {"DISPLAY=:64999"}, "(DISPLAY=\":64999\","},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        const auto program = run(c.env);
+        ASSERT_TRUE(program);
+        ASSERT_TRUE(e2e::WaitUntil([&] { return !program->Running(); }, 10s));
+        EXPECT_TRUE(WIFEXITED(program->Status()) && WEXITSTATUS(program->Status()) == 1)
+            << "status " << program->Status();
+        const std::string text = outputText();
+        EXPECT_TRUE(text.starts_with("velmora: no display could be opened ")) << text;
+        EXPECT_NE(text.find(c.says), std::string::npos) << text;
+        EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1) << text;
+    }
+
+    // Without zones.dat: the stop comes while the start-up's message box is open.
+    const auto offscreen = run({"QT_QPA_PLATFORM=offscreen"});
+    ASSERT_TRUE(offscreen);
+    std::this_thread::sleep_for(1500ms);
+    EXPECT_TRUE(offscreen->Running()) << outputText();
+    ASSERT_EQ(kill(offscreen->Pid(), SIGTERM), 0);
+    ASSERT_TRUE(e2e::WaitUntil([&] { return !offscreen->Running(); }, 10s));
+    EXPECT_TRUE(WIFEXITED(offscreen->Status()) && WEXITSTATUS(offscreen->Status()) == 0);
+    std::error_code ignored;
+    std::filesystem::remove_all(root, ignored);
 }
 
 }  // namespace

@@ -244,6 +244,13 @@ void Desktop::StopTray() {
     WaitFor([this] { return !TrayOwned(); });
 }
 
+void Desktop::StopDisplay() {
+    tray_.reset();
+    windowManager_.reset();
+    x_ = std::make_unique<X>();
+    xvfb_.reset();
+}
+
 bool Desktop::StartProgram(const std::filesystem::path& program, std::vector<std::string> args,
                            std::vector<std::string> env) {
     std::vector<std::string> argv{program.string()};

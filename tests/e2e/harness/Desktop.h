@@ -82,6 +82,9 @@ public:
     bool StartTray();
     // Stops the tray host (SIGTERM) and waits until its selection is gone.
     void StopTray();
+    // Ends the X server under everything, as a logout or a crash of the display does; the
+    // program is left running to notice it.
+    void StopDisplay();
     // The panel height the next StartTray uses.
     void SetTrayHeight(int height) { options_.trayHeight = height; }
 
