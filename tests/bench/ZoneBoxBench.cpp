@@ -43,11 +43,39 @@ void BM_ReadBuildAndFillZoneBox(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
+// The two halves of it: the file into a list, and the list into the box.
+void BM_ReadAndBuildZoneList(benchmark::State& state) {
+    QTemporaryDir dir;
+    const std::string path = MakeZoneFile(dir, static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        const ZoneFileContents file = ReadZoneFile(path);
+        benchmark::DoNotOptimize(BuildZoneList(file, "City 3 (Country 3)", 0));
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+void BM_FillZoneBox(benchmark::State& state) {
+    QTemporaryDir dir;
+    const ZoneList list = BuildZoneList(
+        ReadZoneFile(MakeZoneFile(dir, static_cast<int>(state.range(0)))), "City 3 (Country 3)", 0);
+    std::vector<ComboBox::Item> items;
+    for (const ZoneEntry& entry : list.entries)
+        items.push_back({QString::fromStdString(entry.name), entry.itemData});
+    for (auto _ : state) {
+        ComboBox box;
+        box.SetSorted(true);
+        benchmark::DoNotOptimize(box.AddStrings(items));
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
 BENCHMARK(BM_ReadBuildAndFillZoneBox)
     ->Arg(150)
     ->Arg(20000)
     ->Arg(200000)
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadAndBuildZoneList)->Arg(20000)->Arg(200000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FillZoneBox)->Arg(20000)->Arg(200000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
