@@ -147,6 +147,9 @@ TEST_F(ProgramE2eTest, StopSignalsEndTheClockAsExitDoes) {
     e2e::StoreSettings(desktop, "Difference=0\nShape=0\nZoneName=\nColour=green\n");
     const auto typeDifference = [&](const std::string& text) {
         ASSERT_TRUE(desktop.WaitFor([&] { return Shown("Velmora"); }));
+        // The pointer may still be where the last run's click left it, and a move to where
+        // it already is never completes.
+        ASSERT_TRUE(desktop.MoveMouse(1, 1));
         ASSERT_TRUE(ClickInSettings(kDifferenceX, kDifferenceY));
         ASSERT_TRUE(desktop.Key("ctrl+a"));
         ASSERT_TRUE(desktop.Type(text));
@@ -169,19 +172,20 @@ TEST_F(ProgramE2eTest, StopSignalsEndTheClockAsExitDoes) {
                   {"Colour", "green"}, {"Difference", "5"}, {"Shape", "0"}, {"ZoneName", ""}}));
 
     // A refused entry's message box is open: it goes, and the last accepted value stays.
+    e2e::StoreSettings(desktop, "Difference=0\nShape=1\nZoneName=\n");
     StartVelmora();
-    const e2e::Rect minutes = desktop.DockedIcons().at(1);
-    ASSERT_TRUE(desktop.DoubleClick(minutes.CentreX(), minutes.CentreY()));
     typeDifference("13");
     ASSERT_TRUE(desktop.Key("Return"));
     ASSERT_TRUE(desktop.WaitFor([&] { return desktop.Windows().size() == 2; }))
         << "no message box beside the window";
     expectEndedBy(SIGHUP);
-    EXPECT_EQ(Stored()["Difference"], "5");
+    EXPECT_EQ(Stored()["Difference"], "0");
+    EXPECT_EQ(Stored()["Shape"], "1");
 
     StartVelmora();
+    typeDifference("-8");
     expectEndedBy(SIGINT);
-    EXPECT_EQ(Stored()["Difference"], "5");
+    EXPECT_EQ(Stored()["Difference"], "-8");
 }
 
 TEST_F(ProgramE2eTest, TheSettingsInForceAreSavedWhenTheDisplayGoesFirst) {
