@@ -1,7 +1,7 @@
 # Entry points for a newcomer on Debian 12. Everything installs what it needs first.
 JOBS ?= $(shell nproc)
 
-.PHONY: deps build run pictures test test-default test-asan test-fuzz bench format clean
+.PHONY: deps build run pictures package test test-default test-package test-asan test-fuzz bench format clean
 
 deps:
 	./scripts/install-deps.sh
@@ -20,12 +20,25 @@ pictures: deps
 	cmake --build --preset default -j $(JOBS) --target velmora
 	./scripts/readme-pictures.sh
 
-# Every test level: unit, widget and end-to-end on the debug build, then unit and
-# widget again under ASan + UBSan, then each fuzz target for a few seconds.
-test: deps test-default test-asan test-fuzz
+# The Debian package, velmora_<version>_<arch>.deb, from an optimised build without
+# tests; copied here for `sudo apt install ./velmora_…deb`.
+package: deps
+	cmake --preset package
+	cmake --build --preset package -j $(JOBS)
+	cpack --preset package
+	cp build/package/velmora_*.deb .
+
+# Every test level: unit, widget and end-to-end on the debug build; the package built,
+# linted, installed with apt, started and removed again; unit and widget again under
+# ASan + UBSan; then each fuzz target for a few seconds.
+test: deps test-default test-package test-asan test-fuzz
 
 test-default: build
 	ctest --preset default -j $(JOBS)
+
+test-package: deps
+	cmake --preset default
+	ctest --preset package
 
 test-asan: deps
 	cmake --preset asan

@@ -2,10 +2,12 @@
 #include <QByteArray>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
+#include <filesystem>
+#include <span>
 #include <vector>
 
 #include "app/ClockApp.h"
+#include "app/CommandLine.h"
 
 namespace {
 
@@ -42,9 +44,16 @@ void HoldStartMessage(QtMsgType type, const QMessageLogContext& context, const Q
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc > 0) g_programName = argv[0];
-    g_programName =
-        std::strrchr(g_programName, '/') ? std::strrchr(g_programName, '/') + 1 : g_programName;
+    // Answered before Qt starts, so --help and --version work without a display.
+    const std::span<const char* const> args(argv + (argc > 0 ? 1 : 0),
+                                            argc > 0 ? static_cast<std::size_t>(argc - 1) : 0);
+    const std::string programName =
+        argc > 0 ? std::filesystem::path(argv[0]).stem().string() : std::string("velmora");
+    if (const auto reply = CommandLineReply(args, programName)) {
+        std::fputs(reply->c_str(), stdout);
+        return std::fflush(stdout) == 0 ? 0 : 1;
+    }
+    g_programName = programName.c_str();
     // A platform asked for by name (the tests' offscreen one) reports for itself.
     std::vector<HeldMessage> held;
     const bool platformChosen = !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
@@ -52,8 +61,7 @@ int main(int argc, char** argv) {
         g_held = &held;
         g_qtHandler = qInstallMessageHandler(HoldStartMessage);
     }
-    // The command line is not read: Qt sees only the program's own name, so no argument
-    // changes what the program does.
+    // Qt sees only the program's own name, so no other argument changes what it does.
     int qtArgc = argc > 0 ? 1 : 0;
     QApplication application(qtArgc, argv);
     if (!platformChosen) {

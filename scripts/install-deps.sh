@@ -13,7 +13,7 @@ packages=(
     # end-to-end level: a virtual display, real tray hosts, input and screenshots
     xvfb xauth x11-utils x11-xserver-utils trayer tint2 openbox xdotool imagemagick libfaketime
     # measuring and packaging
-    strace time desktop-file-utils
+    strace time file desktop-file-utils dpkg-dev lintian appstream
 )
 
 missing=()

@@ -11,6 +11,7 @@
 
 #include "app/Settings.h"
 #include "clock/Difference.h"
+#include "platform/Autostart.h"
 #include "platform/ComboBox.h"
 #include "platform/DialogBuilder.h"
 #include "platform/MessageBoxes.h"
@@ -126,6 +127,9 @@ void CClockDlg::FailExchange(const std::string& message) {
 
 bool CClockDlg::OnInitDialog() {
     UpdateData(false);
+    AddAutostartItem(*m_pSystemMenu, Autostart::ForThisProgram(), [this](const QString& error) {
+        m_services.messageBoxes.Show(this, MessageIcon::Warning, error);
+    });
     AppendAboutItem();
     setWindowIcon(m_hIcon);
     // Before the zone list, so a list that cannot be read leaves the clock running.

@@ -114,7 +114,10 @@ TEST_F(ProgramE2eTest, TheIconsMoveOnToTheNextMinuteWhileTheAboutBoxIsOpen) {
     // the regular tick moves the icons on to the next one, all while the box is open.
     const std::time_t now = std::time(nullptr);
     const std::time_t offset = 3600 + (55 - now % 60 + 60) % 60;
-    wallClock.Set("+" + std::to_string(offset));
+    // Built by appending: GCC 12 at -O3 sees a false -Wrestrict in "literal" + string.
+    std::string shift = "+";
+    shift += std::to_string(offset);
+    wallClock.Set(shift);
     const std::time_t minuteEnds = now + offset + 5;
     ASSERT_EQ(kill(desktop.Program()->Pid(), SIGUSR1), 0);
     EXPECT_TRUE(desktop.WaitFor(

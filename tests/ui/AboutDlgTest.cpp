@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -192,4 +195,35 @@ TEST(AboutDlgTest, WithoutTheStringTheMenuGetsNeitherItemAndTheButtonStillWorks)
                     });
         dlg.EndDialog(0);
     });
+}
+
+TEST(AboutDlgTest, TheWindowMenuSwitchesStartingWithTheSession) {
+    QTemporaryDir config;
+    const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+    const QString entry = config.filePath(
+        "autostart/" + QFileInfo(QCoreApplication::applicationFilePath()).fileName() + ".desktop");
+    FakeClockServices fakes;
+    CClockDlg dlg(fakes.Services());
+    RunModal(dlg, [&] {
+        auto* item = dlg.GetSystemMenu()->findChild<QAction*>("autostartItem");
+        ASSERT_NE(item, nullptr);
+        EXPECT_TRUE(item->isCheckable());
+        emit dlg.GetSystemMenu()->aboutToShow();
+        EXPECT_FALSE(item->isChecked());
+        item->trigger();
+        EXPECT_TRUE(item->isChecked());
+        EXPECT_TRUE(QFile::exists(entry));
+        item->trigger();
+        EXPECT_FALSE(item->isChecked());
+        EXPECT_FALSE(QFile::exists(entry));
+        EXPECT_TRUE(dlg.isVisible()) << "the item is no window command";
+        dlg.EndDialog(0);
+    });
+    EXPECT_TRUE(fakes.messageBoxes.shown.empty());
+    if (oldConfig.isNull()) {
+        qunsetenv("XDG_CONFIG_HOME");
+    } else {
+        qputenv("XDG_CONFIG_HOME", oldConfig);
+    }
 }

@@ -1,0 +1,25 @@
+#include "app/CommandLine.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+std::optional<std::string> Reply(std::vector<const char*> args, std::string_view name = "velmora") {
+    return CommandLineReply(args, name);
+}
+}  // namespace
+
+TEST(CommandLine, OnlyHelpAndVersionAreAnswered) {
+    EXPECT_EQ(Reply({}), std::nullopt);
+    EXPECT_EQ(Reply({"--verbose", "-v", "zones.dat", "-version"}), std::nullopt);
+    EXPECT_EQ(Reply({"--version"}), "Velmora 1.1\n");
+    EXPECT_EQ(Reply({"--unknown", "--version", "--help"}), "Velmora 1.1\n");
+    EXPECT_EQ(Reply({"--help", "--version"})->rfind("Usage: velmora ", 0), 0u);
+}
+
+TEST(CommandLine, HelpNamesTheSettingsFileOfThisExecutable) {
+    const std::string help = Reply({"--help"}, "velmora-test").value();
+    EXPECT_NE(help.find("$XDG_CONFIG_HOME/Korvanel/velmora-test.conf"), std::string::npos) << help;
+    EXPECT_NE(help.find("zones.dat"), std::string::npos) << help;
+}
