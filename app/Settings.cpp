@@ -7,6 +7,11 @@ ClockSettings ReadClockSettings(KeyedStore& store) {
     values.difference = store.ReadNumber(settings::kSection, settings::kDifference, 0);
     values.shape = store.ReadNumber(settings::kSection, settings::kShape, 0);
     values.zoneName = store.ReadText(settings::kSection, settings::kZoneName, "");
+    values.zoneId = store.ReadText(settings::kSection, settings::kZoneId, "");
+    // Absent, it reads as ZoneName itself: trusted.
+    const std::string savedWith =
+        store.ReadText(settings::kSection, settings::kZoneIdFor, values.zoneName);
+    if (savedWith != values.zoneName) values.zoneId.clear();
     return values;
 }
 
@@ -18,6 +23,9 @@ KeyedStore::WriteResult WriteClockSettings(KeyedStore& store, const ClockSetting
     keep(store.WriteNumber(settings::kSection, settings::kDifference, values.difference));
     keep(store.WriteText(settings::kSection, settings::kZoneName, values.zoneName));
     keep(store.WriteNumber(settings::kSection, settings::kShape, values.shape));
+    keep(store.WriteText(settings::kSection, settings::kZoneId, values.zoneId));
+    keep(store.WriteText(settings::kSection, settings::kZoneIdFor,
+                         values.zoneId.empty() ? std::string() : values.zoneName));
     return first;
 }
 
