@@ -48,9 +48,9 @@ bool CClockApp::InitInstance() {
     // How tests announce a wall clock they moved; nothing else sends this signal.
     systemChanges.NotifyOnSignal(SIGUSR1);
     {
-        // zones.dat is looked for in the working directory, where the launcher starts us.
+        // zones.dat is looked for in the working directory, then in the installed data folders.
         CClockDlg dlg(ClockDlgServices{store, messageBoxes, tray, renderers, timers, clock, formats,
-                                       timeZone, [] { return ReadZoneFile(); }});
+                                       timeZone, [] { return FindZoneFile(); }});
         // A clock jump, a new zone or a new icon size: the icons are redrawn right away.
         QObject::connect(&systemChanges, &SettingsChangeNotifier::changed, &dlg,
                          &CClockDlg::OnWinIniChange);
