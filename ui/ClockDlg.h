@@ -133,4 +133,5 @@ private:
     // know it; empty in whole-hour mode. m_pZone holds its rules while they are in force.
     std::string m_strZoneId;
     std::unique_ptr<ZoneRules> m_pZone;
+    std::string m_strZoneLine;  // the line's whole text, as last set
 };

@@ -68,6 +68,9 @@ void CClockDlg::ShowZone(std::int64_t now) {
 }
 
 void CClockDlg::SetZoneLine(const std::string& text) {
+    // Every tick comes here; the line changes only with an offset.
+    if (text == m_strZoneLine) return;
+    m_strZoneLine = text;
     auto* line = DialogItemAs<QLabel>(*this, dialog102::kZoneLine);
     const QString full = QString::fromStdString(text);
     // A long zone name gives way in the middle; the whole line is the label's tooltip.
