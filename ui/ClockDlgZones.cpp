@@ -31,7 +31,7 @@ void CClockDlg::FillZoneList() {
             zones->setItemData(row, QString::fromStdString(entry.zoneId), kZoneIdRole);
         if (list.selected == i) selected = QPersistentModelIndex(zones->model()->index(row, 0));
     }
-    // The box selected its first entry by itself; after a read error nothing is selected.
+    // The box selected its first entry by itself; the saved zone is always among the entries.
     // setCurrentIndex is no choice of the user's, so the stored difference stays.
     zones->setCurrentIndex(selected.isValid() ? selected.row() : -1);
 
