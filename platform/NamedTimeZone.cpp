@@ -2,7 +2,6 @@
 
 #include <QDateTime>
 #include <QFile>
-#include <QRegularExpression>
 
 namespace {
 
@@ -10,13 +9,19 @@ namespace {
 constexpr const char* kZoneFolders[] = {"/usr/share/zoneinfo/", "/usr/lib/zoneinfo/"};
 
 // tz names are path-like: parts of letters, digits and "_-+." under one another, none of them
-// "." or "..", so a name can only ever reach a file inside the folder.
+// starting with ".", so a name can only ever reach a file inside the folder. (Checked by hand:
+// a QRegularExpression would bring 400 kB of PCRE into the idle program.)
 bool IsZoneName(QStringView id) {
-    static const QRegularExpression kName(
-        QStringLiteral("^[A-Za-z0-9_+-][A-Za-z0-9_.+-]*(/[A-Za-z0-9_+-][A-Za-z0-9_.+-]*)*$"));
-    if (!kName.match(id).hasMatch()) return false;
+    if (id.isEmpty()) return false;
     for (const auto part : id.split(u'/')) {
-        if (part == u"." || part == u"..") return false;
+        if (part.isEmpty() || part.front() == u'.') return false;
+        for (const QChar c : part) {
+            const char16_t u = c.unicode();
+            const bool allowed = (u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z') ||
+                                 (u >= u'0' && u <= u'9') || u == u'_' || u == u'-' || u == u'+' ||
+                                 u == u'.';
+            if (!allowed) return false;
+        }
     }
     return true;
 }

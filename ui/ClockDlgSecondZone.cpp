@@ -4,7 +4,7 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <iostream>
+#include <cstdio>
 
 #include "clock/SecondZone.h"
 #include "platform/Clock.h"
@@ -19,8 +19,10 @@ void CClockDlg::ApplyStoredZone() {
     if (!rules) {
         // The id stays and is saved back: the zone may be known again after a tzdata update.
         SetZoneLine(UnknownZoneText(m_strZoneId));
-        std::cerr << QCoreApplication::applicationName().toStdString() << ": "
-                  << UnknownZoneReport(m_strZoneId, m_nDifference) << std::endl;
+        // stdio, not iostream: iostream's start-up alone adds 300 kB to the idle program.
+        const std::string report = QCoreApplication::applicationName().toStdString() + ": " +
+                                   UnknownZoneReport(m_strZoneId, m_nDifference) + "\n";
+        std::fputs(report.c_str(), stderr);
         return;
     }
     m_pZone = std::move(rules);
