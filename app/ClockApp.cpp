@@ -63,9 +63,9 @@ bool CClockApp::InitInstance() {
     static const bool exitHooked = std::atexit(SaveOnUnplannedExit) == 0;
     (void)exitHooked;
     {
-        // zones.dat is looked for in the working directory, where the launcher starts us.
+        // zones.dat is looked for in the working directory, then in the installed data folders.
         CClockDlg dlg(ClockDlgServices{store, messageBoxes, tray, renderers, timers, clock, formats,
-                                       timeZone, [] { return ReadZoneFile(); }});
+                                       timeZone, [] { return FindZoneFile(); }});
         // A clock jump, a new zone or a new icon size: the icons are redrawn right away.
         QObject::connect(&systemChanges, &SettingsChangeNotifier::changed, &dlg,
                          &CClockDlg::OnWinIniChange);

@@ -7,6 +7,11 @@ ClockSettings ReadClockSettings(KeyedStore& store) {
     values.difference = store.ReadNumber(settings::kSection, settings::kDifference, 0);
     values.shape = store.ReadNumber(settings::kSection, settings::kShape, 0);
     values.zoneName = store.ReadText(settings::kSection, settings::kZoneName, "");
+    values.zoneId = store.ReadText(settings::kSection, settings::kZoneId, "");
+    // Absent, it reads as ZoneName itself: trusted.
+    const std::string savedWith =
+        store.ReadText(settings::kSection, settings::kZoneIdFor, values.zoneName);
+    if (savedWith != values.zoneName) values.zoneId.clear();
     return values;
 }
 
@@ -15,6 +20,9 @@ KeyedStore::WriteResult WriteClockSettings(KeyedStore& store, const ClockSetting
         {settings::kSection, settings::kDifference, values.difference},
         {settings::kSection, settings::kZoneName, values.zoneName},
         {settings::kSection, settings::kShape, values.shape},
+        {settings::kSection, settings::kZoneId, values.zoneId},
+        {settings::kSection, settings::kZoneIdFor,
+         values.zoneId.empty() ? std::string() : values.zoneName},
     });
 }
 

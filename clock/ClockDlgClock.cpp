@@ -58,13 +58,17 @@ void CClockDlg::OnTimer(unsigned nIDEvent) {
     // A refused entry has been reported; the tick goes on with the last accepted values.
     UpdateData(true);
 
+    const std::int64_t now = m_services.clock.Now();
+    // The box and the window's line follow a daylight-saving change of either zone.
+    ShowZone(now);
     const TickInput input{
-        .now = m_services.clock.Now(),
+        .now = now,
         // m_nDifference is kept within range; the fallback only guards that promise.
         .difference = Difference::OrLast(m_nDifference, Difference()),
         .shape = m_nShape,
         .zoneName = m_strZoneName,
         .twelveHour = m_bTwelveHour,
+        .zone = m_pZone.get(),
     };
     const std::optional<TickResult> tick = ComputeTick(input, m_services.formats);
     if (!tick) {

@@ -14,26 +14,53 @@ std::string Strftime(const char* format, const std::tm& local) {
     return std::string(buffer.data(), length);
 }
 
-std::optional<std::int64_t> Shift(std::int64_t now, Difference difference) {
-    const std::int64_t shift = difference.Hours() * kSecondsPerHour;
+std::optional<std::int64_t> Shift(std::int64_t now, std::int64_t shift) {
     if (shift > 0 && now > std::numeric_limits<std::int64_t>::max() - shift) return std::nullopt;
     if (shift < 0 && now < std::numeric_limits<std::int64_t>::min() - shift) return std::nullopt;
     return now + shift;
 }
 
+bool FitsTimeT(std::int64_t instant) {
+    if constexpr (sizeof(std::time_t) < sizeof(std::int64_t)) {
+        return instant >= std::numeric_limits<std::time_t>::min() &&
+               instant <= std::numeric_limits<std::time_t>::max();
+    }
+    return true;
+}
+
+std::optional<std::tm> SecondZoneTime(const TickInput& input) {
+    if (input.zone != nullptr) return ZoneTimeAt(*input.zone, input.now);
+    const auto shifted = Shift(input.now, input.difference.Hours() * kSecondsPerHour);
+    if (!shifted) return std::nullopt;
+    return LocalTimeAt(*shifted);
+}
+
 }  // namespace
 
 std::optional<std::tm> LocalTimeAt(std::int64_t instant) {
-    if constexpr (sizeof(std::time_t) < sizeof(std::int64_t)) {
-        if (instant < std::numeric_limits<std::time_t>::min() ||
-            instant > std::numeric_limits<std::time_t>::max()) {
-            return std::nullopt;
-        }
-    }
+    if (!FitsTimeT(instant)) return std::nullopt;
     const auto t = static_cast<std::time_t>(instant);
     std::tm local{};
     if (localtime_r(&t, &local) == nullptr) return std::nullopt;
     return local;
+}
+
+std::optional<std::tm> ZoneTimeAt(const ZoneRules& zone, std::int64_t instant) {
+    const std::optional<std::int32_t> offset = zone.OffsetAt(instant);
+    if (!offset) return std::nullopt;
+    // The wall time is the instant moved by the offset, broken down as if it were UTC.
+    const auto wall = Shift(instant, *offset);
+    if (!wall || !FitsTimeT(*wall)) return std::nullopt;
+    const auto t = static_cast<std::time_t>(*wall);
+    std::tm broken{};
+    if (gmtime_r(&t, &broken) == nullptr) return std::nullopt;
+    return broken;
+}
+
+std::optional<std::int32_t> LocalOffsetAt(std::int64_t instant) {
+    const std::optional<std::tm> local = LocalTimeAt(instant);
+    if (!local) return std::nullopt;
+    return static_cast<std::int32_t>(local->tm_gmtoff);
 }
 
 SystemTime ToSystemTime(const std::tm& local) {
@@ -64,9 +91,7 @@ bool StartsTwelveHour(const SystemTime& localNow, const LocaleFormatter& formats
 }
 
 std::optional<TickResult> ComputeTick(const TickInput& input, const LocaleFormatter& formats) {
-    const std::optional<std::int64_t> shifted = Shift(input.now, input.difference);
-    if (!shifted) return std::nullopt;
-    const std::optional<std::tm> local = LocalTimeAt(*shifted);
+    const std::optional<std::tm> local = SecondZoneTime(input);
     if (!local) return std::nullopt;
 
     const SystemTime record = ToSystemTime(*local);

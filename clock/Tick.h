@@ -8,6 +8,7 @@
 
 #include "clock/Difference.h"
 #include "clock/LocaleFormatter.h"
+#include "clock/ZoneRules.h"
 
 // The window timer that drives the clock, and the delays it is armed with outside a tick.
 inline constexpr unsigned ClockTimerId = 103;
@@ -27,6 +28,8 @@ struct TickInput {
     int shape = 0;
     std::string_view zoneName;  // UTF-8, may be empty
     bool twelveHour = false;    // the 12-hour decision the icon set was built for
+    // A zone with its own rules in force: its wall time is shown, and difference is unused.
+    const ZoneRules* zone = nullptr;
 };
 
 struct TickResult {
@@ -47,6 +50,13 @@ struct TickResult {
 // the C library cannot represent the instant.
 std::optional<std::tm> LocalTimeAt(std::int64_t instant);
 
+// The broken-down wall time of an instant in zone, with the zone's offset at that instant.
+// Nothing when the zone has no offset for it or the wall time cannot be represented.
+std::optional<std::tm> ZoneTimeAt(const ZoneRules& zone, std::int64_t instant);
+
+// Seconds east of UTC of the local zone (as last loaded by tzset()) at instant.
+std::optional<std::int32_t> LocalOffsetAt(std::int64_t instant);
+
 // The formatter's record of a broken-down time; milliseconds are 0.
 SystemTime ToSystemTime(const std::tm& local);
 
@@ -62,7 +72,8 @@ bool IsTwelveHourTime(std::string_view timeText);
 // The clock start's decision, made on the unshifted local time.
 bool StartsTwelveHour(const SystemTime& localNow, const LocaleFormatter& formats);
 
-// One tick: the second zone's time at now + difference hours, written for the icons.
-// Nothing when the shifted instant cannot be converted to local time (it lies hundreds of
-// billions of years away); the caller then keeps the icons and tries again in a minute.
+// One tick: the second zone's time, written for the icons. That is the zone's own wall time
+// at now when a zone is given, else the local time of now + difference hours. Nothing when
+// the time cannot be converted (it lies hundreds of billions of years away); the caller
+// then keeps the icons and tries again in a minute.
 std::optional<TickResult> ComputeTick(const TickInput& input, const LocaleFormatter& formats);

@@ -62,6 +62,7 @@ void UpDownControl::Step(int notches) {
     const long long direction = upper_ >= lower_ ? 1 : -1;
     SetPos(Clamp(position_ + direction * notches));
     if (buddy_ && buddy_->hasFocus()) buddy_->selectAll();
+    emit Stepped(position_);
 }
 
 bool UpDownControl::eventFilter(QObject* watched, QEvent* event) {

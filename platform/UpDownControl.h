@@ -37,6 +37,8 @@ public:
 
 signals:
     void PositionChanged(int position);
+    // A step of the user's (arrows, arrow keys), after PositionChanged; SetPos sends none.
+    void Stepped(int position);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -22,12 +22,13 @@ constexpr ControlTemplate kControls[] = {
      "",
      {65, 30, 105, 60},
      kDropDown | kSort | kAutoHScroll | kVScroll | kTabStop},
+    {1015, ControlKind::Label, "", {7, 88, 172, 9}, kLeftText | kNoPrefix},
 };
 
 constexpr DialogTemplate kDialog{
     102,
     "Velmora",
-    {0, 0, 186, 95},
+    {0, 0, 186, 100},
     "MS Sans Serif",
     8,
     window_style::kCaption | window_style::kSysMenu | window_style::kModalFrame,

@@ -13,6 +13,8 @@ inline constexpr int kOk = 1000;
 inline constexpr int kExit = 2;  // the cancel command: Esc and the close box come here too
 inline constexpr int kAbout = 1008;
 inline constexpr int kZone = 1007;
+// One line of text under the buttons: which zone the clock follows, while one is in force.
+inline constexpr int kZoneLine = 1015;
 }  // namespace dialog102
 
 const DialogTemplate& Dialog102();

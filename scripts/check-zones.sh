@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Checks the offsets of res/zones.dat against the tz database of this machine. Each line
-# names its tz zone after the offset ("Tokyo (Japan);9;Asia/Tokyo"); the offset must be the
-# zone's standard (non-daylight) one, taken as the smaller of its mid-January and mid-July
-# offsets in the given year. Exits non-zero on any difference.
+# Checks res/zones.dat against the tz database of this machine. Each line must name its tz
+# zone in the third field ("Tokyo (Japan);9;Asia/Tokyo"), a compiled zone file of tzdata (the
+# program follows that zone's own rules), and the offset must be the zone's standard
+# (non-daylight) one, taken as the smaller of its mid-January and mid-July offsets in the
+# given year (older builds use the offset alone). Exits non-zero on any difference.
 set -euo pipefail
 file=${1:-res/zones.dat}
 year=${2:-$(date +%Y)}
@@ -10,8 +11,10 @@ status=0
 count=0
 while IFS=';' read -r name offset zone _; do
     count=$((count + 1))
-    if [[ -z ${zone:-} || ! -e /usr/share/zoneinfo/$zone ]]; then
-        echo "no tz zone for: $name" >&2
+    zone=${zone:-}
+    zone=${zone%$'\r'}
+    if [[ -z $zone || ! -f /usr/share/zoneinfo/$zone || $(head -c 4 "/usr/share/zoneinfo/$zone") != TZif ]]; then
+        echo "$name: no tz zone '$zone' in /usr/share/zoneinfo" >&2
         status=1
         continue
     fi

@@ -12,6 +12,7 @@
 #include "app/Settings.h"
 #include "clock/Difference.h"
 #include "platform/Autostart.h"
+#include "platform/Clock.h"
 #include "platform/ComboBox.h"
 #include "platform/DialogBuilder.h"
 #include "platform/MessageBoxes.h"
@@ -37,6 +38,9 @@ CClockDlg::CClockDlg(const ClockDlgServices& services, QWidget* pParent)
     if (!InRange(stored.difference)) m_storedOutOfRange = stored.difference;
     m_nShape = stored.shape;
     m_strZoneName = stored.zoneName;
+    m_strZoneId = stored.zoneId;
+    ApplyStoredZone();
+    ConnectZoneEdits();
 
     m_hIcon = LoadIconResource(kIdrMainFrame);
     CreateIconSet();
@@ -147,7 +151,8 @@ void CClockDlg::paintEvent(QPaintEvent* event) {
 
 void CClockDlg::OnPaint() {
     // Hidden from the event loop, not from inside the paint.
-    if (m_bFirstPaint && m_nDifference != 0) {
+    // A zone chosen by name is a setting too, even one level with local time.
+    if (m_bFirstPaint && (m_nDifference != 0 || !m_strZoneId.empty())) {
         QMetaObject::invokeMethod(this, &QWidget::hide, Qt::QueuedConnection);
     }
     m_bFirstPaint = false;
@@ -212,10 +217,12 @@ void CClockDlg::OnExit() {
 }
 
 void CClockDlg::SaveSettings() {
+    // The whole hours written for older builds are those of the zone right now.
+    ShowZone(m_services.clock.Now());
     UpdateData(true);
     m_strZoneName = m_cbZone->currentText().toStdString();
-    const KeyedStore::WriteResult result =
-        WriteClockSettings(m_services.settings, {m_nDifference, m_nShape, m_strZoneName});
+    const KeyedStore::WriteResult result = WriteClockSettings(
+        m_services.settings, {m_nDifference, m_nShape, m_strZoneName, m_strZoneId});
     if (!result.ok) {
         const std::string text = SaveFailureMessage(m_services.settings.Location(), result.reason);
         m_services.messageBoxes.Show(this, MessageIcon::Warning, QString::fromStdString(text));

@@ -57,6 +57,8 @@ public:
     void SaveSettingsQuietly();
     // The user chose an entry of the zone box: the difference follows the chosen zone.
     void OnSelChangeZone();
+    // The user typed into the difference box or stepped it: back to the whole-hour difference.
+    void OnDifferenceEdited();
 
     // The About box, from button 1008 and from the window menu's About item.
     void OnAboutButton();
@@ -99,6 +101,17 @@ private:
     void CreateIconSet();
     void StartClock();
     void DeleteIconSet();
+    // The second zone's own rules (ui/ClockDlgSecondZone.cpp). The constructor puts the
+    // stored zone in force when this machine knows it.
+    void ApplyStoredZone();
+    void ConnectZoneEdits();
+    // Puts a zone in force: the icons show its own time, the box and the line follow it.
+    void FollowZone(std::string zoneId, std::unique_ptr<ZoneRules> rules);
+    // The whole-hour difference rules again.
+    void ForgetZone();
+    // The difference box and the window's line as the zone in force stands at now.
+    void ShowZone(std::int64_t now);
+    void SetZoneLine(const std::string& text);
 
     QComboBox* m_cbZone = nullptr;
     UpDownControl* m_spinDifference = nullptr;
@@ -125,4 +138,9 @@ private:
     QPointer<QWidget> m_pFocusOnShow;
     // The control that had the focus as the window was shown (see hideEvent).
     QPointer<QWidget> m_pFocusedAtShow;
+    // The stored tz name of the second zone, kept (and saved) even when this machine does not
+    // know it; empty in whole-hour mode. m_pZone holds its rules while they are in force.
+    std::string m_strZoneId;
+    std::unique_ptr<ZoneRules> m_pZone;
+    std::string m_strZoneLine;  // the line's whole text, as last set
 };

@@ -1,7 +1,11 @@
 #pragma once
 
 #include <functional>
+#include <memory>
+#include <string>
 #include <string_view>
+
+#include "platform/NamedTimeZone.h"
 
 #include "res/Strings.h"
 #include "ui/ZoneList.h"
@@ -33,4 +37,6 @@ struct ClockDlgServices {
     std::function<ZoneFileContents()> readZoneFile;
     // The string table; tests hand in one of their own.
     std::function<std::string_view(int)> loadString = LoadStringResource;
+    // The rules of a zone by its tz name, or nothing when this machine does not know it.
+    std::function<std::unique_ptr<ZoneRules>(const std::string&)> findZone = FindNamedTimeZone;
 };

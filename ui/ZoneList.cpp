@@ -9,6 +9,7 @@
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <limits>
 #include <memory>
@@ -123,6 +124,17 @@ private:
     int fd_ = -1;
 };
 
+std::string_view TrimBlanks(std::string_view text) {
+    const auto first = text.find_first_not_of(" \t\r");
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(" \t\r") - first + 1);
+}
+
+// An absolute path, as the XDG base directory rules accept.
+bool IsAbsolute(const char* path) {
+    return path != nullptr && path[0] == '/';
+}
+
 std::string ChoiceRefusal(std::string_view zoneName, std::int64_t difference) {
     const std::string zone = zoneName.empty() ? std::string("This zone") : std::string(zoneName);
     const std::int64_t hours = difference < 0 ? -difference : difference;
@@ -199,6 +211,11 @@ ZoneLine ParseZoneLine(std::string_view line) {
     } else {
         result.name = line.substr(0, semicolon);
         result.valueText = line.substr(semicolon + 1);
+        const std::string_view value(result.valueText);
+        if (const auto field = value.find(';'); field != std::string_view::npos) {
+            const std::string_view rest = value.substr(field + 1);
+            result.zoneId = TrimBlanks(rest.substr(0, rest.find(';')));
+        }
     }
 
     const auto offset = ReadZoneOffset(result.valueText);
@@ -335,6 +352,48 @@ ZoneFileContents ReadZoneFile(const std::string& path) {
     return ReadZoneFile(file, path);
 }
 
+std::vector<std::string> ZoneFilePaths(const char* dataHome, const char* dataDirs,
+                                       const char* home) {
+    const std::string kTail = "/velmora/zones.dat";
+    std::vector<std::string> paths{"zones.dat"};
+    if (IsAbsolute(dataHome)) {
+        paths.push_back(dataHome + kTail);
+    } else if (IsAbsolute(home)) {
+        paths.push_back(home + std::string("/.local/share") + kTail);
+    }
+    const std::size_t before = paths.size();
+    std::string_view dirs = dataDirs != nullptr ? dataDirs : "";
+    while (!dirs.empty()) {
+        const auto colon = dirs.find(':');
+        const std::string dir(dirs.substr(0, colon));
+        if (IsAbsolute(dir.c_str())) paths.push_back(dir + kTail);
+        dirs = colon == std::string_view::npos ? std::string_view() : dirs.substr(colon + 1);
+    }
+    if (paths.size() == before) {
+        paths.push_back("/usr/local/share" + kTail);
+        paths.push_back("/usr/share" + kTail);
+    }
+    return paths;
+}
+
+std::vector<std::string> ZoneFilePaths() {
+    return ZoneFilePaths(std::getenv("XDG_DATA_HOME"), std::getenv("XDG_DATA_DIRS"),
+                         std::getenv("HOME"));
+}
+
+ZoneFileContents FindZoneFile(const std::vector<std::string>& paths) {
+    std::optional<ZoneFileContents> first;
+    std::optional<ZoneFileContents> firstFound;
+    for (const std::string& path : paths) {
+        ZoneFileContents contents = ReadZoneFile(path);
+        if (contents.Complete()) return contents;
+        if (!firstFound && contents.status != ZoneFileStatus::NotFound) firstFound = contents;
+        if (!first) first = std::move(contents);
+    }
+    if (firstFound) return std::move(*firstFound);
+    return first ? std::move(*first) : ZoneFileContents{};
+}
+
 std::int32_t SavedZoneItemData(std::int32_t savedDifference) {
     const std::uint32_t payload =
         Difference::FromHours(savedDifference)
@@ -344,19 +403,19 @@ std::int32_t SavedZoneItemData(std::int32_t savedDifference) {
 }
 
 ZoneList BuildZoneList(const ZoneFileContents& file, std::string_view savedName,
-                       std::int32_t savedDifference) {
+                       std::int32_t savedDifference, std::string_view savedZoneId) {
     ZoneList list;
     std::optional<std::size_t> match;
     for (const auto& line : file.lines) {
         auto zone = ParseZoneLine(line);
         if (zone.status != ZoneLineStatus::Entry) continue;
         if (zone.name == savedName) match = list.entries.size();
-        list.entries.push_back({std::move(zone.name), zone.itemData});
+        list.entries.push_back({std::move(zone.name), zone.itemData, std::move(zone.zoneId)});
     }
-    if (!file.Complete()) return list;
     if (!match) {
         match = list.entries.size();
-        list.entries.push_back({std::string(savedName), SavedZoneItemData(savedDifference)});
+        list.entries.push_back(
+            {std::string(savedName), SavedZoneItemData(savedDifference), std::string(savedZoneId)});
     }
     list.selected = match;
     return list;

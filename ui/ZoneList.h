@@ -32,10 +32,14 @@ struct ZoneLine {
     std::string valueText;  // everything after it, or the whole line without ";"
     ZoneLineStatus status = ZoneLineStatus::NoNumber;
     std::int32_t itemData = 0;  // offset x 100 + 1200, cut toward zero; only for Entry
+    // The third field, between the value's first ";" and the next one, blanks trimmed: the
+    // tz name of the zone ("Asia/Tokyo"). Whether this machine knows it is decided when the
+    // entry is chosen; empty when the line has no third field.
+    std::string zoneId;
 };
 
-// Splits one line of zones.dat (without its line end) into name and value and computes the
-// item data from the offset. Lines that are not Entry give no entry in the list.
+// Splits one line of zones.dat (without its line end) into name, value and zone id, and
+// computes the item data from the offset. Lines that are not Entry give no entry in the list.
 ZoneLine ParseZoneLine(std::string_view line);
 
 // The difference in hours for an entry made from a line, seen from a local zone whose standard
@@ -124,11 +128,28 @@ ZoneFileContents ReadZoneFile(ZoneFileSource& source, std::string_view name);
 // anything else is reported as NotAFile, without reading a byte of it.
 ZoneFileContents ReadZoneFile(const std::string& path = "zones.dat");
 
+// Where zones.dat is looked for, in this order: "zones.dat" in the working directory, then
+// <data home>/velmora/zones.dat, then <dir>/velmora/zones.dat for each of the data dirs. The
+// arguments are the values of XDG_DATA_HOME, XDG_DATA_DIRS and HOME (null when unset). As the
+// XDG base directory rules say, relative paths are ignored; the data home defaults to
+// $HOME/.local/share (left out without an absolute HOME), the data dirs to
+// /usr/local/share:/usr/share.
+std::vector<std::string> ZoneFilePaths(const char* dataHome, const char* dataDirs,
+                                       const char* home);
+// The same from this process's environment.
+std::vector<std::string> ZoneFilePaths();
+
+// Reads the first of paths that reads completely. When none does, the result of the first
+// one that exists (its lines so far and its message), else that of the first path, whose
+// message says it was not found.
+ZoneFileContents FindZoneFile(const std::vector<std::string>& paths = ZoneFilePaths());
+
 // ---- The list ----------------------------------------------------------------------------
 
 struct ZoneEntry {
     std::string name;
     std::int32_t itemData = 0;
+    std::string zoneId;  // the tz name the entry follows when chosen, if this machine knows it
     friend bool operator==(const ZoneEntry&, const ZoneEntry&) = default;
 };
 
@@ -149,10 +170,11 @@ struct ZoneList {
 
 // The content of the zone box: the saved zone's entry is the last line whose name equals
 // savedName byte for byte; without one, an entry of its own is added for savedName (also when
-// it is empty) with SavedZoneItemData(savedDifference). After a read error the entries read so
-// far are kept, and nothing is added or selected.
+// it is empty) with SavedZoneItemData(savedDifference) and savedZoneId. A file that could not be
+// read, or only in part, gives the lines read so far and the saved zone's entry all the same,
+// so the next save keeps the saved zone.
 ZoneList BuildZoneList(const ZoneFileContents& file, std::string_view savedName,
-                       std::int32_t savedDifference);
+                       std::int32_t savedDifference, std::string_view savedZoneId = {});
 
 struct ZoneChoice {
     enum class Kind {

@@ -7,18 +7,57 @@ using Log = std::vector<std::string>;
 
 TEST(Settings, FirstStartReadsTheDefaultsInOrder) {
     MemoryStore store;
-    EXPECT_EQ(ReadClockSettings(store), (ClockSettings{0, 0, ""}));
-    EXPECT_EQ(store.log, (Log{"read Difference", "read Shape", "read ZoneName"}));
+    EXPECT_EQ(ReadClockSettings(store), (ClockSettings{0, 0, "", ""}));
+    EXPECT_EQ(store.log, (Log{"read Difference", "read Shape", "read ZoneName", "read ZoneId",
+                              "read ZoneIdFor"}));
     EXPECT_TRUE(store.values.empty());
 }
 
 TEST(Settings, WritesInOrderAndReadsBack) {
-    MemoryStore store;
-    const ClockSettings saved{-5, 1, "Tōkyō"};
-    EXPECT_TRUE(WriteClockSettings(store, saved).ok);
-    EXPECT_EQ(store.log, (Log{"write Difference", "write ZoneName", "write Shape"}));
-    EXPECT_EQ(store.Get("Difference"), "-5");
-    EXPECT_EQ(ReadClockSettings(store), saved);
+    for (const ClockSettings& saved :
+         {ClockSettings{-5, 1, "Tōkyō", ""},
+          ClockSettings{3, 0, "Kathmandu (Nepal)", "Asia/Kathmandu"}}) {
+        SCOPED_TRACE(saved.zoneId);
+        MemoryStore store;
+        EXPECT_TRUE(WriteClockSettings(store, saved).ok);
+        EXPECT_EQ(store.log, (Log{"write Difference", "write ZoneName", "write Shape",
+                                  "write ZoneId", "write ZoneIdFor"}));
+        EXPECT_EQ(store.Get("Difference"), std::to_string(saved.difference));
+        EXPECT_EQ(store.Get("ZoneIdFor"), saved.zoneId.empty() ? "" : saved.zoneName);
+        EXPECT_EQ(ReadClockSettings(store), saved);
+    }
+}
+
+TEST(Settings, AZoneIdSavedWithAnotherZoneNameIsStale) {
+    const struct {
+        const char* name;
+        std::vector<std::pair<std::string, std::string>> file;
+        const char* zoneId;
+    } kCases[] = {
+        {"a file of an earlier build", {{"Difference", "-5"}, {"ZoneName", "New York"}}, ""},
+        {"written by hand, no ZoneIdFor",
+         {{"ZoneName", "Pune"}, {"ZoneId", "Asia/Kolkata"}},
+         "Asia/Kolkata"},
+        {"saved with this name",
+         {{"ZoneName", "Pune"}, {"ZoneId", "Asia/Kolkata"}, {"ZoneIdFor", "Pune"}},
+         "Asia/Kolkata"},
+        // A build that knows no ZoneId saved another zone over it.
+        {"name changed since",
+         {{"ZoneName", "London"}, {"ZoneId", "Asia/Kolkata"}, {"ZoneIdFor", "Pune"}},
+         ""},
+        {"saved with an empty name, now named",
+         {{"ZoneName", "London"}, {"ZoneId", "Asia/Kolkata"}, {"ZoneIdFor", ""}},
+         ""},
+        {"saved with an empty name, still empty",
+         {{"ZoneId", "Asia/Kolkata"}, {"ZoneIdFor", ""}},
+         "Asia/Kolkata"},
+    };
+    for (const auto& row : kCases) {
+        SCOPED_TRACE(row.name);
+        MemoryStore store;
+        for (const auto& [key, value] : row.file) store.Set(key, value);
+        EXPECT_EQ(ReadClockSettings(store).zoneId, row.zoneId);
+    }
 }
 
 TEST(Settings, ASaveIsOneChangeOfTheStore) {
@@ -29,11 +68,12 @@ TEST(Settings, ASaveIsOneChangeOfTheStore) {
     store.Set("Colour", "green");  // a key of a later version
     // A save that fails, as one cut short by a kill would, leaves every value as it was.
     store.failure = "No space left on device";
-    const KeyedStore::WriteResult result = WriteClockSettings(store, {-7, 1, "Tehran"});
+    const KeyedStore::WriteResult result =
+        WriteClockSettings(store, {-7, 1, "Tehran", "Asia/Tehran"});
     EXPECT_FALSE(result.ok);
     EXPECT_EQ(result.reason, "No space left on device");
     EXPECT_EQ(store.writes, 1);
-    EXPECT_EQ(ReadClockSettings(store), (ClockSettings{2, 0, "Lima"}));
+    EXPECT_EQ(ReadClockSettings(store), (ClockSettings{2, 0, "Lima", ""}));
     EXPECT_EQ(SaveFailureMessage("/home/u/.config/Korvanel/velmora.conf", result.reason),
               "The settings could not be saved to /home/u/.config/Korvanel/velmora.conf:\n"
               "No space left on device");

@@ -4,18 +4,22 @@
 
 #include "clock/Tick.h"
 #include "platform/LocaleFormats.h"
+#include "platform/NamedTimeZone.h"
 #include "support/FixedFormats.h"
 #include "support/TzGuard.h"
 
 namespace {
 
-// One tick a minute through a day, so hours, dates and the 12-hour markers all vary.
-void RunTicks(benchmark::State& state, const LocaleFormatter& formats) {
+// One tick a minute through a day, so hours, dates and the 12-hour markers all vary. With a
+// zone, the tick shows that zone's own time instead of the whole-hour difference.
+void RunTicks(benchmark::State& state, const LocaleFormatter& formats,
+              const ZoneRules* zone = nullptr) {
     TzGuard tz("Europe/Berlin");
     TickInput input;
     input.now = 1785931620;  // 2026-08-05 14:07:00 CEST
     input.difference = *Difference::FromHours(-5);
     input.zoneName = "New York";
+    input.zone = zone;
     for (auto _ : state) {
         std::optional<TickResult> tick = ComputeTick(input, formats);
         benchmark::DoNotOptimize(tick);
@@ -31,6 +35,15 @@ void BM_TickQtLocale(benchmark::State& state, const char* locale) {
 BENCHMARK_CAPTURE(BM_TickQtLocale, en_US, "en_US");
 BENCHMARK_CAPTURE(BM_TickQtLocale, de_DE, "de_DE");
 BENCHMARK_CAPTURE(BM_TickQtLocale, C, "C");
+
+// The same with a zone of the tz database in force, read through QTimeZone.
+void BM_TickQtLocaleNamedZone(benchmark::State& state, const char* locale) {
+    const LocaleFormats formats{QLocale(locale)};
+    const auto zone = NamedTimeZone::Find("America/New_York");
+    RunTicks(state, formats, zone.get());
+}
+BENCHMARK_CAPTURE(BM_TickQtLocaleNamedZone, en_US, "en_US");
+BENCHMARK_CAPTURE(BM_TickQtLocaleNamedZone, de_DE, "de_DE");
 
 // The same tick with strftime formats: what the computation costs without Qt's formatting.
 void BM_TickStrftimeFormats(benchmark::State& state) {

@@ -21,13 +21,15 @@ public:
 };
 
 // shape 0 draws with the font, 1 as LED; en_US is 12-hour (three icons), de_DE 24-hour.
-void BM_TickFull(benchmark::State& state, int shape, const char* locale) {
+// zoneId: a zone of the tz database in force instead of the whole-hour difference.
+void BM_TickFull(benchmark::State& state, int shape, const char* locale, const char* zoneId = "") {
     TzGuard tz("Europe/Berlin");
     FakeClockServices fakes;
     fakes.clock.Set(1785931620);  // 2026-08-05 14:07:00 CEST
     fakes.store.Set("Difference", "-5");
     fakes.store.Set("Shape", std::to_string(shape));
     fakes.store.Set("ZoneName", "New York");
+    fakes.store.Set("ZoneId", zoneId);
     const LocaleFormats formats{QLocale(locale)};
     BenchDlg dlg(fakes.Services(&formats));
     dlg.OnInitDialog();
@@ -49,6 +51,10 @@ BENCHMARK_CAPTURE(BM_TickFull, standard_en_US, 0, "en_US");
 BENCHMARK_CAPTURE(BM_TickFull, led_en_US, 1, "en_US");
 BENCHMARK_CAPTURE(BM_TickFull, standard_de_DE, 0, "de_DE");
 BENCHMARK_CAPTURE(BM_TickFull, led_de_DE, 1, "de_DE");
+BENCHMARK_CAPTURE(BM_TickFull, standard_en_US_zone, 0, "en_US", "America/New_York");
+BENCHMARK_CAPTURE(BM_TickFull, led_en_US_zone, 1, "en_US", "America/New_York");
+BENCHMARK_CAPTURE(BM_TickFull, standard_de_DE_zone, 0, "de_DE", "America/New_York");
+BENCHMARK_CAPTURE(BM_TickFull, led_de_DE_zone, 1, "de_DE", "America/New_York");
 
 }  // namespace
 

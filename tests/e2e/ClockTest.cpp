@@ -74,4 +74,24 @@ TEST_F(ClockE2eTest, AMovedWallClockShowsWithinASecondOfTheNotice) {
         << why;
 }
 
+TEST_F(ClockE2eTest, AStoredZoneShowsItsOwnHalfHourTime) {
+    if (!e2e::FakeWallClock::Available()) GTEST_SKIP() << "libfaketime is not installed";
+    // Berlin on summer time, Kolkata at UTC+5:30: 3 h 30 min apart, so both the hours and
+    // the minutes differ from what any whole-hour difference could show.
+    e2e::StoreSettings(desktop, "Difference=3\nShape=1\nZoneName=Pune\nZoneId=Asia/Kolkata\n");
+    constexpr std::time_t kFirstOfJuly = 1782900000;  // 2026-07-01 10:00:00 UTC
+    e2e::FakeWallClock wallClock(desktop.WorkDir());
+    const std::time_t offset = kFirstOfJuly - std::time(nullptr);
+    wallClock.Set((offset < 0 ? "" : "+") + std::to_string(offset));
+    std::vector<std::string> env = wallClock.Env();
+    env.insert(env.end(), {"TZ=Europe/Berlin", "LC_ALL=en_US.UTF-8"});
+    ASSERT_TRUE(desktop.StartProgram(VELMORA_PATH, {}, env));
+
+    constexpr std::time_t kKolkata = 5 * 3600 + 30 * 60;
+    std::string why;
+    EXPECT_TRUE(desktop.WaitFor([&] {
+        return e2e::IconsShowTime(desktop, 0, why, offset + kKolkata);
+    })) << why;
+}
+
 }  // namespace

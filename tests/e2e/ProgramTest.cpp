@@ -23,7 +23,7 @@ namespace {
 using namespace std::chrono_literals;
 
 // The settings window's template: its size and the About button's centre, in dialog units.
-constexpr double kDialogWidth = 186, kDialogHeight = 95;
+constexpr double kDialogWidth = 186, kDialogHeight = 100;
 constexpr double kAboutX = 70 + 50 / 2.0, kAboutY = 70 + 14 / 2.0;
 constexpr double kDifferenceX = 105 + 56 / 2.0, kDifferenceY = 10 + 12 / 2.0;
 
@@ -91,8 +91,11 @@ TEST_F(ProgramE2eTest, OkSavesAndHidesTheFirstStartsWindowAndEscSavesAndEnds) {
     ASSERT_TRUE(desktop.WaitFor([&] { return !desktop.Program()->Running(); }))
         << "Esc did not end the program";
     EXPECT_TRUE(WIFEXITED(desktop.Program()->Status())) << "status " << desktop.Program()->Status();
-    EXPECT_EQ(Stored(), (std::map<std::string, std::string>{
-                            {"Difference", "-3"}, {"Shape", "0"}, {"ZoneName", ""}}));
+    EXPECT_EQ(Stored(), (std::map<std::string, std::string>{{"Difference", "-3"},
+                                                            {"Shape", "0"},
+                                                            {"ZoneId", ""},
+                                                            {"ZoneIdFor", ""},
+                                                            {"ZoneName", ""}}));
     EXPECT_TRUE(desktop.WaitFor([&] { return desktop.DockedIcons().empty(); }));
 }
 

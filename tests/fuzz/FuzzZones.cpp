@@ -72,6 +72,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const bool split = line.find(';') != std::string::npos;
         Check((split ? zone.name + ";" + zone.valueText : zone.valueText) == line);
         if (zone.status == ZoneLineStatus::Entry) Check(zone.itemData >= 0);
+        // The zone id is one field of the value, trimmed.
+        Check(zone.zoneId.find(';') == std::string::npos);
+        Check(zone.valueText.find(zone.zoneId) != std::string::npos);
+        Check(zone.zoneId.empty() || (zone.zoneId.front() != ' ' && zone.zoneId.back() != ' '));
         CompareWithStrtof(zone.valueText);
     }
 

@@ -86,7 +86,7 @@ TEST(DialogBuilder, BuildsTheSettingsWindowFromItsTemplate) {
     BuildDialog(dialog, Dialog102());
     const DialogBaseUnits units = BaseUnitsOf(dialog.font());
     EXPECT_EQ(dialog.windowTitle(), "Velmora");
-    EXPECT_EQ(dialog.size(), ToPixels({0, 0, 186, 95}, units).size());
+    EXPECT_EQ(dialog.size(), ToPixels({0, 0, 186, 100}, units).size());
     EXPECT_FALSE(dialog.windowFlags() & Qt::WindowMinimizeButtonHint);
     EXPECT_FALSE(dialog.windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_TRUE(dialog.windowFlags() & Qt::WindowCloseButtonHint);

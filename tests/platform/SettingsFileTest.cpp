@@ -51,12 +51,12 @@ private:
 
 TEST_F(SettingsFileTest, FirstStartReadsDefaultsAndCreatesNothing) {
     SettingsFile store(Path());
-    EXPECT_EQ(ReadClockSettings(store), (ClockSettings{0, 0, ""}));
+    EXPECT_EQ(ReadClockSettings(store), (ClockSettings{0, 0, "", ""}));
     EXPECT_FALSE(QFile::exists(Path()));
 }
 
 TEST_F(SettingsFileTest, SavedValuesReadBackInANewRun) {
-    const ClockSettings saved{-5, 1, "Osaka, Kobe \"centre\""};
+    const ClockSettings saved{-5, 1, "Osaka, Kobe \"centre\"", ""};
     ASSERT_TRUE(WriteClockSettings(*std::make_unique<SettingsFile>(Path()), saved).ok);
     SettingsFile nextRun(Path());
     EXPECT_EQ(ReadClockSettings(nextRun), saved);
@@ -69,15 +69,15 @@ TEST_F(SettingsFileTest, ValuesThatAreNoNumberReadAsDefaultsAndTheNextSaveIsClea
         ClockSettings read;
         bool keptAside = false;
     } kCases[] = {
-        {"[Defaults]\nDifference=abc\nShape=1\nZoneName=Paris\n", {0, 1, "Paris"}},
-        {"[Defaults]\nDifference=99999999999\nShape=-2147483649\n", {0, 0, ""}},
-        {"[Defaults]\nDifference=1, 2\n", {0, 0, ""}},
+        {"[Defaults]\nDifference=abc\nShape=1\nZoneName=Paris\n", {0, 1, "Paris", ""}},
+        {"[Defaults]\nDifference=99999999999\nShape=-2147483649\n", {0, 0, "", ""}},
+        {"[Defaults]\nDifference=1, 2\n", {0, 0, "", ""}},
         // An unquoted comma: the text reads back as typed.
-        {"[Defaults]\nZoneName=Osaka, Kobe\n", {0, 0, "Osaka, Kobe"}},
+        {"[Defaults]\nZoneName=Osaka, Kobe\n", {0, 0, "Osaka, Kobe", ""}},
         {"[Defaults]\nShape=7\nDifference=@Variant(\\0\\0\\0\\x7f\\0\\0\\0\\bQVariant)\n",
-         {0, 7, ""}},
+         {0, 7, "", ""}},
         // QSettings cannot read this at all; it is kept aside and a clean file takes its place.
-        {"\x01\x02[Def\xff\nDifference\n=\n\n[[\n", {0, 0, ""}, true},
+        {"\x01\x02[Def\xff\nDifference\n=\n\n[[\n", {0, 0, "", ""}, true},
     };
     for (const auto& row : kCases) {
         SCOPED_TRACE(row.file.toStdString());
@@ -85,8 +85,9 @@ TEST_F(SettingsFileTest, ValuesThatAreNoNumberReadAsDefaultsAndTheNextSaveIsClea
         QFile::remove(Path() + ".corrupt");
         SettingsFile store(Path());
         EXPECT_EQ(ReadClockSettings(store), row.read);
-        ASSERT_TRUE(WriteClockSettings(store, {3, 0, "Lima"}).ok);
-        EXPECT_EQ(FileText(), "[Defaults]\nDifference=3\nShape=0\nZoneName=Lima\n");
+        ASSERT_TRUE(WriteClockSettings(store, {3, 0, "Lima", ""}).ok);
+        EXPECT_EQ(FileText(),
+                  "[Defaults]\nDifference=3\nShape=0\nZoneId=\nZoneIdFor=\nZoneName=Lima\n");
         EXPECT_EQ(QFile::exists(Path() + ".corrupt"), row.keptAside);
     }
 }
@@ -95,7 +96,7 @@ TEST_F(SettingsFileTest, AFolderThatCannotBeCreatedIsReportedWithItsReason) {
     QFile blocker(dir_.filePath("config"));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     SettingsFile store(dir_.filePath("config/Korvanel/velmora.conf"));
-    const KeyedStore::WriteResult result = WriteClockSettings(store, {2, 0, ""});
+    const KeyedStore::WriteResult result = WriteClockSettings(store, {2, 0, "", ""});
     EXPECT_FALSE(result.ok);
     EXPECT_NE(result.reason.find(dir_.filePath("config/Korvanel").toStdString()), std::string::npos)
         << result.reason;
@@ -104,19 +105,19 @@ TEST_F(SettingsFileTest, AFolderThatCannotBeCreatedIsReportedWithItsReason) {
 
 TEST_F(SettingsFileTest, AWriteThatFailsLosesNothingAlreadyStored) {
     SettingsFile store(Path());
-    ASSERT_TRUE(WriteClockSettings(store, {-5, 1, "Lima"}).ok);
+    ASSERT_TRUE(WriteClockSettings(store, {-5, 1, "Lima", ""}).ok);
     const QByteArray before = FileText();
     {
         FileSizeLimit full(static_cast<rlim_t>(before.size()));
         const KeyedStore::WriteResult result =
-            WriteClockSettings(store, {4, 0, "A much longer name"});
+            WriteClockSettings(store, {4, 0, "A much longer name", ""});
         EXPECT_FALSE(result.ok);
         EXPECT_NE(result.reason.find("File too large"), std::string::npos) << result.reason;
     }
     EXPECT_EQ(FileText(), before);
     // Once there is room again, the next save goes through.
-    EXPECT_TRUE(WriteClockSettings(store, {4, 0, "A much longer name"}).ok);
-    EXPECT_EQ(ReadClockSettings(store), (ClockSettings{4, 0, "A much longer name"}));
+    EXPECT_TRUE(WriteClockSettings(store, {4, 0, "A much longer name", ""}).ok);
+    EXPECT_EQ(ReadClockSettings(store), (ClockSettings{4, 0, "A much longer name", ""}));
 }
 
 TEST(SettingsFileLocation, ARenamedCopyHasAFileOfItsOwn) {

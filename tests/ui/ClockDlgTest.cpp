@@ -110,7 +110,8 @@ TEST_F(ClockDlgTest, OkAndEnterHideTheWindowThenSaveAndTheProgramRunsOn) {
             EXPECT_FALSE(dlg.isVisible());
             EXPECT_EQ(
                 services.store.log,
-                (std::vector<std::string>{"write Difference", "write ZoneName", "write Shape"}));
+                (std::vector<std::string>{"write Difference", "write ZoneName", "write Shape",
+                                          "write ZoneId", "write ZoneIdFor"}));
             EXPECT_EQ(services.store.Get("Difference"), "3");
             EXPECT_EQ(services.store.Get("ZoneName"), "Far Away");
             EXPECT_EQ(services.store.Get("Shape"), "1");

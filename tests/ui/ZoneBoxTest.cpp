@@ -12,6 +12,7 @@
 #include "platform/UpDownControl.h"
 #include "support/FakeClockServices.h"
 #include "support/RunModal.h"
+#include "support/TzGuard.h"
 #include "support/ZoneFiles.h"
 #include "ui/ClockDlg.h"
 
@@ -199,7 +200,7 @@ TEST_F(ZoneBoxTest, AZoneTooFarAwayIsRefusedAndTheBoxGoesBack) {
     });
 }
 
-TEST_F(ZoneBoxTest, AFileThatCannotBeOpenedIsReportedAndLeavesTheBoxEmpty) {
+TEST_F(ZoneBoxTest, AFileThatCannotBeOpenedIsReportedAndTheSavedZoneSurvivesASave) {
     const struct {
         std::function<void(const TempWorkingDir&)> make;
         const char* message;
@@ -208,6 +209,7 @@ TEST_F(ZoneBoxTest, AFileThatCannotBeOpenedIsReportedAndLeavesTheBoxEmpty) {
         {[](const TempWorkingDir& d) { std::filesystem::create_directory(d.Path() / "zones.dat"); },
          "zones.dat is a folder, not a file."},
     };
+    TzGuard tz("Europe/Berlin");
     for (const auto& row : kCases) {
         SCOPED_TRACE(row.message);
         TempWorkingDir empty;
@@ -215,25 +217,27 @@ TEST_F(ZoneBoxTest, AFileThatCannotBeOpenedIsReportedAndLeavesTheBoxEmpty) {
         FakeClockServices services;
         services.readZoneFile = fakes.readZoneFile;
         services.store.Set("ZoneName", "Tokyo");
-        services.store.Set("Difference", "3");
+        services.store.Set("ZoneId", "Asia/Tokyo");
+        services.store.Set("Difference", "7");
         CClockDlg dlg(services.Services());
         QTimer::singleShot(0, &dlg, [&] {
             ASSERT_EQ(services.messageBoxes.shown.size(), 1u);
             EXPECT_EQ(services.messageBoxes.shown[0].icon, MessageIcon::Stop);
             EXPECT_EQ(services.messageBoxes.shown[0].text, row.message);
-            EXPECT_EQ(Zones(dlg)->count(), 0);
-            EXPECT_EQ(Zones(dlg)->currentText(), "");
-            EXPECT_EQ(Edit(dlg)->text(), "3");
-            // Nothing to choose from: an arrow key changes nothing.
-            Arrow(dlg, Qt::Key_Down);
-            EXPECT_EQ(Edit(dlg)->text(), "3");
-            dlg.EndDialog(0);
+            // The saved zone is the box's only entry, selected.
+            EXPECT_EQ(Entries(dlg), (std::vector<Entry>{{"Tokyo", SavedZoneItemData(7)}}));
+            EXPECT_EQ(Zones(dlg)->currentText(), "Tokyo");
+            EXPECT_EQ(Edit(dlg)->text(), "7");
+            dlg.OnExit();
         });
         dlg.DoModal();
+        EXPECT_EQ(services.store.Get("ZoneName"), "Tokyo");
+        EXPECT_EQ(services.store.Get("ZoneId"), "Asia/Tokyo");
+        EXPECT_EQ(services.store.Get("Difference"), "7");
     }
 }
 
-TEST_F(ZoneBoxTest, AReadErrorKeepsTheEntriesReadAndSelectsNothing) {
+TEST_F(ZoneBoxTest, AReadErrorKeepsTheEntriesReadAndSelectsTheSavedZone) {
     fakes.readZoneFile = [] {
         ScriptedSource source(0, "Zone B;1\nZone A;5\nZone C;", EIO);
         return ReadZoneFile(source, "zones.dat");
@@ -245,8 +249,8 @@ TEST_F(ZoneBoxTest, AReadErrorKeepsTheEntriesReadAndSelectsNothing) {
         EXPECT_EQ(fakes.messageBoxes.shown[0].text,
                   "An unknown error occurred while accessing /home/user/clock/zones.dat.");
         EXPECT_EQ(Entries(dlg), (std::vector<Entry>{{"Zone A", 1700}, {"Zone B", 1300}}));
-        EXPECT_EQ(Selected(dlg), std::nullopt);
-        EXPECT_EQ(Zones(dlg)->currentText(), "");
+        EXPECT_EQ(Selected(dlg), (Entry{"Zone A", 1700}));
+        EXPECT_EQ(Zones(dlg)->currentText(), "Zone A");
     });
 }
 

@@ -57,6 +57,29 @@ TEST(ParseZoneLine, LineExamples) {
     EXPECT_EQ(ParseZoneLine("7").valueText, "7");
 }
 
+TEST(ParseZoneLine, TheThirdFieldIsTheZonesTzName) {
+    const struct {
+        const char* line;
+        const char* zoneId;
+    } kCases[] = {
+        {"Tokyo (Japan);9;Asia/Tokyo", "Asia/Tokyo"},
+        {"Kathmandu (Nepal);5.75; Asia/Kathmandu \r", "Asia/Kathmandu"},
+        {"Pune;5.5;Asia/Kolkata;the zone of all India", "Asia/Kolkata"},
+        // Whatever the field holds; whether it is a zone is decided when it is chosen.
+        {"Zone G;9;extra", "extra"},
+        {"Zone A;5", ""},
+        {"Zone A;5;", ""},
+        {"Zone A;5 Asia/Tokyo", ""},
+        {"Asia/Tokyo", ""},
+        {";;Asia/Tokyo", "Asia/Tokyo"},
+    };
+    for (const auto& c : kCases) {
+        EXPECT_EQ(ParseZoneLine(c.line).zoneId, c.zoneId) << c.line;
+    }
+    // The offset is read as before, whatever follows it.
+    EXPECT_EQ(ParseZoneLine("Tokyo (Japan);9;Asia/Tokyo").itemData, 2100);
+}
+
 // The value is read as scanf's "%f" reads it: the longest beginning that is a number.
 TEST(ParseZoneLine, ValueForms) {
     const struct {
@@ -195,14 +218,15 @@ TEST(ZoneLineSplitter, LineEnds) {
 TEST(BuildZoneList, LinesWithoutANumberOrOutOfRangeGiveNoEntry) {
     const auto list = BuildZoneList(
         Complete({"A;1", "", "B;", "text", "C;-13", "D;99999999", "E;inf", "F;2"}), "F", 0);
-    EXPECT_THAT(list.entries, ElementsAre(ZoneEntry{"A", 1300}, ZoneEntry{"F", 1400}));
+    EXPECT_THAT(list.entries, ElementsAre(ZoneEntry{"A", 1300, ""}, ZoneEntry{"F", 1400, ""}));
     EXPECT_EQ(list.selected, 1u);
 }
 
 TEST(BuildZoneList, SelectsTheLastExactMatchAndKeepsEachEntrysItemData) {
     const auto list = BuildZoneList(Complete({"Zulu;1", "Alpha;2", "Zulu;3", "Mike;4"}), "Zulu", 7);
-    EXPECT_THAT(list.entries, ElementsAre(ZoneEntry{"Zulu", 1300}, ZoneEntry{"Alpha", 1400},
-                                          ZoneEntry{"Zulu", 1500}, ZoneEntry{"Mike", 1600}));
+    EXPECT_THAT(list.entries,
+                ElementsAre(ZoneEntry{"Zulu", 1300, ""}, ZoneEntry{"Alpha", 1400, ""},
+                            ZoneEntry{"Zulu", 1500, ""}, ZoneEntry{"Mike", 1600, ""}));
     EXPECT_EQ(list.selected, 2u);
 }
 
@@ -211,7 +235,7 @@ TEST(BuildZoneList, AddsTheSavedNameWhenNoLineCarriesItExactly) {
     for (const char* saved : {"zone a", "Zone A ", "Zone H", "Typed by hand", ""}) {
         const auto list = BuildZoneList(Complete(lines), saved, -3);
         ASSERT_EQ(list.entries.size(), 3u) << '"' << saved << '"';
-        EXPECT_EQ(list.entries[2], (ZoneEntry{saved, SavedZoneItemData(-3)}));
+        EXPECT_EQ(list.entries[2], (ZoneEntry{saved, SavedZoneItemData(-3), ""}));
         EXPECT_EQ(list.selected, 2u);
     }
 }
@@ -222,11 +246,29 @@ TEST(BuildZoneList, EmptySavedNameMatchesALineWithAnEmptyName) {
     EXPECT_EQ(list.selected, 1u);
 }
 
-TEST(BuildZoneList, AfterAReadErrorKeepsTheEntriesAndSelectsNothing) {
+TEST(BuildZoneList, EntriesCarryTheirZoneAndTheSavedNameEntryTheSavedZone) {
+    const auto list =
+        BuildZoneList(Complete({"Tokyo;9;Asia/Tokyo", "UTC;0"}), "Pune", 3, "Asia/Kolkata");
+    EXPECT_THAT(list.entries,
+                ElementsAre(ZoneEntry{"Tokyo", 2100, "Asia/Tokyo"}, ZoneEntry{"UTC", 1200, ""},
+                            ZoneEntry{"Pune", SavedZoneItemData(3), "Asia/Kolkata"}));
+    EXPECT_EQ(list.selected, 2u);
+}
+
+TEST(BuildZoneList, AFileReadInPartOrNotAtAllStillCarriesTheSavedZone) {
     ZoneFileContents cut{{"A;1", "B;2"}, ZoneFileStatus::ReadFailed, "error"};
-    const auto list = BuildZoneList(cut, "Missing", 0);
-    EXPECT_THAT(list.entries, ElementsAre(ZoneEntry{"A", 1300}, ZoneEntry{"B", 1400}));
-    EXPECT_EQ(list.selected, std::nullopt);
+    auto list = BuildZoneList(cut, "Missing", 0, "Asia/Kolkata");
+    EXPECT_THAT(list.entries,
+                ElementsAre(ZoneEntry{"A", 1300, ""}, ZoneEntry{"B", 1400, ""},
+                            ZoneEntry{"Missing", SavedZoneItemData(0), "Asia/Kolkata"}));
+    EXPECT_EQ(list.selected, 2u);
+    // A line read before the error may be the saved zone itself.
+    EXPECT_EQ(BuildZoneList(cut, "B", 0).selected, 1u);
+
+    const ZoneFileContents missing{{}, ZoneFileStatus::NotFound, "zones.dat was not found."};
+    list = BuildZoneList(missing, "Saved", 3, "Asia/Tokyo");
+    EXPECT_THAT(list.entries, ElementsAre(ZoneEntry{"Saved", SavedZoneItemData(3), "Asia/Tokyo"}));
+    EXPECT_EQ(list.selected, 0u);
 }
 
 TEST(ChooseZone, NothingSelectedChangesNothing) {
@@ -292,7 +334,6 @@ TEST(ReadZoneFile, OpenErrorsNameTheFileAsPassed) {
     EXPECT_EQ(contents.status, ZoneFileStatus::NotFound);
     EXPECT_EQ(contents.message, "zones.dat was not found.");
     EXPECT_TRUE(contents.lines.empty());
-    EXPECT_TRUE(BuildZoneList(contents, "Saved", 3).entries.empty());
 
     std::filesystem::create_directory(dir.Path() / "zones.dat");
     contents = ReadZoneFile();
@@ -361,6 +402,8 @@ TEST(ShippedZones, EveryLineIsAZoneWithinTheWorldsOffsets) {
         EXPECT_TRUE(names.insert(zone.name).second) << "twice: " << zone.name;
         EXPECT_GE(zone.itemData, 0) << line;     // UTC-12
         EXPECT_LE(zone.itemData, 2600) << line;  // UTC+14
+        // scripts/check-zones.sh checks each against tzdata.
+        EXPECT_FALSE(zone.zoneId.empty()) << line;
     }
     EXPECT_EQ(names.count("UTC"), 1u);
 }
@@ -423,4 +466,96 @@ TEST(ReadZoneFile, ASourceThatNeverEndsStopsAtTheLimit) {
     const auto contents = ReadZoneFile(source, "zones.dat");
     EXPECT_EQ(contents.status, ZoneFileStatus::TooLarge);
     EXPECT_TRUE(contents.lines.empty());
+}
+
+TEST(ZoneFilePaths, TheWorkingDirectoryThenTheXdgDataFolders) {
+    const struct {
+        const char* name;
+        const char* dataHome;
+        const char* dataDirs;
+        const char* home;
+        Lines paths;
+    } kCases[] = {
+        {"all set",
+         "/h/data",
+         "/opt/share:/usr/share",
+         "/home/u",
+         {"zones.dat", "/h/data/velmora/zones.dat", "/opt/share/velmora/zones.dat",
+          "/usr/share/velmora/zones.dat"}},
+        {"unset: the defaults",
+         nullptr,
+         nullptr,
+         "/home/u",
+         {"zones.dat", "/home/u/.local/share/velmora/zones.dat",
+          "/usr/local/share/velmora/zones.dat", "/usr/share/velmora/zones.dat"}},
+        {"empty: the defaults",
+         "",
+         "",
+         "/home/u",
+         {"zones.dat", "/home/u/.local/share/velmora/zones.dat",
+          "/usr/local/share/velmora/zones.dat", "/usr/share/velmora/zones.dat"}},
+        {"relative ones are ignored",
+         "data",
+         "share::/srv/share:",
+         "/home/u",
+         {"zones.dat", "/home/u/.local/share/velmora/zones.dat", "/srv/share/velmora/zones.dat"}},
+        {"only relative data dirs",
+         "/h/data",
+         "share:more",
+         nullptr,
+         {"zones.dat", "/h/data/velmora/zones.dat", "/usr/local/share/velmora/zones.dat",
+          "/usr/share/velmora/zones.dat"}},
+        {"no home at all",
+         nullptr,
+         "/usr/share",
+         "",
+         {"zones.dat", "/usr/share/velmora/zones.dat"}},
+    };
+    for (const auto& c : kCases) {
+        EXPECT_EQ(ZoneFilePaths(c.dataHome, c.dataDirs, c.home), c.paths) << c.name;
+    }
+}
+
+class FindZoneFileTest : public ::testing::Test {
+protected:
+    // A zones.dat at the n-th place of paths (0: the working directory).
+    void Put(std::size_t n, const std::string& bytes) {
+        std::filesystem::create_directories(std::filesystem::path(paths.at(n)).parent_path());
+        std::ofstream(paths.at(n), std::ios::binary) << bytes;
+    }
+
+    TempWorkingDir dir;
+    Lines paths{"zones.dat", (dir.Path() / "home/velmora/zones.dat").string(),
+                (dir.Path() / "dirs/velmora/zones.dat").string()};
+};
+
+TEST_F(FindZoneFileTest, TheFirstListThatReadsWins) {
+    Put(2, "System;1\n");
+    EXPECT_THAT(FindZoneFile(paths).lines, ElementsAre("System;1"));
+    Put(1, "User;2\n");
+    EXPECT_THAT(FindZoneFile(paths).lines, ElementsAre("User;2"));
+    dir.Write("Here;3\n");
+    const auto contents = FindZoneFile(paths);
+    EXPECT_THAT(contents.lines, ElementsAre("Here;3"));
+    EXPECT_EQ(contents.message, "");
+}
+
+TEST_F(FindZoneFileTest, AListThatCannotBeReadGivesWayToOneThatCan) {
+    std::filesystem::create_directory(dir.Path() / "zones.dat");
+    Put(2, "System;1\n");
+    const auto contents = FindZoneFile(paths);
+    EXPECT_TRUE(contents.Complete());
+    EXPECT_THAT(contents.lines, ElementsAre("System;1"));
+}
+
+TEST_F(FindZoneFileTest, OnlyWhenNoneReadsIsOneReported) {
+    auto contents = FindZoneFile(paths);
+    EXPECT_EQ(contents.status, ZoneFileStatus::NotFound);
+    EXPECT_EQ(contents.message, "zones.dat was not found.");
+
+    // The first list that is there, though unreadable, says why.
+    std::filesystem::create_directories(paths[2]);
+    contents = FindZoneFile(paths);
+    EXPECT_EQ(contents.status, ZoneFileStatus::IsFolder);
+    EXPECT_EQ(contents.message, paths[2] + " is a folder, not a file.");
 }

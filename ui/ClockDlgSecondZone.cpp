@@ -1,0 +1,82 @@
+// The second zone as a zone with rules of its own: the settings window keeps the stored zone,
+// follows it in the difference box and in one line of text, and drops it for the whole-hour
+// difference when the user edits the difference.
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <cstdio>
+
+#include "clock/SecondZone.h"
+#include "platform/Clock.h"
+#include "platform/DialogBuilder.h"
+#include "platform/UpDownControl.h"
+#include "res/Dialog102.h"
+#include "ui/ClockDlg.h"
+
+void CClockDlg::ApplyStoredZone() {
+    if (m_strZoneId.empty()) return;
+    std::unique_ptr<ZoneRules> rules = m_services.findZone(m_strZoneId);
+    if (!rules) {
+        // The id stays and is saved back: the zone may be known again after a tzdata update.
+        SetZoneLine(UnknownZoneText(m_strZoneId));
+        // stdio, not iostream: iostream's start-up alone adds 300 kB to the idle program.
+        const std::string report = QCoreApplication::applicationName().toStdString() + ": " +
+                                   UnknownZoneReport(m_strZoneId, m_nDifference) + "\n";
+        std::fputs(report.c_str(), stderr);
+        return;
+    }
+    m_pZone = std::move(rules);
+    // The stored whole hours may be out of date (daylight saving since) or out of range.
+    m_storedOutOfRange.reset();
+    ShowZone(m_services.clock.Now());
+}
+
+void CClockDlg::ConnectZoneEdits() {
+    using namespace dialog102;
+    // Only the user's edits: the program's own setText and SetPos send neither signal.
+    connect(DifferenceEdit(), &QLineEdit::textEdited, this, &CClockDlg::OnDifferenceEdited);
+    connect(DialogItemAs<UpDownControl>(*this, kDifferenceSpin), &UpDownControl::Stepped, this,
+            &CClockDlg::OnDifferenceEdited);
+}
+
+void CClockDlg::OnDifferenceEdited() {
+    ForgetZone();
+}
+
+void CClockDlg::FollowZone(std::string zoneId, std::unique_ptr<ZoneRules> rules) {
+    m_strZoneId = std::move(zoneId);
+    m_pZone = std::move(rules);
+    ShowZone(m_services.clock.Now());
+}
+
+void CClockDlg::ForgetZone() {
+    if (m_strZoneId.empty() && !m_pZone) return;
+    m_strZoneId.clear();
+    m_pZone.reset();
+    SetZoneLine({});
+}
+
+void CClockDlg::ShowZone(std::int64_t now) {
+    if (!m_pZone) return;
+    const std::optional<std::int32_t> ahead = ZoneAheadOfLocal(*m_pZone, now);
+    if (!ahead) return;
+    const int hours = WholeHourDifference(*ahead).Hours();
+    if (hours != m_nDifference) {
+        m_nDifference = hours;
+        // Before OnInitDialog the box is filled from m_nDifference anyway.
+        if (m_spinDifference) m_spinDifference->SetPos(hours);
+    }
+    SetZoneLine(FollowsZoneText(m_strZoneId, *ahead));
+}
+
+void CClockDlg::SetZoneLine(const std::string& text) {
+    // Every tick comes here; the line changes only with an offset.
+    if (text == m_strZoneLine) return;
+    m_strZoneLine = text;
+    auto* line = DialogItemAs<QLabel>(*this, dialog102::kZoneLine);
+    const QString full = QString::fromStdString(text);
+    // A long zone name gives way in the middle; the whole line is the label's tooltip.
+    const QString shown = line->fontMetrics().elidedText(full, Qt::ElideMiddle, line->width());
+    line->setText(shown);
+    line->setToolTip(shown == full ? QString() : full);
+}
