@@ -14,9 +14,9 @@ std::optional<std::string> CommandLineReply(std::span<const char* const> args,
                    "Settings: $XDG_CONFIG_HOME/Korvanel/" +
                    name +
                    ".conf (XDG_CONFIG_HOME defaults to ~/.config)\n"
-                   "Zone list: zones.dat in the working folder; the installed launcher\n"
-                   "starts the clock in the folder of the installed list "
-                   "(/usr/share/velmora).\n";
+                   "Zone list: zones.dat in the working folder, else in velmora/ of\n"
+                   "$XDG_DATA_HOME (~/.local/share) or of each $XDG_DATA_DIRS folder\n"
+                   "(/usr/local/share:/usr/share), where the package installs it.\n";
         }
     }
     return std::nullopt;
