@@ -220,34 +220,29 @@ void CClockDlg::SaveSettings() {
     // The whole hours written for older builds are those of the zone right now.
     ShowZone(m_services.clock.Now());
     UpdateData(true);
-    m_strZoneName = m_cbZone->currentText().toStdString();
-    const KeyedStore::WriteResult result = WriteClockSettings(
-        m_services.settings, {m_nDifference, m_nShape, m_strZoneName, m_strZoneId});
-    if (!result.ok) {
-        const std::string text = SaveFailureMessage(m_services.settings.Location(), result.reason);
-        m_services.messageBoxes.Show(this, MessageIcon::Warning, QString::fromStdString(text));
-    } else if (!result.notice.empty()) {
-        m_services.messageBoxes.Show(this, MessageIcon::Warning,
-                                     QString::fromStdString(result.notice));
-    }
+    const std::string report = WriteSettingsInForce();
+    if (!report.empty())
+        m_services.messageBoxes.Show(this, MessageIcon::Warning, QString::fromStdString(report));
 }
 
 void CClockDlg::SaveSettingsQuietly() {
     if (m_cbZone == nullptr) return;  // never initialised: nothing is in force but the store
+    ShowZone(m_services.clock.Now());
     const DifferenceEntry entry = CheckDifferenceText(DifferenceEdit()->text().toStdString());
     if (entry.value) {
         m_nDifference = *entry.value;
         m_nShape = CheckedRadioIndex(*this, dialog102::kShapeStandard);
     }
+    const std::string report = WriteSettingsInForce();
+    if (!report.empty()) std::fprintf(stderr, "%s\n", report.c_str());
+}
+
+std::string CClockDlg::WriteSettingsInForce() {
     m_strZoneName = m_cbZone->currentText().toStdString();
-    const KeyedStore::WriteResult result =
-        WriteClockSettings(m_services.settings, {m_nDifference, m_nShape, m_strZoneName});
-    if (!result.ok) {
-        const std::string text = SaveFailureMessage(m_services.settings.Location(), result.reason);
-        std::fprintf(stderr, "%s\n", text.c_str());
-    } else if (!result.notice.empty()) {
-        std::fprintf(stderr, "%s\n", result.notice.c_str());
-    }
+    const KeyedStore::WriteResult result = WriteClockSettings(
+        m_services.settings, {m_nDifference, m_nShape, m_strZoneName, m_strZoneId});
+    if (!result.ok) return SaveFailureMessage(m_services.settings.Location(), result.reason);
+    return result.notice;
 }
 
 void CClockDlg::OnEndSession() {

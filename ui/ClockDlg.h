@@ -90,6 +90,9 @@ protected:
 
 private:
     void SaveSettings();
+    // Writes what is in force, the zone box's text as the zone name; the report for the user,
+    // empty when all went well.
+    std::string WriteSettingsInForce();
     void ConnectCommands();
     // Reports a refused entry and puts the user back into the difference box.
     void FailExchange(const std::string& message);

@@ -83,17 +83,17 @@ TEST(Settings, ASaveIsOneChangeOfTheStore) {
     store.writes = 0;
     store.killedAfterWrites = 1;
     try {
-        WriteClockSettings(store, {-7, 1, "Tehran"});
+        WriteClockSettings(store, {-7, 1, "Tehran", ""});
     } catch (const MemoryStore::Killed&) {
     }
     const ClockSettings afterKill = ReadClockSettings(store);
-    EXPECT_TRUE(afterKill == (ClockSettings{2, 0, "Lima"}) ||
-                afterKill == (ClockSettings{-7, 1, "Tehran"}))
+    EXPECT_TRUE(afterKill == (ClockSettings{2, 0, "Lima", ""}) ||
+                afterKill == (ClockSettings{-7, 1, "Tehran", ""}))
         << afterKill.difference << " " << afterKill.shape << " " << afterKill.zoneName;
 
     store.killedAfterWrites = -1;
-    EXPECT_TRUE(WriteClockSettings(store, {-7, 1, "Tehran"}).ok);
-    EXPECT_EQ(ReadClockSettings(store), (ClockSettings{-7, 1, "Tehran"}));
+    EXPECT_TRUE(WriteClockSettings(store, {-7, 1, "Tehran", ""}).ok);
+    EXPECT_EQ(ReadClockSettings(store), (ClockSettings{-7, 1, "Tehran", ""}));
     EXPECT_EQ(store.Get("Colour"), "green");
 }
 

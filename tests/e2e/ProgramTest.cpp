@@ -173,9 +173,12 @@ TEST_F(ProgramE2eTest, StopSignalsEndTheClockAsExitDoes) {
     StartVelmora();
     typeDifference("5");
     expectEndedBy(SIGTERM);
-    EXPECT_EQ(Stored(),
-              (std::map<std::string, std::string>{
-                  {"Colour", "green"}, {"Difference", "5"}, {"Shape", "0"}, {"ZoneName", ""}}));
+    EXPECT_EQ(Stored(), (std::map<std::string, std::string>{{"Colour", "green"},
+                                                            {"Difference", "5"},
+                                                            {"Shape", "0"},
+                                                            {"ZoneId", ""},
+                                                            {"ZoneIdFor", ""},
+                                                            {"ZoneName", ""}}));
 
     // A refused entry's message box is open: it goes, and the last accepted value stays.
     e2e::StoreSettings(desktop, "Difference=0\nShape=1\nZoneName=\n");

@@ -144,12 +144,12 @@ namespace {
 TEST_F(SettingsFileTest, ASaveIsOneReplacementThatKeepsUnknownKeys) {
     PutFile("[Defaults]\nDifference=2\nColour=green\n[Window]\nX=10\n");
     SettingsFile store(Path());
-    const KeyedStore::WriteResult result = WriteClockSettings(store, {-7, 1, "Tehran"});
+    const KeyedStore::WriteResult result = WriteClockSettings(store, {-7, 1, "Tehran", ""});
     ASSERT_TRUE(result.ok) << result.reason;
     EXPECT_EQ(result.notice, "");
     EXPECT_EQ(
         FileText(),
-        "[Defaults]\nColour=green\nDifference=-7\nShape=1\nZoneName=Tehran\n\n[Window]\nX=10\n");
+        "[Defaults]\nColour=green\nDifference=-7\nShape=1\nZoneId=\nZoneIdFor=\nZoneName=Tehran\n\n[Window]\nX=10\n");
     // No temporary file and no lock file are left beside it.
     EXPECT_EQ(QDir(dir_.filePath("Korvanel")).entryList(QDir::Files | QDir::Hidden),
               QStringList{"velmora.conf"});
@@ -163,7 +163,7 @@ TEST_F(SettingsFileTest, AFileSizeLimitFailsTheSaveInsteadOfEndingTheProgram) {
         setrlimit(RLIMIT_FSIZE, &limit);
         SettingsFile store(Path());
         const KeyedStore::WriteResult result =
-            WriteClockSettings(store, {4, 0, "A name longer than ten bytes"});
+            WriteClockSettings(store, {4, 0, "A name longer than ten bytes", ""});
         const bool reported =
             !result.ok && result.reason.find("File too large") != std::string::npos;
         return reported && !QFile::exists(Path() + ".lock") ? 0 : 1;
@@ -178,9 +178,9 @@ TEST_F(SettingsFileTest, ALinkToARegularFileIsFollowedAndStaysALink) {
     ASSERT_TRUE(QDir().mkpath(dir_.filePath("Korvanel")));
     ASSERT_TRUE(QFile::link(target, Path()));
     SettingsFile store(Path());
-    ASSERT_TRUE(WriteClockSettings(store, {3, 1, "Lima"}).ok);
+    ASSERT_TRUE(WriteClockSettings(store, {3, 1, "Lima", ""}).ok);
     EXPECT_TRUE(QFileInfo(Path()).isSymLink());
-    EXPECT_EQ(ReadClockSettings(store), (ClockSettings{3, 1, "Lima"}));
+    EXPECT_EQ(ReadClockSettings(store), (ClockSettings{3, 1, "Lima", ""}));
     QFile file(target);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_TRUE(file.readAll().contains("ZoneName=Lima"));
@@ -219,8 +219,8 @@ TEST_F(SettingsFileTest, WhatIsNoRegularFileIsNeverOpenedAndTheSaveIsRefused) {
         const std::string expected = Path().toStdString() + c.reason;
         EXPECT_IN_CHILD(([&] {
             SettingsFile store(Path());
-            if (!(ReadClockSettings(store) == ClockSettings{0, 0, ""})) return 1;
-            const KeyedStore::WriteResult result = WriteClockSettings(store, {3, 1, "Lima"});
+            if (!(ReadClockSettings(store) == ClockSettings{0, 0, "", ""})) return 1;
+            const KeyedStore::WriteResult result = WriteClockSettings(store, {3, 1, "Lima", ""});
             return !result.ok && result.reason == expected ? 0 : 2;
         }()));
     }
@@ -236,7 +236,7 @@ TEST_F(SettingsFileTest, AnUnreadableFileIsKeptByteForByteAndTheUserToldOnce) {
         SCOPED_TRACE(kept.toStdString());
         PutFile(corrupt);
         SettingsFile store(Path());
-        KeyedStore::WriteResult result = WriteClockSettings(store, {3, 0, "Lima"});
+        KeyedStore::WriteResult result = WriteClockSettings(store, {3, 0, "Lima", ""});
         ASSERT_TRUE(result.ok) << result.reason;
         EXPECT_EQ(result.notice, QStringLiteral("The settings file %1 could not be read. It was "
                                                 "kept as %2, and the settings were saved to a "
@@ -246,9 +246,9 @@ TEST_F(SettingsFileTest, AnUnreadableFileIsKeptByteForByteAndTheUserToldOnce) {
         QFile copy(kept);
         ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
         EXPECT_EQ(copy.readAll(), corrupt);
-        EXPECT_EQ(FileText(), "[Defaults]\nDifference=3\nShape=0\nZoneName=Lima\n");
+        EXPECT_EQ(FileText(), "[Defaults]\nDifference=3\nShape=0\nZoneId=\nZoneIdFor=\nZoneName=Lima\n");
         // Told once: the next save finds a clean file.
-        result = WriteClockSettings(store, {4, 0, "Lima"});
+        result = WriteClockSettings(store, {4, 0, "Lima", ""});
         EXPECT_TRUE(result.ok && result.notice.empty()) << result.notice;
     }
     // The first copy was not replaced by the second.
