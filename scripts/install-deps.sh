@@ -12,6 +12,11 @@ packages=(
     fonts-liberation fonts-dejavu-core tzdata locales
     # end-to-end level: a virtual display, real tray hosts, input and screenshots
     xvfb xauth x11-utils x11-xserver-utils trayer tint2 openbox xdotool imagemagick libfaketime
+    # StatusNotifierItem hosts, each in a D-Bus session of its own: the Xfce panel (with
+    # xfconfd, which reads its configuration), and waybar on headless sway with grim for
+    # screenshots and Qt's Wayland plugin for the program; busctl reads what they hold,
+    # setpriv runs the sway session as nobody when the tests run as root
+    dbus dbus-daemon systemd util-linux xfce4-panel xfconf sway waybar grim qt6-wayland
     # measuring and packaging
     strace time desktop-file-utils
 )

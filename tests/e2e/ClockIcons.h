@@ -2,6 +2,7 @@
 
 // What the end-to-end tests of the real program share: the LED icons on trayer decoded
 // against the texts they should show, and a wall clock moved through libfaketime.
+#include <algorithm>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -77,6 +78,103 @@ inline bool IconsShowTime(Desktop& desktop, int hours, std::string& why, std::ti
     const std::string seen = IconsDiffer(desktop, TextsAt(now, hours));
     if (seen.empty()) return true;
     why = "expected " + Joined(TextsAt(now, hours)) + ", saw\n" + seen;
+    return false;
+}
+
+// The texts for an instant in UTC shifted by hours, in 12-hour mode, in reading order.
+inline std::vector<std::string> ReadingAt(std::time_t instant, int hours) {
+    auto texts = TextsAt(instant, hours);
+    return {texts[2], texts[1], texts[0]};
+}
+
+// Where one text's LED picture reads best on a panel, and how well: the smaller of the
+// shares of its ink pixels in one colour and of its other pixels in another.
+struct LedMatch {
+    double score = 0;
+    int x = 0;
+    int y = 0;
+    int side = 0;
+};
+
+// Hosts show our icons at 16 or 22 px, some scaled from another size, so a match allows a
+// few stray pixels at the strokes' edges; a halo or a panel of another colour both count
+// as "not ink".
+inline LedMatch FindLed(const Image& panel, const std::string& text) {
+    constexpr int kNear = 40 * 40;  // squared RGB distance that still counts as the ink
+    auto distance = [](Rgb a, Rgb b) {
+        const int r = a.r - b.r, g = a.g - b.g, bl = a.b - b.b;
+        return r * r + g * g + bl * bl;
+    };
+    LedMatch best;
+    for (int side : {16, 22}) {
+        const auto mask = RasterizeLed(text, {side, side});
+        if (!mask || panel.width < side || panel.height < side) continue;
+        std::vector<std::pair<int, int>> ink, rest;
+        for (int y = 0; y < side; ++y) {
+            for (int x = 0; x < side; ++x) (mask->IsInk(x, y) ? ink : rest).emplace_back(x, y);
+        }
+        for (int oy = 0; oy + side <= panel.height; ++oy) {
+            for (int ox = 0; ox + side <= panel.width; ++ox) {
+                int r = 0, g = 0, b = 0;
+                for (const auto& [x, y] : ink) {
+                    const Rgb p = panel.At(ox + x, oy + y);
+                    r += p.r, g += p.g, b += p.b;
+                }
+                const int n = static_cast<int>(ink.size());
+                const Rgb colour{static_cast<std::uint8_t>(r / n), static_cast<std::uint8_t>(g / n),
+                                 static_cast<std::uint8_t>(b / n)};
+                int inkMatches = 0;
+                for (const auto& [x, y] : ink) {
+                    inkMatches += distance(panel.At(ox + x, oy + y), colour) < kNear;
+                }
+                const double inkShare = static_cast<double>(inkMatches) / n;
+                if (inkShare <= best.score) continue;
+                int restMatches = 0;
+                for (const auto& [x, y] : rest) {
+                    restMatches += distance(panel.At(ox + x, oy + y), colour) >= kNear;
+                }
+                const double score =
+                    std::min(inkShare, static_cast<double>(restMatches) / rest.size());
+                if (score > best.score) best = {score, ox, oy, side};
+            }
+        }
+    }
+    return best;
+}
+
+// Empty when the panel shows the LED pictures of texts from left to right, each once;
+// otherwise where each reads best.
+inline std::string PanelDiffers(const Image& panel, const std::vector<std::string>& texts) {
+    constexpr double kReadable = 0.85;
+    std::vector<LedMatch> found;
+    bool ok = true;
+    for (const auto& text : texts) {
+        found.push_back(FindLed(panel, text));
+        const LedMatch& match = found.back();
+        ok = ok && match.score >= kReadable;
+        if (found.size() > 1) {
+            const LedMatch& left = found[found.size() - 2];
+            ok = ok && match.x >= left.x + left.side / 2;
+        }
+    }
+    if (ok) return {};
+    std::ostringstream why;
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        why << "[" << texts[i] << "] reads " << static_cast<int>(found[i].score * 100) << "% at x "
+            << found[i].x << " (" << found[i].side << " px); ";
+    }
+    return why.str();
+}
+
+// Whether the panel reads the time of now + hours in reading order, within a minute change.
+inline bool PanelShowsTime(Desktop& desktop, int hours, std::string& why) {
+    const std::time_t before = std::time(nullptr) - 2;
+    const Image panel = desktop.Grab(desktop.Panel());
+    if (PanelDiffers(panel, ReadingAt(before, hours)).empty()) return true;
+    const std::time_t now = std::time(nullptr);
+    const std::string seen = PanelDiffers(panel, ReadingAt(now, hours));
+    if (seen.empty()) return true;
+    why = "expected " + Joined(ReadingAt(now, hours)) + ", saw " + seen;
     return false;
 }
 
