@@ -96,16 +96,18 @@ struct LedMatch {
     int side = 0;
 };
 
-// Hosts show our icons at 16 or 22 px, some scaled from another size, so a match allows a
-// few stray pixels at the strokes' edges; a halo or a panel of another colour both count
-// as "not ink".
+// Hosts show our icons at 16 or 22 px, some scaled down from a larger pixmap, so a match
+// allows stray pixels at the strokes' edges. A pixel reads as ink when it lies nearer the
+// ink pixels' mean colour than half the typical distance of the other pixels from it, so
+// a halo and a panel of another colour both read as "not ink".
 inline LedMatch FindLed(const Image& panel, const std::string& text) {
-    constexpr int kNear = 40 * 40;  // squared RGB distance that still counts as the ink
     auto distance = [](Rgb a, Rgb b) {
         const int r = a.r - b.r, g = a.g - b.g, bl = a.b - b.b;
         return r * r + g * g + bl * bl;
     };
+    constexpr int kLeastContrast = 48 * 48;
     LedMatch best;
+    std::vector<int> distances;
     for (int side : {16, 22}) {
         const auto mask = RasterizeLed(text, {side, side});
         if (!mask || panel.width < side || panel.height < side) continue;
@@ -123,18 +125,22 @@ inline LedMatch FindLed(const Image& panel, const std::string& text) {
                 const int n = static_cast<int>(ink.size());
                 const Rgb colour{static_cast<std::uint8_t>(r / n), static_cast<std::uint8_t>(g / n),
                                  static_cast<std::uint8_t>(b / n)};
-                int inkMatches = 0;
-                for (const auto& [x, y] : ink) {
-                    inkMatches += distance(panel.At(ox + x, oy + y), colour) < kNear;
-                }
-                const double inkShare = static_cast<double>(inkMatches) / n;
-                if (inkShare <= best.score) continue;
-                int restMatches = 0;
+                distances.clear();
                 for (const auto& [x, y] : rest) {
-                    restMatches += distance(panel.At(ox + x, oy + y), colour) >= kNear;
+                    distances.push_back(distance(panel.At(ox + x, oy + y), colour));
                 }
-                const double score =
-                    std::min(inkShare, static_cast<double>(restMatches) / rest.size());
+                std::nth_element(distances.begin(), distances.begin() + distances.size() / 2,
+                                 distances.end());
+                const int typical = distances[distances.size() / 2];
+                if (typical < kLeastContrast) continue;
+                const int near = typical / 4;  // half the distance, squared
+                int inkMatches = 0, restMatches = 0;
+                for (const auto& [x, y] : ink) {
+                    inkMatches += distance(panel.At(ox + x, oy + y), colour) < near;
+                }
+                for (int d : distances) restMatches += d >= near;
+                const double score = std::min(static_cast<double>(inkMatches) / n,
+                                              static_cast<double>(restMatches) / rest.size());
                 if (score > best.score) best = {score, ox, oy, side};
             }
         }
