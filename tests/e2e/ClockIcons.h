@@ -18,8 +18,8 @@ namespace e2e {
 
 inline constexpr int kIconSide = 16;  // trayer 18 high gives slots of 22 x 16
 
-// The icon texts for an instant in UTC shifted by hours, in 12-hour mode, as trayer shows
-// them left to right: it packs right to left, so am/pm, minutes, hours.
+// The icon texts for an instant in UTC shifted by hours, in 12-hour mode, in reading
+// order: hours, minutes, am/pm.
 inline std::vector<std::string> TextsAt(std::time_t instant, int hours) {
     const std::time_t shifted = instant + hours * 3600;
     std::tm tm{};
@@ -27,7 +27,7 @@ inline std::vector<std::string> TextsAt(std::time_t instant, int hours) {
     char hour[8], minute[8];
     std::strftime(hour, sizeof hour, "%I:", &tm);
     std::strftime(minute, sizeof minute, "%M", &tm);
-    return {tm.tm_hour > 11 ? "pm" : "am", minute, hour};
+    return {hour, minute, tm.tm_hour > 11 ? "pm" : "am"};
 }
 
 inline std::string Joined(const std::vector<std::string>& texts) {
@@ -79,12 +79,6 @@ inline bool IconsShowTime(Desktop& desktop, int hours, std::string& why, std::ti
     if (seen.empty()) return true;
     why = "expected " + Joined(TextsAt(now, hours)) + ", saw\n" + seen;
     return false;
-}
-
-// The texts for an instant in UTC shifted by hours, in 12-hour mode, in reading order.
-inline std::vector<std::string> ReadingAt(std::time_t instant, int hours) {
-    auto texts = TextsAt(instant, hours);
-    return {texts[2], texts[1], texts[0]};
 }
 
 // Where one text's LED picture reads best on a panel, and how well: the smaller of the
@@ -176,11 +170,11 @@ inline std::string PanelDiffers(const Image& panel, const std::vector<std::strin
 inline bool PanelShowsTime(Desktop& desktop, int hours, std::string& why) {
     const std::time_t before = std::time(nullptr) - 2;
     const Image panel = desktop.Grab(desktop.Panel());
-    if (PanelDiffers(panel, ReadingAt(before, hours)).empty()) return true;
+    if (PanelDiffers(panel, TextsAt(before, hours)).empty()) return true;
     const std::time_t now = std::time(nullptr);
-    const std::string seen = PanelDiffers(panel, ReadingAt(now, hours));
+    const std::string seen = PanelDiffers(panel, TextsAt(now, hours));
     if (seen.empty()) return true;
-    why = "expected " + Joined(ReadingAt(now, hours)) + ", saw " + seen;
+    why = "expected " + Joined(TextsAt(now, hours)) + ", saw " + seen;
     return false;
 }
 

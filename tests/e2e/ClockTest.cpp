@@ -49,7 +49,7 @@ TEST_F(ClockE2eTest, TheIconsShowTheSecondZonesTimeAndTheHiddenWindowOpensOnADou
     // The stored difference is not 0, so the first paint hid the window.
     EXPECT_TRUE(desktop.Windows().empty());
 
-    const e2e::Rect hours = desktop.DockedIcons().back();
+    const e2e::Rect hours = desktop.DockedIcons().front();
     ASSERT_TRUE(desktop.DoubleClick(hours.CentreX(), hours.CentreY()));
     EXPECT_TRUE(desktop.WaitFor([&] { return desktop.Windows().size() == 1; }));
 }

@@ -118,7 +118,7 @@ TEST_P(DesktopTest, ReadsInOrderAgainAfterTheHostRestartsOpensOnActivationAndExi
             std::vector<int> sides;
             for (const auto& pixmap : desktop.ItemPixmaps(item)) {
                 sides.push_back(pixmap.width);
-                const auto reading = e2e::ReadingAt(std::time(nullptr), kDifference);
+                const auto reading = e2e::TextsAt(std::time(nullptr), kDifference);
                 EXPECT_TRUE(
                     std::any_of(reading.begin(), reading.end(),
                                 [&](const auto& text) { return PixmapShows(pixmap, text); }))
@@ -138,7 +138,7 @@ TEST_P(DesktopTest, ReadsInOrderAgainAfterTheHostRestartsOpensOnActivationAndExi
 
     // A click on XEmbed, the host's Activate call on StatusNotifierItem.
     if (OverDBus()) {
-        const auto hours = ItemShowing(e2e::ReadingAt(std::time(nullptr), kDifference)[0]);
+        const auto hours = ItemShowing(e2e::TextsAt(std::time(nullptr), kDifference)[0]);
         ASSERT_TRUE(hours) << "no item shows the hours";
         ASSERT_TRUE(desktop.Activate(*hours));
     } else {

@@ -77,7 +77,7 @@ TEST_F(ProgramE2eTest, OkSavesAndHidesTheFirstStartsWindowAndEscSavesAndEnds) {
         << desktop.ProgramOutput();
     EXPECT_TRUE(desktop.Program()->Running());
 
-    // trayer packs right to left: am/pm, minutes, hours.
+    // Hours, minutes, am/pm from left to right.
     const e2e::Rect minutes = desktop.DockedIcons().at(1);
     ASSERT_TRUE(desktop.DoubleClick(minutes.CentreX(), minutes.CentreY()));
     ASSERT_TRUE(desktop.WaitFor([&] { return Shown("Velmora"); }));
