@@ -115,19 +115,22 @@ TEST_P(DesktopTest, ReadsInOrderAgainAfterTheHostRestartsOpensOnActivationAndExi
         const auto items = desktop.Items();
         ASSERT_EQ(items.size(), 3u);
         for (const auto& item : items) {
-            std::vector<int> sides;
+            // Any text of the time now or a moment ago, should a minute change between.
+            auto texts = e2e::TextsAt(std::time(nullptr) - 2, kDifference);
+            const auto now = e2e::TextsAt(std::time(nullptr), kDifference);
+            texts.insert(texts.end(), now.begin(), now.end());
+            std::string sides;
             for (const auto& pixmap : desktop.ItemPixmaps(item)) {
-                sides.push_back(pixmap.width);
-                const auto reading = e2e::TextsAt(std::time(nullptr), kDifference);
+                sides += " " + std::to_string(pixmap.width);
                 EXPECT_TRUE(
-                    std::any_of(reading.begin(), reading.end(),
+                    std::any_of(texts.begin(), texts.end(),
                                 [&](const auto& text) { return PixmapShows(pixmap, text); }))
                     << item << " at " << pixmap.width
                     << " px is not an LED picture drawn for that size";
             }
-            for (int side : {16, 22}) {
-                EXPECT_NE(std::find(sides.begin(), sides.end(), side), sides.end())
-                    << item << " offers no " << side << " px pixmap";
+            for (const char* side : {" 16", " 22"}) {
+                EXPECT_NE((sides + " ").find(std::string(side) + " "), std::string::npos)
+                    << item << " offers no" << side << " px pixmap, only" << sides;
             }
         }
     }
@@ -161,7 +164,7 @@ TEST_P(DesktopTest, ReadsInOrderAgainAfterTheHostRestartsOpensOnActivationAndExi
         const e2e::Rect icon = desktop.DockedIcons().at(0);
         ASSERT_TRUE(desktop.Click(icon.CentreX(), icon.CentreY(), 3));
         ASSERT_TRUE(desktop.WaitFor([&] { return desktop.Windows().size() == 2; }))
-            << "no context menu";
+            << "no context menu; " << desktop.Windows().size() << " windows";
         // Exit is the menu's last entry.
         ASSERT_TRUE(desktop.Key("Up"));
         ASSERT_TRUE(desktop.Key("Return"));

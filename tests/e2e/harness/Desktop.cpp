@@ -524,6 +524,16 @@ bool Desktop::Xdotool(std::vector<std::string> args) {
 }
 
 bool Desktop::MoveMouse(int x, int y) {
+    // xdotool's --sync waits for a move, which never comes when the pointer is there already.
+    Window rootReturn = 0, child = 0;
+    int rootX = -1, rootY = -1, winX = 0, winY = 0;
+    unsigned int buttons = 0;
+    if (x_->display != nullptr &&
+        XQueryPointer(x_->display, x_->root, &rootReturn, &child, &rootX, &rootY, &winX, &winY,
+                      &buttons) &&
+        rootX == x && rootY == y) {
+        return true;
+    }
     return Xdotool({"mousemove", "--sync", std::to_string(x), std::to_string(y)});
 }
 

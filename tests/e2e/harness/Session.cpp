@@ -91,6 +91,7 @@ std::vector<Desktop::Pixmap> Desktop::ItemPixmaps(const std::string& item) {
                                           "org.kde.StatusNotifierItem", "IconPixmap"}));
     for (const auto& entry : answer["data"].toArray()) {
         const auto fields = entry.toArray();
+        if (fields.size() != 3) continue;
         Pixmap pixmap{fields[0].toInt(), fields[1].toInt(), {}};
         const auto bytes = fields[2].toArray();
         // Each pixel is A, R, G, B: network byte order.
@@ -121,10 +122,13 @@ std::vector<std::pair<int, std::string>> Desktop::ItemMenu(const std::string& it
     // GetLayout(parent 0, depth -1, all properties) answers (revision, (id, props, children)).
     const auto layout =
         ParseJson(Busctl({"--json=short", "call", service, menuPath, "com.canonical.dbusmenu",
-                          "GetLayout", "iias", "0", "-1", "0"}));
-    const auto root = layout["data"].toArray()[1].toArray();
+                          "GetLayout", "iias", "--", "0", "-1", "0"}));
+    const auto answer = layout["data"].toArray();
+    const auto root = answer.size() == 2 ? answer[1].toArray() : QJsonArray{};
+    if (root.size() != 3) return entries;
     for (const auto& child : root[2].toArray()) {
         const auto fields = child.toObject()["data"].toArray();
+        if (fields.size() != 3) continue;
         entries.emplace_back(fields[0].toInt(),
                              fields[1]["label"]["data"].toString().toStdString());
     }
@@ -137,7 +141,7 @@ bool Desktop::ClickMenu(const std::string& item, int id) {
         {"--json=short", "get-property", service, path, "org.kde.StatusNotifierItem", "Menu"}));
     const std::string menuPath = menu["data"].toString().toStdString();
     return !menuPath.empty() &&
-           Busctl({"call", service, menuPath, "com.canonical.dbusmenu", "Event", "isvu",
+           Busctl({"call", service, menuPath, "com.canonical.dbusmenu", "Event", "isvu", "--",
                    std::to_string(id), "clicked", "s", "", "0"})
                .has_value();
 }
