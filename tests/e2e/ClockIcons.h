@@ -36,8 +36,9 @@ inline std::string Joined(const std::vector<std::string>& texts) {
     return line;
 }
 
-// Empty when the docked icons show exactly the LED pictures of texts, left to right,
-// in one ink on one background; otherwise what the slots show.
+// Empty when the docked icons show exactly the LED pictures of texts, left to right:
+// their ink in one colour no other pixel of the slot has (the background, or a halo
+// around the ink); otherwise what the slots show.
 inline std::string IconsDiffer(Desktop& desktop, const std::vector<std::string>& texts) {
     const auto icons = desktop.DockedIcons();
     if (icons.size() != texts.size()) return std::to_string(icons.size()) + " icons docked";
@@ -50,20 +51,23 @@ inline std::string IconsDiffer(Desktop& desktop, const std::vector<std::string>&
         }
         const IconMask mask = RasterizeLed(texts[i], {kIconSide, kIconSide}).value();
         const int ox = (slot.width - kIconSide) / 2, oy = (slot.height - kIconSide) / 2;
-        std::optional<Rgb> ink, background;
+        std::optional<Rgb> ink;
+        for (int y = 0; y < kIconSide && !ink; ++y) {
+            for (int x = 0; x < kIconSide && !ink; ++x) {
+                if (mask.IsInk(x, y)) ink = shot.At(ox + x, oy + y);
+            }
+        }
         std::ostringstream seen;
-        bool same = true;
+        bool same = ink.has_value();
         for (int y = 0; y < slot.height; ++y) {
             for (int x = 0; x < slot.width; ++x) {
-                const Rgb pixel = shot.At(x, y);
-                std::optional<Rgb>& want = mask.IsInk(x - ox, y - oy) ? ink : background;
-                if (!want) want = pixel;
-                same = same && pixel == *want;
-                seen << (ink && pixel == *ink ? '#' : '.');
+                const bool isInk = ink && shot.At(x, y) == *ink;
+                same = same && isInk == mask.IsInk(x - ox, y - oy);
+                seen << (isInk ? '#' : '.');
             }
             seen << '\n';
         }
-        if (!same || ink == background) why += "slot " + std::to_string(i) + ":\n" + seen.str();
+        if (!same) why += "slot " + std::to_string(i) + ":\n" + seen.str();
     }
     return why;
 }
