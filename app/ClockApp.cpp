@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <csignal>
+#include <cstdio>
 
 #include "notifyicons/Renderers.h"
 #include "platform/Clock.h"
@@ -11,6 +12,7 @@
 #include "platform/PreciseTimers.h"
 #include "platform/SettingsChangeNotifier.h"
 #include "platform/SettingsFile.h"
+#include "platform/SingleInstance.h"
 #include "platform/TimeZoneInfo.h"
 #include "platform/TrayNotificationArea.h"
 #include "res/Resources.h"
@@ -34,6 +36,18 @@ bool CClockApp::InitInstance() {
     // The window hides and shows all the time; only the end of its run ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
 
+    // One clock per user and display: a second launch brings the running one's window
+    // forward and ends.
+    SingleInstance instance(SingleInstance::DefaultDirectory(),
+                            SingleInstance::NameFor(ApplicationName()));
+    if (instance.Acquire() == SingleInstance::Role::Second) {
+        if (!instance.AskRunningToShow()) {
+            std::fprintf(stderr, "%s: already running, but it did not answer\n",
+                         qPrintable(ApplicationName()));
+        }
+        return false;
+    }
+
     SettingsFile store(SettingsFile::NativeLocation(QString::fromLatin1(kOrganisation),
                                                     QApplication::applicationName()));
     QtMessageBoxes messageBoxes;
@@ -56,6 +70,15 @@ bool CClockApp::InitInstance() {
                          &CClockDlg::OnWinIniChange);
         QObject::connect(&tray, &TrayNotificationArea::iconSizeChanged, &dlg,
                          &CClockDlg::OnWinIniChange);
+        // Every icon offers the window's menu; the digits take the stored ink.
+        tray.SetContextMenu(dlg.GetIconMenu());
+        tray.SetInkChoice(static_cast<InkChoice>(dlg.InkChoice()));
+        QObject::connect(&dlg, &CClockDlg::inkChoiceChanged, &tray,
+                         [&tray](int ink) { tray.SetInkChoice(static_cast<InkChoice>(ink)); });
+        dlg.SetTrayPresent(tray.TrayPresent());
+        QObject::connect(&tray, &TrayNotificationArea::trayPresenceChanged, &dlg,
+                         &CClockDlg::SetTrayPresent);
+        QObject::connect(&instance, &SingleInstance::showRequested, &dlg, &CClockDlg::ShowWindow);
         dlg.DoModal();
     }
     return false;

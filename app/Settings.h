@@ -12,6 +12,8 @@ inline constexpr const char* kSection = "Defaults";
 inline constexpr const char* kDifference = "Difference";
 inline constexpr const char* kShape = "Shape";
 inline constexpr const char* kZoneName = "ZoneName";
+// The icons' digits: 0 follow the desktop (the default), 1 light, 2 dark.
+inline constexpr const char* kInk = "Ink";
 }  // namespace settings
 
 struct ClockSettings {
@@ -27,6 +29,10 @@ ClockSettings ReadClockSettings(KeyedStore& store);
 // Writes Difference, ZoneName and Shape, in this order. Every write is tried; the first
 // failure is returned, so one report covers the whole save.
 KeyedStore::WriteResult WriteClockSettings(KeyedStore& store, const ClockSettings& values);
+
+// The ink choice, written when the user picks one; anything but 1 or 2 reads as 0.
+int ReadInkSetting(KeyedStore& store);
+KeyedStore::WriteResult WriteInkSetting(KeyedStore& store, int ink);
 
 // The user's report of a save that could not be written.
 std::string SaveFailureMessage(const std::string& location, const std::string& reason);

@@ -6,6 +6,7 @@
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 
 #include "app/Settings.h"
 #include "clock/Difference.h"
@@ -19,6 +20,10 @@
 #include "ui/DifferenceField.h"
 
 namespace {
+// How long after the first paint a tray that turns up still hides the window: the time
+// the tray layer takes to choose between the protocols, and some.
+constexpr int kTraySearchMs = 3000;
+
 bool InRange(int difference) {
     return Difference::FromHours(difference).has_value();
 }
@@ -34,6 +39,8 @@ CClockDlg::CClockDlg(const ClockDlgServices& services, QWidget* pParent)
     if (!InRange(stored.difference)) m_storedOutOfRange = stored.difference;
     m_nShape = stored.shape;
     m_strZoneName = stored.zoneName;
+    m_nInk = ReadInkSetting(m_services.settings);
+    CreateIconMenu();
 
     m_hIcon = LoadIconResource(kIdrMainFrame);
     CreateIconSet();
@@ -137,9 +144,16 @@ void CClockDlg::paintEvent(QPaintEvent* event) {
 }
 
 void CClockDlg::OnPaint() {
-    // Hidden from the event loop, not from inside the paint.
+    // Hidden from the event loop, not from inside the paint; without a tray the window
+    // is the only way back in. A tray still being looked for at the start (the desktop
+    // answers over D-Bus, or a panel's second protocol is awaited) may hide it shortly.
     if (m_bFirstPaint && m_nDifference != 0) {
-        QMetaObject::invokeMethod(this, &QWidget::hide, Qt::QueuedConnection);
+        if (m_bTrayPresent) {
+            QMetaObject::invokeMethod(this, &QWidget::hide, Qt::QueuedConnection);
+        } else {
+            m_bHideWhenTray = true;
+            QTimer::singleShot(kTraySearchMs, this, [this] { m_bHideWhenTray = false; });
+        }
     }
     m_bFirstPaint = false;
 }
@@ -177,16 +191,13 @@ void CClockDlg::HandleMessage(unsigned message, std::uintptr_t wParam, std::intp
 }
 
 std::intptr_t CClockDlg::OnIconNotify(std::uintptr_t wParam, std::intptr_t lParam) {
-    if (lParam == msg::kLButtonDblClk && (wParam == kHourIconId || wParam == kMinuteIconId)) {
-        show();
-        raise();
-        activateWindow();
-    }
+    if (lParam == msg::kLButtonDblClk && (wParam == kHourIconId || wParam == kMinuteIconId))
+        ShowWindow();
     return 0;
 }
 
 void CClockDlg::OnOkButton() {
-    hide();
+    if (m_bTrayPresent) hide();
     SaveSettings();
 }
 
