@@ -46,7 +46,6 @@ public:
     unsigned SniGeneration() const override { return generation; }
     int ColorScheme() const override { return scheme; }
     void Changed() { emit changed(); }
-    void ItemRegistered() { emit sniItemRegistered(); }
 
     bool xTray = false;
     bool watcher = false;
@@ -123,6 +122,12 @@ protected:
         QList<QSystemTrayIcon*> shown = area->findChildren<QSystemTrayIcon*>();
         shown.removeIf([](QSystemTrayIcon* tray) { return !tray->isVisible(); });
         return shown;
+    }
+
+    // What a StatusNotifierItem host does as it takes an item in: it reads the picture.
+    void HostReadsPictures() {
+        for (QSystemTrayIcon* tray : AllTrays()) tray->icon().pixmap(QSize(22, 22));
+        QGuiApplication::processEvents();
     }
 
     QImage ShownImage(unsigned id) {
@@ -325,8 +330,7 @@ TEST_F(TrayNotificationAreaTest, StatusNotifierActivationsWithinTheDoubleClickIn
     std::int64_t now = 1000;
     area->SetMonotonicClock([&now] { return now; });
     AddAll();
-    for (int i = 0; i < 3; ++i) watch->ItemRegistered();
-    QGuiApplication::processEvents();
+    for (int i = 0; i < 3; ++i) HostReadsPictures();
     const int interval = QGuiApplication::styleHints()->mouseDoubleClickInterval();
     const struct {
         std::int64_t at;
@@ -428,6 +432,8 @@ TEST_F(TrayNotificationAreaTest, TheProtocolIsChosenOnlyOnceATrayExists) {
 // On StatusNotifierItem the host's order is registration order, or its reverse: the
 // icons register one at a time, each after the watcher took the one before, in the
 // order that reads hours, minutes, am/pm on that host - and again when it restarts.
+// Xfce adds an item once it has read its properties, so the watcher's word that it
+// registered one is not enough: the next waits until the host read the picture.
 TEST_F(TrayNotificationAreaTest, StatusNotifierItemsRegisterOneAtATimeInTheHostsReadingOrder) {
     const struct {
         const char* process;
@@ -444,15 +450,15 @@ TEST_F(TrayNotificationAreaTest, StatusNotifierItemsRegisterOneAtATimeInTheHosts
         for (int restart = 0; restart < 2; ++restart) {
             std::vector<unsigned> shown;
             for (std::size_t step = 0; step < 3; ++step) {
+                QGuiApplication::processEvents();
                 ASSERT_EQ(AllTrays().size(), static_cast<qsizetype>(step + 1))
-                    << "the next item waits for the watcher";
+                    << "the next item waits for the host";
                 for (unsigned id : kIds) {
                     if (Tray(id) != nullptr &&
                         std::find(shown.begin(), shown.end(), id) == shown.end())
                         shown.push_back(id);
                 }
-                watch->ItemRegistered();
-                QGuiApplication::processEvents();
+                HostReadsPictures();
             }
             EXPECT_EQ(shown, host.order);
             // The host goes and comes back: a new watcher knows none of our items.
@@ -555,8 +561,7 @@ TEST_F(TrayNotificationAreaTest, EveryIconCarriesTheMenu) {
     QAction* first = menu.addAction("Settings…");
     area->SetContextMenu(&menu);
     AddAll();
-    for (int i = 0; i < 3; ++i) watch->ItemRegistered();
-    QGuiApplication::processEvents();
+    for (int i = 0; i < 3; ++i) HostReadsPictures();
     QAction* later = menu.addAction("Start with the desktop session");
     QGuiApplication::processEvents();
     QSet<QMenu*> menus;
