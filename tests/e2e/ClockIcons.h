@@ -17,8 +17,8 @@ namespace e2e {
 
 inline constexpr int kIconSide = 16;  // trayer 18 high gives slots of 22 x 16
 
-// The icon texts for an instant in UTC shifted by hours, in 12-hour mode, as trayer shows
-// them left to right: it packs right to left, so am/pm, minutes, hours.
+// The icon texts for an instant in UTC shifted by hours, in 12-hour mode, left to right:
+// hours, minutes, am/pm, on every host.
 inline std::vector<std::string> TextsAt(std::time_t instant, int hours) {
     const std::time_t shifted = instant + hours * 3600;
     std::tm tm{};
@@ -26,7 +26,7 @@ inline std::vector<std::string> TextsAt(std::time_t instant, int hours) {
     char hour[8], minute[8];
     std::strftime(hour, sizeof hour, "%I:", &tm);
     std::strftime(minute, sizeof minute, "%M", &tm);
-    return {tm.tm_hour > 11 ? "pm" : "am", minute, hour};
+    return {hour, minute, tm.tm_hour > 11 ? "pm" : "am"};
 }
 
 inline std::string Joined(const std::vector<std::string>& texts) {
