@@ -158,9 +158,6 @@ private:
                     QStringLiteral("StatusNotifierHostRegistered"), this, SLOT(OnHostChanged()));
         bus.connect(kWatcherService, kWatcherPath, kWatcherService,
                     QStringLiteral("StatusNotifierHostUnregistered"), this, SLOT(OnHostChanged()));
-        bus.connect(kWatcherService, kWatcherPath, kWatcherService,
-                    QStringLiteral("StatusNotifierItemRegistered"), this,
-                    SIGNAL(sniItemRegistered()));
         bus.connect(kPortalService, kPortalPath, kPortalSettings, QStringLiteral("SettingChanged"),
                     this, SLOT(OnSettingChanged(QString, QString, QDBusVariant)));
 

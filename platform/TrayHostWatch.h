@@ -32,8 +32,6 @@ public:
 
 signals:
     void changed();
-    // The watcher took an item (ours or any other program's).
-    void sniItemRegistered();
 };
 
 // The real desktop: the X server through Qt's xcb connection and the session bus.

@@ -6,16 +6,21 @@ bool StartsWith(std::string_view text, std::string_view prefix) {
     return text.substr(0, prefix.size()) == prefix;
 }
 
-bool EndsWith(std::string_view text, std::string_view suffix) {
-    return text.size() >= suffix.size() && text.substr(text.size() - suffix.size()) == suffix;
+// "panel-<n>-systray", as far as the kernel keeps of it (15 characters).
+bool IsXfceSystray(std::string_view process) {
+    if (!StartsWith(process, "panel-")) return false;
+    process.remove_prefix(6);
+    std::size_t digits = 0;
+    while (digits < process.size() && process[digits] >= '0' && process[digits] <= '9') ++digits;
+    const std::string_view rest = process.substr(digits);
+    return digits > 0 && rest.size() >= 4 && StartsWith("-systray", rest);
 }
 
 }  // namespace
 
 TrayHostTraits TrayHostFromProcess(std::string_view process) {
     // Xfce's systray plugin runs as "panel-<n>-systray" (its wrapper) or inside the panel.
-    if ((StartsWith(process, "panel-") && EndsWith(process, "-systray")) ||
-        process == "xfce4-panel" || StartsWith(process, "wrapper-2.0")) {
+    if (IsXfceSystray(process) || process == "xfce4-panel" || StartsWith(process, "wrapper-2.0")) {
         // Newest first; the largest pixmap is scaled to the icon size, 22 by default.
         return {"xfce", false, {16, 22}};
     }

@@ -5,7 +5,9 @@
 #include <QApplication>
 #include <QEvent>
 #include <QIcon>
+#include <QIconEngine>
 #include <QMenu>
+#include <QPainter>
 #include <QPixmap>
 #include <QResizeEvent>
 #include <QStyleHints>
@@ -43,6 +45,52 @@ std::int64_t SteadyMilliseconds() {
 int DeviceScale() {
     return std::max(1, static_cast<int>(std::ceil(qApp->devicePixelRatio())));
 }
+
+// A StatusNotifierItem icon: the pictures at their own sizes, and word when the host
+// reads one, which is how we learn that it has taken the item in (Qt tells nothing).
+class HostReadIconEngine final : public QIconEngine {
+public:
+    HostReadIconEngine(std::vector<QPixmap> pixmaps, std::function<void()> onRead)
+        : pixmaps_(std::move(pixmaps)), onRead_(std::move(onRead)) {}
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode, QIcon::State) override {
+        painter->drawPixmap(rect, Best(rect.size()));
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override {
+        if (onRead_) onRead_();
+        return Best(size);
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override {
+        return Best(size).size();
+    }
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+        QList<QSize> sizes;
+        for (const QPixmap& pixmap : pixmaps_) sizes.append(pixmap.size());
+        return sizes;
+    }
+    QIconEngine* clone() const override { return new HostReadIconEngine(*this); }
+    QString key() const override { return QStringLiteral("HostReadIconEngine"); }
+
+private:
+    // The largest that fits, else the smallest: never scaled up.
+    QPixmap Best(QSize size) const {
+        const QPixmap* best = nullptr;
+        for (const QPixmap& pixmap : pixmaps_) {
+            const bool fits = pixmap.width() <= size.width() && pixmap.height() <= size.height();
+            if (best == nullptr) {
+                best = &pixmap;
+            } else if (fits && (best->width() > size.width() || pixmap.width() > best->width())) {
+                best = &pixmap;
+            } else if (!fits && best->width() > size.width() && pixmap.width() < best->width()) {
+                best = &pixmap;
+            }
+        }
+        return best != nullptr ? *best : QPixmap();
+    }
+
+    std::vector<QPixmap> pixmaps_;
+    std::function<void()> onRead_;
+};
 
 }  // namespace
 
@@ -149,12 +197,6 @@ TrayNotificationArea::TrayNotificationArea(std::unique_ptr<TrayHostWatch> watch,
         RegisterNextSni();
     });
     connect(watch_.get(), &TrayHostWatch::changed, this, &TrayNotificationArea::HostsChanged);
-    connect(watch_.get(), &TrayHostWatch::sniItemRegistered, this, [this] {
-        if (!sniWaiting_) return;
-        sniWaiting_ = false;
-        sniRegistration_.stop();
-        RegisterNextSni();
-    });
     xTrayAtStart_ = watch_->XTrayPresent();
     HostsChanged();
 }
@@ -373,8 +415,17 @@ void TrayNotificationArea::RegisterNextSni() {
     if (next == nullptr) return;
     Slot& slot = CreateSlot(nextKey);
     sniWaiting_ = true;
+    sniAwaited_ = slot.icon;
     sniRegistration_.start();
     slot.icon->show();
+}
+
+void TrayNotificationArea::HostRead(const QSystemTrayIcon* icon) {
+    // The host has the item and reads its picture: it shows it now, so the next may come.
+    if (!sniWaiting_ || icon == nullptr || icon != sniAwaited_) return;
+    sniWaiting_ = false;
+    sniRegistration_.stop();
+    RegisterNextSni();
 }
 
 TrayNotificationArea::Slot& TrayNotificationArea::CreateSlot(const Key& key) {
@@ -458,8 +509,20 @@ void TrayNotificationArea::Show(Slot& slot) {
         icon.addPixmap(QPixmap::fromImage(empty));
     } else if (protocol_ == Protocol::StatusNotifierItem) {
         // Every size, so the host need not scale our pixels.
+        std::vector<QPixmap> pixmaps;
         for (const IconMask& picture : entry.pictures)
-            icon.addPixmap(QPixmap::fromImage(TrayImageFromMask(picture, key.ink)));
+            pixmaps.push_back(QPixmap::fromImage(TrayImageFromMask(picture, key.ink)));
+        QPointer<TrayNotificationArea> area(this);
+        QPointer<QSystemTrayIcon> read(slot.icon);
+        icon = QIcon(new HostReadIconEngine(std::move(pixmaps), [area, read] {
+            if (area == nullptr) return;
+            QMetaObject::invokeMethod(
+                area,
+                [area, read] {
+                    if (area != nullptr) area->HostRead(read);
+                },
+                Qt::QueuedConnection);
+        }));
     } else {
         QImage image = TrayImageFromMask(entry.pictures.front(), key.ink);
         // Qt would scale a larger picture down with smoothing and turn it grey; until

@@ -48,7 +48,9 @@ enum class InkStyle { Light, Dark, Halo };
 // Order: on XEmbed the docked icons' screen positions decide which icon shows what;
 // they are read after every change and whenever an icon moves. On StatusNotifierItem,
 // which has no positions, the icons register one at a time in the order the host
-// (TrayHostFromProcess) shows as reading order, and again when the host restarts.
+// (TrayHostFromProcess) shows as reading order, each once the host has read the one
+// before (its picture, which hosts read as they take an item in; at most a second's
+// wait), and again when the host restarts.
 //
 // Mouse events reach the record's window, queued, as HandleMessage(callback message, id,
 // mouse message): a double-click as msg::kLButtonDblClk, a left, right or middle press
@@ -110,6 +112,7 @@ private:
     void ScheduleSync();
     void Sync();
     void RegisterNextSni();
+    void HostRead(const QSystemTrayIcon* icon);
     void DropSlots();
     Slot& CreateSlot(const Key& key);
     void Reconcile();
@@ -135,6 +138,7 @@ private:
     TrayHostTraits host_;
     unsigned sniGeneration_ = 0;
     bool sniWaiting_ = false;
+    QPointer<QSystemTrayIcon> sniAwaited_;
     QTimer sniRegistration_;
     InkChoice inkChoice_ = InkChoice::Automatic;
     QPointer<QMenu> menu_;

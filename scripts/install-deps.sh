@@ -7,6 +7,8 @@ packages=(
     # build
     cmake ninja-build g++ clang libclang-rt-14-dev clang-format
     qt6-base-dev qt6-qpa-plugins libgl-dev libx11-dev
+    # the tray layer watches the X tray selection itself; Wayland sessions run through qt6-wayland
+    libxcb1-dev pkg-config qt6-wayland
     libgtest-dev googletest libbenchmark-dev
     # what the program draws and reads
     fonts-liberation fonts-dejavu-core tzdata locales

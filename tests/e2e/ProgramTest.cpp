@@ -95,7 +95,7 @@ TEST_F(ProgramE2eTest, OkSavesAndHidesTheFirstStartsWindowAndEscSavesAndEnds) {
 TEST_F(ProgramE2eTest, TheIconsMoveOnToTheNextMinuteWhileTheAboutBoxIsOpen) {
     if (!e2e::FakeWallClock::Available()) GTEST_SKIP() << "libfaketime is not installed";
     // Difference 0 keeps the window open; the LED shape makes the icons' pixels exact.
-    e2e::StoreSettings(desktop, "Difference=0\nShape=1\nZoneName=\n");
+    e2e::StoreSettings(desktop, "Difference=0\nShape=1\nZoneName=\nInk=2\n");
     e2e::FakeWallClock wallClock(desktop.WorkDir());
     StartVelmora(wallClock.Env());
     std::string why;
