@@ -61,6 +61,9 @@ protected:
     }
 
     bool OverDBus() const { return e2e::Desktop::OverDBus(GetParam()); }
+    // The icon size of the StatusNotifierItem hosts: the Xfce panel's as configured,
+    // waybar's default.
+    int ShownSide() const { return GetParam() == TrayHost::Xfce ? 22 : 16; }
 
     // The program in UTC with a 12-hour locale, so it shows three icons.
     void StartClock() { ASSERT_TRUE(desktop.StartProgram(VELMORA_PATH, {}, kEnv)); }
@@ -111,7 +114,7 @@ TEST_P(DesktopTest, ReadsInOrderAgainAfterTheHostRestartsOpensOnActivationAndExi
     EXPECT_FALSE(WindowShown());
 
     if (OverDBus()) {
-        // Drawn for the sizes hosts ask for, so none has to scale our pixels.
+        // Drawn for the size the host shows, so it does not scale our pixels.
         const auto items = desktop.Items();
         ASSERT_EQ(items.size(), 3u);
         for (const auto& item : items) {
@@ -120,18 +123,18 @@ TEST_P(DesktopTest, ReadsInOrderAgainAfterTheHostRestartsOpensOnActivationAndExi
             const auto now = e2e::TextsAt(std::time(nullptr), kDifference);
             texts.insert(texts.end(), now.begin(), now.end());
             std::string sides;
+            int largest = 0;
             for (const auto& pixmap : desktop.ItemPixmaps(item)) {
                 sides += " " + std::to_string(pixmap.width);
+                largest = std::max(largest, pixmap.width);
                 EXPECT_TRUE(
                     std::any_of(texts.begin(), texts.end(),
                                 [&](const auto& text) { return PixmapShows(pixmap, text); }))
                     << item << " at " << pixmap.width
                     << " px is not an LED picture drawn for that size";
             }
-            for (const char* side : {" 16", " 22"}) {
-                EXPECT_NE((sides + " ").find(std::string(side) + " "), std::string::npos)
-                    << item << " offers no" << side << " px pixmap, only" << sides;
-            }
+            // Both hosts take the largest pixmap and scale it to their icon size.
+            EXPECT_EQ(largest, ShownSide()) << item << " offers" << sides;
         }
     }
 
