@@ -6,6 +6,7 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -94,10 +95,10 @@ struct LedMatch {
     int side = 0;
 };
 
-// Hosts show our icons at 16 or 22 px, some scaled down from a larger pixmap, so a match
-// allows stray pixels at the strokes' edges. A pixel reads as ink when it lies nearer the
-// ink pixels' mean colour than half the typical distance of the other pixels from it, so
-// a halo and a panel of another colour both read as "not ink".
+// Hosts show our icons at 16 or 22 px. A pixel reads as ink when it lies nearer the ink
+// pixels' mean colour than half the typical distance of the other pixels from it, so a
+// halo and a panel of another colour both read as "not ink", and a host that scaled our
+// pixels still reads, if poorly.
 inline LedMatch FindLed(const Image& panel, const std::string& text) {
     auto distance = [](Rgb a, Rgb b) {
         const int r = a.r - b.r, g = a.g - b.g, bl = a.b - b.b;
@@ -105,6 +106,25 @@ inline LedMatch FindLed(const Image& panel, const std::string& text) {
     };
     constexpr int kLeastContrast = 48 * 48;
     LedMatch best;
+    if (panel.pixels.empty()) return best;
+    // Only windows holding a column that differs from the panel's commonest colour can
+    // hold an icon; counting such columns first skips the empty rest of the panel.
+    std::map<std::uint32_t, int> counts;
+    for (const Rgb& p : panel.pixels) ++counts[p.r << 16 | p.g << 8 | p.b];
+    const std::uint32_t common =
+        std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) {
+            return a.second < b.second;
+        })->first;
+    const Rgb background{static_cast<std::uint8_t>(common >> 16),
+                         static_cast<std::uint8_t>(common >> 8), static_cast<std::uint8_t>(common)};
+    std::vector<int> busyBefore(panel.width + 1, 0);
+    for (int x = 0; x < panel.width; ++x) {
+        bool busy = false;
+        for (int y = 0; y < panel.height && !busy; ++y) {
+            busy = distance(panel.At(x, y), background) >= kLeastContrast / 4;
+        }
+        busyBefore[x + 1] = busyBefore[x] + busy;
+    }
     std::vector<int> distances;
     for (int side : {16, 22}) {
         const auto mask = RasterizeLed(text, {side, side});
@@ -115,6 +135,7 @@ inline LedMatch FindLed(const Image& panel, const std::string& text) {
         }
         for (int oy = 0; oy + side <= panel.height; ++oy) {
             for (int ox = 0; ox + side <= panel.width; ++ox) {
+                if (busyBefore[ox + side] == busyBefore[ox]) continue;
                 int r = 0, g = 0, b = 0;
                 for (const auto& [x, y] : ink) {
                     const Rgb p = panel.At(ox + x, oy + y);
@@ -149,7 +170,9 @@ inline LedMatch FindLed(const Image& panel, const std::string& text) {
 // Empty when the panel shows the LED pictures of texts from left to right, each once;
 // otherwise where each reads best.
 inline std::string PanelDiffers(const Image& panel, const std::vector<std::string>& texts) {
-    constexpr double kReadable = 0.85;
+    // Unscaled, a text reads whole; one segment more or less than it has costs a digit
+    // some 4 to 15 % of its pixels.
+    constexpr double kReadable = 0.98;
     std::vector<LedMatch> found;
     bool ok = true;
     for (const auto& text : texts) {
