@@ -60,6 +60,12 @@ struct Image {
 //   desktop.DoubleClick(icon.CentreX(), icon.CentreY());
 //   desktop.Key("Escape");
 //   EXPECT_TRUE(desktop.WaitForOutput("..."));  // or read desktop.ConfigDir() files
+//
+//   e2e::Desktop xfce({.host = e2e::TrayHost::Xfce});  // or TrayHost::Waybar
+//   ASSERT_TRUE(xfce.Start());  // returns once the StatusNotifierItem host is registered
+//   ASSERT_TRUE(xfce.StartProgram(path));
+//   const auto items = xfce.Items();  // then ItemPixmaps, Activate, ItemMenu, ClickMenu
+//   const e2e::Image panel = xfce.Grab(xfce.Panel());
 class Desktop {
 public:
     struct Options {

@@ -1,3 +1,5 @@
+// The parts of the desktop reached through D-Bus and sway's tools rather than Xlib, whose
+// macros (Bool, Status) clash with Qt's names.
 #include <sys/wait.h>
 
 #include <QJsonArray>
@@ -8,8 +10,6 @@
 
 #include "e2e/harness/Desktop.h"
 
-// The parts of the desktop reached through D-Bus and sway's tools rather than Xlib, whose
-// macros (Bool, Status) clash with Qt's names.
 namespace e2e {
 namespace {
 
@@ -24,7 +24,7 @@ QJsonValue ParseJson(const std::optional<std::string>& text) {
     return {};
 }
 
-// busctl names an item "service/path"; Qt registers its items that way.
+// The watcher lists an item as "service/path", as Qt registers it, or as a bare service.
 std::pair<std::string, std::string> SplitItem(const std::string& item) {
     const auto slash = item.find('/');
     if (slash == std::string::npos) return {item, "/StatusNotifierItem"};
