@@ -142,7 +142,7 @@ std::string Desktop::MissingTools(TrayHost host) {
     if (host != TrayHost::Waybar) tools = {"Xvfb", "xdotool"};
     if (host == TrayHost::Trayer) tools.push_back("trayer");
     if (host == TrayHost::Tint2) tools.insert(tools.end(), {"tint2", "openbox"});
-    if (OverDBus(host)) tools.insert(tools.end(), {"dbus-run-session", "busctl"});
+    if (OverDBus(host)) tools.insert(tools.end(), {"dbus-daemon", "busctl"});
     if (host == TrayHost::Xfce) tools.push_back("xfce4-panel");
     if (host == TrayHost::Waybar) {
         tools.insert(tools.end(), {"sway", "swaymsg", "waybar", "grim"});
@@ -235,21 +235,18 @@ const std::vector<std::string> Desktop::kOtherSessions{
     "DBUS_SESSION_BUS_ADDRESS", "DISPLAY", "WAYLAND_DISPLAY", "SWAYSOCK", "XDG_RUNTIME_DIR"};
 
 bool Desktop::StartSession() {
-    // dbus-run-session ends the bus when its child ends; the child tells the address and
-    // then only waits.
-    const auto addressFile = root_ / "bus-address";
-    session_ =
-        Process::Start({.argv = AsSessionUser({"dbus-run-session", "--", "sh", "-c",
-                                               "echo \"$DBUS_SESSION_BUS_ADDRESS\" >\"$0.new\" && "
-                                               "mv \"$0.new\" \"$0\" && exec sleep infinity",
-                                               addressFile.string()}),
-                        .env = SessionEnv(),
-                        .unset = kOtherSessions,
-                        .output = root_ / "session.log"});
-    if (!session_ || !WaitFor([&] { return std::filesystem::exists(addressFile); })) return false;
-    std::ifstream in(addressFile);
-    std::getline(in, busAddress_);
-    return !busAddress_.empty();
+    // The daemon dbus-run-session would start, but as our own child: it dies with the test
+    // program even when that crashes, and what it started (xfconfd) ends with its bus.
+    const auto socket = root_ / "bus";
+    session_ = Process::Start(
+        {.argv = AsSessionUser({"dbus-daemon", "--session", "--nofork", "--nopidfile",
+                                "--address=unix:path=" + socket.string()}),
+         .env = SessionEnv(),
+         .unset = kOtherSessions,
+         .output = root_ / "session.log"});
+    if (!session_) return false;
+    busAddress_ = "unix:path=" + socket.string();
+    return WaitFor([&] { return std::filesystem::exists(socket) && Busctl({"list"}); });
 }
 
 bool Desktop::StartSway() {

@@ -204,7 +204,7 @@ private:
     std::unique_ptr<Process> windowManager_;
     std::unique_ptr<Process> tray_;
     std::unique_ptr<Process> program_;
-    std::unique_ptr<Process> session_;  // dbus-run-session
+    std::unique_ptr<Process> session_;  // the session's dbus-daemon
     std::unique_ptr<Process> sway_;
     std::string busAddress_;
     std::filesystem::path runtimeDir_;
