@@ -331,8 +331,7 @@ bool TrayNotificationArea::NotifyIcon(NotifyCommand command, const NotifyIconDat
         const auto slot = std::find_if(slots_.begin(), slots_.end(),
                                        [&key](const auto& s) { return s->shows == key; });
         if (slot != slots_.end()) {
-            (*slot)->icon->hide();
-            (*slot)->icon->deleteLater();
+            DestroySlot(**slot);
             slots_.erase(slot);
         }
         ScheduleSync();
@@ -444,13 +443,16 @@ TrayNotificationArea::Slot& TrayNotificationArea::CreateSlot(const Key& key) {
 void TrayNotificationArea::DropSlots() {
     sniWaiting_ = false;
     sniRegistration_.stop();
-    for (auto& slot : slots_) {
-        slot->icon->setContextMenu(nullptr);
-        slot->icon->hide();
-        slot->icon->deleteLater();
-        slot->menu.release()->deleteLater();
-    }
+    for (auto& slot : slots_) DestroySlot(*slot);
     slots_.clear();
+}
+
+void TrayNotificationArea::DestroySlot(Slot& slot) {
+    // Hidden first, while its menu still exists: that takes the item off the host.
+    slot.icon->hide();
+    slot.icon->setContextMenu(nullptr);
+    slot.icon->deleteLater();
+    if (slot.menu != nullptr) slot.menu.release()->deleteLater();
 }
 
 void TrayNotificationArea::Reconcile() {
@@ -585,6 +587,7 @@ void TrayNotificationArea::Deliver(Key key, unsigned mouseMessage) {
 void TrayNotificationArea::SetContextMenu(QMenu* menu) {
     if (menu_ != nullptr) menu_->removeEventFilter(this);
     menu_ = menu;
+    watchedMenu_ = menu;
     if (menu_ != nullptr) menu_->installEventFilter(this);
     SyncMenus();
 }
@@ -650,7 +653,8 @@ bool TrayNotificationArea::eventFilter(QObject* watched, QEvent* event) {
             break;
         case QEvent::ActionAdded:
         case QEvent::ActionRemoved:
-            if (watched == menu_) {
+            // Compared as a plain object: a menu being destroyed sends these too.
+            if (watched == watchedMenu_) {
                 QMetaObject::invokeMethod(this, &TrayNotificationArea::SyncMenus,
                                           Qt::QueuedConnection);
             }

@@ -114,6 +114,7 @@ private:
     void RegisterNextSni();
     void HostRead(const QSystemTrayIcon* icon);
     void DropSlots();
+    void DestroySlot(Slot& slot);
     Slot& CreateSlot(const Key& key);
     void Reconcile();
     void Show(Slot& slot);
@@ -142,6 +143,7 @@ private:
     QTimer sniRegistration_;
     InkChoice inkChoice_ = InkChoice::Automatic;
     QPointer<QMenu> menu_;
+    const QObject* watchedMenu_ = nullptr;
     bool present_ = false;
     // Whether a docked icon has told the slot size yet.
     bool slotKnown_ = false;
