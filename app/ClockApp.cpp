@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <csignal>
 #include <cstdlib>
+#include <cstdio>
 
 #include "notifyicons/Renderers.h"
 #include "platform/Clock.h"
@@ -13,6 +14,7 @@
 #include "platform/SettingsChangeNotifier.h"
 #include "platform/SettingsFile.h"
 #include "platform/StopSignals.h"
+#include "platform/SingleInstance.h"
 #include "platform/TimeZoneInfo.h"
 #include "platform/TrayNotificationArea.h"
 #include "res/Resources.h"
@@ -45,6 +47,18 @@ bool CClockApp::InitInstance() {
     // The window hides and shows all the time; only the end of its run ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
 
+    // One clock per user and display: a second launch brings the running one's window
+    // forward and ends.
+    SingleInstance instance(SingleInstance::DefaultDirectory(),
+                            SingleInstance::NameFor(ApplicationName()));
+    if (instance.Acquire() == SingleInstance::Role::Second) {
+        if (!instance.AskRunningToShow()) {
+            std::fprintf(stderr, "%s: already running, but it did not answer\n",
+                         qPrintable(ApplicationName()));
+        }
+        return false;
+    }
+
     SettingsFile store(SettingsFile::NativeLocation(QString::fromLatin1(kOrganisation),
                                                     QApplication::applicationName()));
     QtMessageBoxes messageBoxes;
@@ -73,6 +87,15 @@ bool CClockApp::InitInstance() {
                          &CClockDlg::OnWinIniChange);
         QObject::connect(&stopSignals, &StopSignals::stopRequested, &dlg, &CClockDlg::OnEndSession);
         g_runningDialog = &dlg;
+        // Every icon offers the window's menu; the digits take the stored ink.
+        tray.SetContextMenu(dlg.GetIconMenu());
+        tray.SetInkChoice(static_cast<InkChoice>(dlg.InkChoice()));
+        QObject::connect(&dlg, &CClockDlg::inkChoiceChanged, &tray,
+                         [&tray](int ink) { tray.SetInkChoice(static_cast<InkChoice>(ink)); });
+        dlg.SetTrayPresent(tray.TrayPresent());
+        QObject::connect(&tray, &TrayNotificationArea::trayPresenceChanged, &dlg,
+                         &CClockDlg::SetTrayPresent);
+        QObject::connect(&instance, &SingleInstance::showRequested, &dlg, &CClockDlg::ShowWindow);
         dlg.DoModal();
         g_runningDialog = nullptr;
     }

@@ -26,6 +26,15 @@ KeyedStore::WriteResult WriteClockSettings(KeyedStore& store, const ClockSetting
     });
 }
 
+int ReadInkSetting(KeyedStore& store) {
+    const int ink = store.ReadNumber(settings::kSection, settings::kInk, 0);
+    return ink == 1 || ink == 2 ? ink : 0;
+}
+
+KeyedStore::WriteResult WriteInkSetting(KeyedStore& store, int ink) {
+    return store.WriteNumber(settings::kSection, settings::kInk, ink);
+}
+
 std::string SaveFailureMessage(const std::string& location, const std::string& reason) {
     return "The settings could not be saved to " + location + ":\n" + reason;
 }

@@ -17,6 +17,8 @@ inline constexpr const char* kZoneId = "ZoneId";
 // The ZoneName that ZoneId was saved with. Builds that know no ZoneId rewrite ZoneName and
 // Difference but leave ZoneId alone; this tells such a stale ZoneId from a current one.
 inline constexpr const char* kZoneIdFor = "ZoneIdFor";
+// The icons' digits: 0 follow the desktop (the default), 1 light, 2 dark.
+inline constexpr const char* kInk = "Ink";
 }  // namespace settings
 
 struct ClockSettings {
@@ -38,6 +40,10 @@ ClockSettings ReadClockSettings(KeyedStore& store);
 // empty), in this order, as one change of the store: a save that fails or is cut short leaves
 // them all as they were.
 KeyedStore::WriteResult WriteClockSettings(KeyedStore& store, const ClockSettings& values);
+
+// The ink choice, written when the user picks one; anything but 1 or 2 reads as 0.
+int ReadInkSetting(KeyedStore& store);
+KeyedStore::WriteResult WriteInkSetting(KeyedStore& store, int ink);
 
 // The user's report of a save that could not be written.
 std::string SaveFailureMessage(const std::string& location, const std::string& reason);

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 #include "notifyicons/IconMask.h"
 
@@ -12,10 +14,14 @@ public:
     const IconMask& AndMask() const { return and_; }
     const IconMask& XorMask() const { return xor_; }
     IconSize Size() const { return and_.Size(); }
+    // The same drawing at other sizes, for trays that pick the size they show.
+    const std::vector<IconMask>& OtherSizes() const { return others_; }
+    void AddSize(IconMask drawing) { others_.push_back(std::move(drawing)); }
 
 private:
     IconMask and_;
     IconMask xor_;
+    std::vector<IconMask> others_;
 };
 
 using IconHandle = Icon*;

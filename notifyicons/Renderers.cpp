@@ -4,12 +4,26 @@
 #include "platform/SystemMetrics.h"
 #include "platform/TextRaster.h"
 
+namespace {
+
+// The small-icon size first, then every extra size, each drawn natively.
+template <typename Rasterize>
+IconHandle RenderAtEverySize(Rasterize rasterize) {
+    const auto mask = rasterize(SmallIconSize());
+    if (!mask) return nullptr;
+    IconHandle icon = CreateMaskIcon(*mask);
+    for (const IconSize size : ExtraIconSizes()) {
+        if (auto other = rasterize(size)) icon->AddSize(std::move(*other));
+    }
+    return icon;
+}
+
+}  // namespace
+
 IconHandle RenderTextIcon(const std::string& text) {
-    const auto mask = RasterizeText(text, SmallIconSize());
-    return mask ? CreateMaskIcon(*mask) : nullptr;
+    return RenderAtEverySize([&text](IconSize size) { return RasterizeText(text, size); });
 }
 
 IconHandle RenderLedIcon(const std::string& text) {
-    const auto mask = RasterizeLed(text, SmallIconSize());
-    return mask ? CreateMaskIcon(*mask) : nullptr;
+    return RenderAtEverySize([&text](IconSize size) { return RasterizeLed(text, size); });
 }

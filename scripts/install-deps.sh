@@ -7,11 +7,18 @@ packages=(
     # build
     cmake ninja-build g++ clang libclang-rt-14-dev clang-format
     qt6-base-dev qt6-qpa-plugins libgl-dev libx11-dev
+    # the tray layer watches the X tray selection itself; Wayland sessions run through qt6-wayland
+    libxcb1-dev pkg-config qt6-wayland
     libgtest-dev googletest libbenchmark-dev
     # what the program draws and reads
     fonts-liberation fonts-dejavu-core tzdata locales
     # end-to-end level: a virtual display, real tray hosts, input and screenshots
     xvfb xauth x11-utils x11-xserver-utils trayer tint2 openbox xdotool imagemagick libfaketime
+    # StatusNotifierItem hosts, each in a D-Bus session of its own: the Xfce panel (with
+    # xfconfd, which reads its configuration), and waybar on headless sway with grim for
+    # screenshots and Qt's Wayland plugin for the program; busctl reads what they hold,
+    # setpriv runs the sway session as nobody when the tests run as root
+    dbus dbus-daemon systemd util-linux xfce4-panel xfconf sway waybar grim qt6-wayland
     # measuring and packaging
     strace time file desktop-file-utils dpkg-dev lintian appstream
 )

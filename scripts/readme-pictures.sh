@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Makes the README's pictures from screenshots of the real program: the tray icons in
-# both shapes, the settings window and the About box (docs/pictures/). It runs the
-# program in a virtual display (Xvfb) with a tray panel (trayer) and a window manager
-# (openbox, for the title bars), once per shape, each time with a settings file of its
-# own, and stops everything it started. `make pictures` builds and calls it.
+# both shapes on a light panel and on a dark one, the settings window and the About box
+# (docs/pictures/). It runs the program in a virtual display (Xvfb) with a window manager
+# (openbox, for the title bars), first beside the light trayer panel (XEmbed), then beside
+# the dark Xfce panel (StatusNotifierItem, in a D-Bus session of its own), once per shape
+# and panel, each time with a settings file of its own, and stops everything it started.
+# `make pictures` builds and calls it.
 # Usage: scripts/readme-pictures.sh [program]   (default: build/default/app/velmora)
 # The clock shows a fixed instant (libfaketime) so the pictures only change when the
 # program's look does; FAKE_TIME changes it, FAKE_TIME= uses the real clock.
@@ -15,7 +17,8 @@ out=$root/docs/pictures
 fake_time=${FAKE_TIME-2026-06-01 10:42:00}
 faketime_lib=/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1
 
-for tool in Xvfb trayer openbox xdotool xwininfo xprop import convert; do
+for tool in Xvfb trayer openbox xdotool xwininfo xprop import convert dbus-run-session busctl \
+    xfce4-panel; do
     command -v "$tool" >/dev/null || {
         echo "$tool is missing (scripts/install-deps.sh installs it)" >&2
         exit 1
@@ -78,8 +81,11 @@ window_named() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | awk '
 window_up() { [[ -n $(window_named "$1") ]]; }
 icons_docked() { (($(docked_icons) >= 2)); }
 
+# Usage: start_program SHAPE [NAME=VALUE...]   (the environment for the program)
 start_program() {
     local shape=$1 config=$work/config-$shape run=$work/run-$shape
+    shift
+    rm -rf "$config" "$run"
     mkdir -p "$config/Korvanel" "$run"
     # Difference 0: the settings window stays open at start, so it can be pictured.
     printf '[Defaults]\nDifference=0\nShape=%s\nZoneName=\n' "$shape" \
@@ -91,10 +97,10 @@ start_program() {
     elif [[ -n $fake_time ]]; then
         echo "note: libfaketime is missing; the pictures show the real time" >&2
     fi
-    # No session bus: Qt docks through XEmbed, which trayer speaks.
+    # No session bus unless given: Qt docks through XEmbed then, which trayer speaks.
     (cd "$run" && exec env -u DBUS_SESSION_BUS_ADDRESS -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb \
-        XDG_CONFIG_HOME="$config" LC_ALL=en_US.UTF-8 TZ=UTC "${preload[@]}" "$program" \
-        >"$work/program-$shape.log" 2>&1) &
+        XDG_CONFIG_HOME="$config" XDG_RUNTIME_DIR="$work" LC_ALL=en_US.UTF-8 TZ=UTC "$@" \
+        "${preload[@]}" "$program" >"$work/program-$shape.log" 2>&1) &
     pids+=($!)
 }
 
@@ -154,6 +160,47 @@ for shape in 0 1; do
         }
         picture_window "$(window_named 'About Velmora')" about-box
         xdotool key Escape
+    fi
+    stop_last
+done
+stop_last # trayer
+
+# The Xfce panel along the top edge, dark as it comes, in a D-Bus session of its own whose
+# XDG_CONFIG_HOME holds the panel's configuration for xfconfd. The program waits for its
+# StatusNotifierItem host.
+"$root/scripts/xfce-panel-config.sh" "$work/xfce" dark
+setsid env XDG_CONFIG_HOME="$work/xfce" NO_AT_BRIDGE=1 dbus-run-session -- sh -c \
+    'echo "$DBUS_SESSION_BUS_ADDRESS" >"$0.new" && mv "$0.new" "$0" &&
+     exec xfce4-panel --disable-wm-check' "$work/bus" >"$work/xfce.log" 2>&1 &
+pids+=($!)
+host_up() {
+    [[ -s $work/bus ]] && DBUS_SESSION_BUS_ADDRESS=$(cat "$work/bus") busctl --user get-property \
+        org.kde.StatusNotifierWatcher /StatusNotifierWatcher org.kde.StatusNotifierWatcher \
+        IsStatusNotifierHostRegistered 2>/dev/null | grep -q true
+}
+wait_for 2000 host_up || {
+    echo "the Xfce panel did not come up:" >&2
+    cat "$work/xfce.log" >&2
+    exit 1
+}
+bus=$(cat "$work/bus")
+items() {
+    DBUS_SESSION_BUS_ADDRESS=$bus busctl --user get-property org.kde.StatusNotifierWatcher \
+        /StatusNotifierWatcher org.kde.StatusNotifierWatcher RegisteredStatusNotifierItems |
+        awk '{print $2}'
+}
+items_shown() { (($(items) >= 2)); }
+for shape in 0 1; do
+    start_program "$shape" DBUS_SESSION_BUS_ADDRESS="$bus"
+    name="tray-dark-$([[ $shape == 1 ]] && echo led || echo standard)"
+    if wait_for 1000 items_shown; then
+        # The notification area sits at the panel's left end.
+        sleep 1.5
+        import -window root -crop 120x27+0+0 "$work/dark.png"
+        save "$work/dark.png" -filter point -resize 400% "$out/$name.png"
+        echo "$out/$name.png"
+    else
+        echo "note: no icons on the Xfce panel; $out/$name.png left as it was" >&2
     fi
     stop_last
 done

@@ -4,9 +4,10 @@
 work=$(mktemp -d)
 pids=()
 
-# Stops the last process started and forgets it.
+# Stops the last process started and forgets it; one started with setsid leads a process
+# group, which goes with it (a D-Bus session's daemon, a panel's plugins).
 stop_last() {
-    kill "${pids[-1]}" 2>/dev/null || true
+    kill -- "-${pids[-1]}" 2>/dev/null || kill "${pids[-1]}" 2>/dev/null || true
     wait "${pids[-1]}" 2>/dev/null || true
     unset 'pids[-1]'
 }

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <cstdio>
+#include <QTimer>
 
 #include "app/Settings.h"
 #include "clock/Difference.h"
@@ -23,6 +24,10 @@
 #include "ui/DifferenceField.h"
 
 namespace {
+// How long after the first paint a tray that turns up still hides the window: the time
+// the tray layer takes to choose between the protocols, and some.
+constexpr int kTraySearchMs = 3000;
+
 bool InRange(int difference) {
     return Difference::FromHours(difference).has_value();
 }
@@ -41,6 +46,8 @@ CClockDlg::CClockDlg(const ClockDlgServices& services, QWidget* pParent)
     m_strZoneId = stored.zoneId;
     ApplyStoredZone();
     ConnectZoneEdits();
+    m_nInk = ReadInkSetting(m_services.settings);
+    CreateIconMenu();
 
     m_hIcon = LoadIconResource(kIdrMainFrame);
     CreateIconSet();
@@ -150,10 +157,17 @@ void CClockDlg::paintEvent(QPaintEvent* event) {
 }
 
 void CClockDlg::OnPaint() {
-    // Hidden from the event loop, not from inside the paint.
+    // Hidden from the event loop, not from inside the paint; without a tray the window
+    // is the only way back in. A tray still being looked for at the start (the desktop
+    // answers over D-Bus, or a panel's second protocol is awaited) may hide it shortly.
     // A zone chosen by name is a setting too, even one level with local time.
     if (m_bFirstPaint && (m_nDifference != 0 || !m_strZoneId.empty())) {
-        QMetaObject::invokeMethod(this, &QWidget::hide, Qt::QueuedConnection);
+        if (m_bTrayPresent) {
+            QMetaObject::invokeMethod(this, &QWidget::hide, Qt::QueuedConnection);
+        } else {
+            m_bHideWhenTray = true;
+            QTimer::singleShot(kTraySearchMs, this, [this] { m_bHideWhenTray = false; });
+        }
     }
     m_bFirstPaint = false;
 }
@@ -191,11 +205,8 @@ void CClockDlg::HandleMessage(unsigned message, std::uintptr_t wParam, std::intp
 }
 
 std::intptr_t CClockDlg::OnIconNotify(std::uintptr_t wParam, std::intptr_t lParam) {
-    if (lParam == msg::kLButtonDblClk && (wParam == kHourIconId || wParam == kMinuteIconId)) {
-        show();
-        raise();
-        activateWindow();
-    }
+    if (lParam == msg::kLButtonDblClk && (wParam == kHourIconId || wParam == kMinuteIconId))
+        ShowWindow();
     return 0;
 }
 
@@ -203,7 +214,7 @@ void CClockDlg::OnOkButton() {
     // A refused entry keeps the window open, with its message and the focus in the box;
     // nothing is saved until the entry is put right.
     if (!UpdateData(true)) return;
-    hide();
+    if (m_bTrayPresent) hide();
     SaveSettings();
 }
 

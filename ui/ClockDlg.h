@@ -12,9 +12,13 @@
 #include "notifyicons/NotifyIcon.h"
 #include "ui/ClockDlgServices.h"
 
+class QAction;
+class QActionGroup;
 class QComboBox;
 class QEventLoop;
+class QLabel;
 class QLineEdit;
+class QMenu;
 class SystemMenu;
 class UpDownControl;
 
@@ -75,6 +79,23 @@ public:
     // minutes and, in 12-hour mode, am/pm.
     void RebuildIcons();
 
+    // The tray (ui/ClockDlgTray.cpp). The menu every tray icon offers: Settings…, About
+    // Velmora…, the ink of the digits and Exit Velmora. Items of other parts go before
+    // the exit item.
+    QMenu* GetIconMenu() const { return m_pIconMenu; }
+    QAction* GetIconMenuExitAction() const { return m_pExitAction; }
+    // The stored ink choice (0 automatic, 1 light, 2 dark); inkChoiceChanged tells a new
+    // one, saved already.
+    int InkChoice() const { return m_nInk; }
+    // Without a tray the window is the only way in: it stays shown and says why.
+    void SetTrayPresent(bool present);
+    bool IsTrayPresent() const { return m_bTrayPresent; }
+    // Shows the window in front: the icons' double-click, the menu, a second launch.
+    void ShowWindow();
+
+signals:
+    void inkChoiceChanged(int ink);
+
 protected:
     bool DoDataExchange(bool bSaveAndValidate);
     // True: the first control with a tab stop gets the focus.
@@ -100,6 +121,8 @@ private:
     // Reads zones.dat into the zone box and selects the saved zone.
     void FillZoneList();
     void AppendAboutItem();
+    void CreateIconMenu();
+    void OnInkChoice(int ink);
     // Steps of the constructor, OnInitDialog and the destructor that belong to the clock.
     void CreateIconSet();
     void StartClock();
@@ -146,4 +169,13 @@ private:
     std::string m_strZoneId;
     std::unique_ptr<ZoneRules> m_pZone;
     std::string m_strZoneLine;  // the line's whole text, as last set
+    QMenu* m_pIconMenu = nullptr;
+    QAction* m_pExitAction = nullptr;
+    QActionGroup* m_pInkGroup = nullptr;
+    int m_nInk = 0;
+    bool m_bTrayPresent = true;
+    // The first paint would have hidden the window but no tray was known yet.
+    bool m_bHideWhenTray = false;
+    QLabel* m_pNoTrayLine = nullptr;
+    int m_nBaseHeight = 0;
 };

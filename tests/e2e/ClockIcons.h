@@ -2,9 +2,11 @@
 
 // What the end-to-end tests of the real program share: the LED icons on trayer decoded
 // against the texts they should show, and a wall clock moved through libfaketime.
+#include <algorithm>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -17,8 +19,8 @@ namespace e2e {
 
 inline constexpr int kIconSide = 16;  // trayer 18 high gives slots of 22 x 16
 
-// The icon texts for an instant in UTC shifted by hours, in 12-hour mode, as trayer shows
-// them left to right: it packs right to left, so am/pm, minutes, hours.
+// The icon texts for an instant in UTC shifted by hours, in 12-hour mode, in reading
+// order: hours, minutes, am/pm.
 inline std::vector<std::string> TextsAt(std::time_t instant, int hours) {
     const std::time_t shifted = instant + hours * 3600;
     std::tm tm{};
@@ -26,7 +28,7 @@ inline std::vector<std::string> TextsAt(std::time_t instant, int hours) {
     char hour[8], minute[8];
     std::strftime(hour, sizeof hour, "%I:", &tm);
     std::strftime(minute, sizeof minute, "%M", &tm);
-    return {tm.tm_hour > 11 ? "pm" : "am", minute, hour};
+    return {hour, minute, tm.tm_hour > 11 ? "pm" : "am"};
 }
 
 inline std::string Joined(const std::vector<std::string>& texts) {
@@ -35,8 +37,9 @@ inline std::string Joined(const std::vector<std::string>& texts) {
     return line;
 }
 
-// Empty when the docked icons show exactly the LED pictures of texts, left to right,
-// in one ink on one background; otherwise what the slots show.
+// Empty when the docked icons show exactly the LED pictures of texts, left to right:
+// their ink in one colour no other pixel of the slot has (the background, or a halo
+// around the ink); otherwise what the slots show.
 inline std::string IconsDiffer(Desktop& desktop, const std::vector<std::string>& texts) {
     const auto icons = desktop.DockedIcons();
     if (icons.size() != texts.size()) return std::to_string(icons.size()) + " icons docked";
@@ -49,20 +52,23 @@ inline std::string IconsDiffer(Desktop& desktop, const std::vector<std::string>&
         }
         const IconMask mask = RasterizeLed(texts[i], {kIconSide, kIconSide}).value();
         const int ox = (slot.width - kIconSide) / 2, oy = (slot.height - kIconSide) / 2;
-        std::optional<Rgb> ink, background;
+        std::optional<Rgb> ink;
+        for (int y = 0; y < kIconSide && !ink; ++y) {
+            for (int x = 0; x < kIconSide && !ink; ++x) {
+                if (mask.IsInk(x, y)) ink = shot.At(ox + x, oy + y);
+            }
+        }
         std::ostringstream seen;
-        bool same = true;
+        bool same = ink.has_value();
         for (int y = 0; y < slot.height; ++y) {
             for (int x = 0; x < slot.width; ++x) {
-                const Rgb pixel = shot.At(x, y);
-                std::optional<Rgb>& want = mask.IsInk(x - ox, y - oy) ? ink : background;
-                if (!want) want = pixel;
-                same = same && pixel == *want;
-                seen << (ink && pixel == *ink ? '#' : '.');
+                const bool isInk = ink && shot.At(x, y) == *ink;
+                same = same && isInk == mask.IsInk(x - ox, y - oy);
+                seen << (isInk ? '#' : '.');
             }
             seen << '\n';
         }
-        if (!same || ink == background) why += "slot " + std::to_string(i) + ":\n" + seen.str();
+        if (!same) why += "slot " + std::to_string(i) + ":\n" + seen.str();
     }
     return why;
 }
@@ -77,6 +83,125 @@ inline bool IconsShowTime(Desktop& desktop, int hours, std::string& why, std::ti
     const std::string seen = IconsDiffer(desktop, TextsAt(now, hours));
     if (seen.empty()) return true;
     why = "expected " + Joined(TextsAt(now, hours)) + ", saw\n" + seen;
+    return false;
+}
+
+// Where one text's LED picture reads best on a panel, and how well: the smaller of the
+// shares of its ink pixels in one colour and of its other pixels in another.
+struct LedMatch {
+    double score = 0;
+    int x = 0;
+    int y = 0;
+    int side = 0;
+};
+
+// Hosts show our icons at 16 or 22 px. A pixel reads as ink when it lies nearer the ink
+// pixels' mean colour than half the typical distance of the other pixels from it, so a
+// halo and a panel of another colour both read as "not ink", and a host that scaled our
+// pixels still reads, if poorly.
+inline LedMatch FindLed(const Image& panel, const std::string& text) {
+    auto distance = [](Rgb a, Rgb b) {
+        const int r = a.r - b.r, g = a.g - b.g, bl = a.b - b.b;
+        return r * r + g * g + bl * bl;
+    };
+    constexpr int kLeastContrast = 48 * 48;
+    LedMatch best;
+    if (panel.pixels.empty()) return best;
+    // Only windows holding a column that differs from the panel's commonest colour can
+    // hold an icon; counting such columns first skips the empty rest of the panel.
+    std::map<std::uint32_t, int> counts;
+    for (const Rgb& p : panel.pixels) ++counts[p.r << 16 | p.g << 8 | p.b];
+    const std::uint32_t common =
+        std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) {
+            return a.second < b.second;
+        })->first;
+    const Rgb background{static_cast<std::uint8_t>(common >> 16),
+                         static_cast<std::uint8_t>(common >> 8), static_cast<std::uint8_t>(common)};
+    std::vector<int> busyBefore(panel.width + 1, 0);
+    for (int x = 0; x < panel.width; ++x) {
+        bool busy = false;
+        for (int y = 0; y < panel.height && !busy; ++y) {
+            busy = distance(panel.At(x, y), background) >= kLeastContrast / 4;
+        }
+        busyBefore[x + 1] = busyBefore[x] + busy;
+    }
+    std::vector<int> distances;
+    for (int side : {16, 22}) {
+        const auto mask = RasterizeLed(text, {side, side});
+        if (!mask || panel.width < side || panel.height < side) continue;
+        std::vector<std::pair<int, int>> ink, rest;
+        for (int y = 0; y < side; ++y) {
+            for (int x = 0; x < side; ++x) (mask->IsInk(x, y) ? ink : rest).emplace_back(x, y);
+        }
+        for (int oy = 0; oy + side <= panel.height; ++oy) {
+            for (int ox = 0; ox + side <= panel.width; ++ox) {
+                if (busyBefore[ox + side] == busyBefore[ox]) continue;
+                int r = 0, g = 0, b = 0;
+                for (const auto& [x, y] : ink) {
+                    const Rgb p = panel.At(ox + x, oy + y);
+                    r += p.r, g += p.g, b += p.b;
+                }
+                const int n = static_cast<int>(ink.size());
+                const Rgb colour{static_cast<std::uint8_t>(r / n), static_cast<std::uint8_t>(g / n),
+                                 static_cast<std::uint8_t>(b / n)};
+                distances.clear();
+                for (const auto& [x, y] : rest) {
+                    distances.push_back(distance(panel.At(ox + x, oy + y), colour));
+                }
+                std::nth_element(distances.begin(), distances.begin() + distances.size() / 2,
+                                 distances.end());
+                const int typical = distances[distances.size() / 2];
+                if (typical < kLeastContrast) continue;
+                const int near = typical / 4;  // half the distance, squared
+                int inkMatches = 0, restMatches = 0;
+                for (const auto& [x, y] : ink) {
+                    inkMatches += distance(panel.At(ox + x, oy + y), colour) < near;
+                }
+                for (int d : distances) restMatches += d >= near;
+                const double score = std::min(static_cast<double>(inkMatches) / n,
+                                              static_cast<double>(restMatches) / rest.size());
+                if (score > best.score) best = {score, ox, oy, side};
+            }
+        }
+    }
+    return best;
+}
+
+// Empty when the panel shows the LED pictures of texts from left to right, each once;
+// otherwise where each reads best.
+inline std::string PanelDiffers(const Image& panel, const std::vector<std::string>& texts) {
+    // Unscaled, a text reads whole; one segment more or less than it has costs a digit
+    // some 4 to 15 % of its pixels.
+    constexpr double kReadable = 0.98;
+    std::vector<LedMatch> found;
+    bool ok = true;
+    for (const auto& text : texts) {
+        found.push_back(FindLed(panel, text));
+        const LedMatch& match = found.back();
+        ok = ok && match.score >= kReadable;
+        if (found.size() > 1) {
+            const LedMatch& left = found[found.size() - 2];
+            ok = ok && match.x >= left.x + left.side / 2;
+        }
+    }
+    if (ok) return {};
+    std::ostringstream why;
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        why << "[" << texts[i] << "] reads " << static_cast<int>(found[i].score * 100) << "% at x "
+            << found[i].x << " (" << found[i].side << " px); ";
+    }
+    return why.str();
+}
+
+// Whether the panel reads the time of now + hours in reading order, within a minute change.
+inline bool PanelShowsTime(Desktop& desktop, int hours, std::string& why) {
+    const std::time_t before = std::time(nullptr) - 2;
+    const Image panel = desktop.Grab(desktop.Panel());
+    if (PanelDiffers(panel, TextsAt(before, hours)).empty()) return true;
+    const std::time_t now = std::time(nullptr);
+    const std::string seen = PanelDiffers(panel, TextsAt(now, hours));
+    if (seen.empty()) return true;
+    why = "expected " + Joined(TextsAt(now, hours)) + ", saw " + seen;
     return false;
 }
 

@@ -24,7 +24,7 @@ protected:
         ASSERT_TRUE(desktop.Start()) << "Xvfb or the tray host did not start";
         // A stored difference and the LED shape, whose pixels are known exactly.
         e2e::StoreSettings(desktop, "Difference=" + std::to_string(kDifference) +
-                                        "\nShape=1\nZoneName=Far Away\n");
+                                        "\nShape=1\nZoneName=Far Away\nInk=2\n");
         // Started where the shipped zone list lies, as the launcher starts it.
         std::filesystem::copy_file(VELMORA_ZONES_DAT, desktop.WorkDir() / "zones.dat");
     }
@@ -49,7 +49,7 @@ TEST_F(ClockE2eTest, TheIconsShowTheSecondZonesTimeAndTheHiddenWindowOpensOnADou
     // The stored difference is not 0, so the first paint hid the window.
     EXPECT_TRUE(desktop.Windows().empty());
 
-    const e2e::Rect hours = desktop.DockedIcons().back();
+    const e2e::Rect hours = desktop.DockedIcons().front();
     ASSERT_TRUE(desktop.DoubleClick(hours.CentreX(), hours.CentreY()));
     EXPECT_TRUE(desktop.WaitFor([&] { return desktop.Windows().size() == 1; }));
 }

@@ -81,7 +81,7 @@ TEST_F(ProgramE2eTest, OkSavesAndHidesTheFirstStartsWindowAndEscSavesAndEnds) {
         << desktop.ProgramOutput();
     EXPECT_TRUE(desktop.Program()->Running());
 
-    // trayer packs right to left: am/pm, minutes, hours.
+    // Hours, minutes, am/pm from left to right.
     const e2e::Rect minutes = desktop.DockedIcons().at(1);
     ASSERT_TRUE(desktop.DoubleClick(minutes.CentreX(), minutes.CentreY()));
     ASSERT_TRUE(desktop.WaitFor([&] { return Shown("Velmora"); }));
@@ -102,7 +102,7 @@ TEST_F(ProgramE2eTest, OkSavesAndHidesTheFirstStartsWindowAndEscSavesAndEnds) {
 TEST_F(ProgramE2eTest, TheIconsMoveOnToTheNextMinuteWhileTheAboutBoxIsOpen) {
     if (!e2e::FakeWallClock::Available()) GTEST_SKIP() << "libfaketime is not installed";
     // Difference 0 keeps the window open; the LED shape makes the icons' pixels exact.
-    e2e::StoreSettings(desktop, "Difference=0\nShape=1\nZoneName=\n");
+    e2e::StoreSettings(desktop, "Difference=0\nShape=1\nZoneName=\nInk=2\n");
     e2e::FakeWallClock wallClock(desktop.WorkDir());
     StartVelmora(wallClock.Env());
     std::string why;

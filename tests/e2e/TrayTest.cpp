@@ -17,9 +17,9 @@ struct Shown {
     unsigned id;
     const char* text;
 };
-// trayer packs right to left, so the last added is leftmost.
-constexpr Shown kTrayerLeftToRight[] = {{104, "pm"}, {102, "34"}, {101, "12:"}};
-// tint2 with systray_sort = left2right keeps the order of adding.
+// trayer packs right to left and tint2 left to right; the layer shows the texts by the
+// icons' places, so both read in the order of adding.
+constexpr Shown kTrayerLeftToRight[] = {{101, "12:"}, {102, "34"}, {104, "pm"}};
 constexpr Shown kTint2LeftToRight[] = {{101, "12:"}, {102, "34"}, {104, "pm"}};
 
 std::string Callback(unsigned id, unsigned mouse) {

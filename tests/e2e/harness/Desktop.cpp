@@ -4,6 +4,8 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <poll.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -127,10 +129,25 @@ struct Desktop::X {
     }
 };
 
+namespace {
+
+// nobody, on every Linux system.
+constexpr uid_t kSessionUser = 65534;
+constexpr gid_t kSessionGroup = 65534;
+
+}  // namespace
+
 std::string Desktop::MissingTools(TrayHost host) {
-    std::vector<std::string> tools{"Xvfb", "xdotool"};
+    std::vector<std::string> tools;
+    if (host != TrayHost::Waybar) tools = {"Xvfb", "xdotool"};
     if (host == TrayHost::Trayer) tools.push_back("trayer");
     if (host == TrayHost::Tint2) tools.insert(tools.end(), {"tint2", "openbox"});
+    if (OverDBus(host)) tools.insert(tools.end(), {"dbus-daemon", "busctl"});
+    if (host == TrayHost::Xfce) tools.push_back("xfce4-panel");
+    if (host == TrayHost::Waybar) {
+        tools.insert(tools.end(), {"sway", "swaymsg", "waybar", "grim"});
+        if (geteuid() == 0) tools.push_back("setpriv");
+    }
     std::string missing;
     for (const auto& tool : tools) {
         if (!HaveTool(tool)) missing += (missing.empty() ? "" : ", ") + tool;
@@ -147,8 +164,11 @@ Desktop::Desktop(Options options) : options_(options), x_(std::make_unique<X>())
         root_ = pattern;
         workDir_ = root_ / "work";
         configDir_ = root_ / "config";
+        runtimeDir_ = root_ / "runtime";
         std::filesystem::create_directories(workDir_);
         std::filesystem::create_directories(configDir_);
+        std::filesystem::create_directories(runtimeDir_);
+        std::filesystem::permissions(runtimeDir_, std::filesystem::perms::owner_all);
     }
 }
 
@@ -156,6 +176,8 @@ Desktop::~Desktop() {
     program_.reset();
     tray_.reset();
     windowManager_.reset();
+    sway_.reset();
+    session_.reset();
     x_.reset();
     xvfb_.reset();
     std::error_code ignored;
@@ -166,8 +188,97 @@ bool Desktop::Start() {
     return StartDisplay() && StartTray();
 }
 
+bool Desktop::RunsAsNobody() const {
+    return options_.host == TrayHost::Waybar && geteuid() == 0;
+}
+
+void Desktop::GiveToSessionUser(const std::filesystem::path& path) const {
+    if (!RunsAsNobody()) return;
+    std::error_code error;
+    [[maybe_unused]] int ignored = lchown(path.c_str(), kSessionUser, kSessionGroup);
+    if (!std::filesystem::is_directory(path, error)) return;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(path, error)) {
+        ignored = lchown(entry.path().c_str(), kSessionUser, kSessionGroup);
+    }
+}
+
+std::vector<std::string> Desktop::AsSessionUser(std::vector<std::string> argv) const {
+    if (!RunsAsNobody()) return argv;
+    std::vector<std::string> wrapped{"setpriv",
+                                     "--reuid=" + std::to_string(kSessionUser),
+                                     "--regid=" + std::to_string(kSessionGroup),
+                                     "--clear-groups",
+                                     "--pdeathsig=SIGKILL",
+                                     "--"};
+    wrapped.insert(wrapped.end(), argv.begin(), argv.end());
+    return wrapped;
+}
+
+std::vector<std::string> Desktop::SessionEnv() const {
+    // One config folder for the session: xfconfd, which D-Bus starts, reads the panel's
+    // configuration from it, and the program its settings. No accessibility bus.
+    std::vector<std::string> env{"XDG_CONFIG_HOME=" + configDir_.string(),
+                                 "XDG_RUNTIME_DIR=" + runtimeDir_.string(),
+                                 "HOME=" + root_.string(), "NO_AT_BRIDGE=1"};
+    if (!display_.empty()) env.push_back("DISPLAY=" + display_);
+    if (!busAddress_.empty()) env.push_back("DBUS_SESSION_BUS_ADDRESS=" + busAddress_);
+    if (options_.host == TrayHost::Waybar) {
+        env.insert(env.end(),
+                   {"WLR_BACKENDS=headless", "WLR_RENDERER=pixman", "WLR_LIBINPUT_NO_DEVICES=1"});
+        if (!waylandDisplay_.empty()) env.push_back("WAYLAND_DISPLAY=" + waylandDisplay_);
+        if (!swaySocket_.empty()) env.push_back("SWAYSOCK=" + swaySocket_);
+    }
+    return env;
+}
+
+const std::vector<std::string> Desktop::kOtherSessions{
+    "DBUS_SESSION_BUS_ADDRESS", "DISPLAY", "WAYLAND_DISPLAY", "SWAYSOCK", "XDG_RUNTIME_DIR"};
+
+bool Desktop::StartSession() {
+    // The daemon dbus-run-session would start, but as our own child: it dies with the test
+    // program even when that crashes, and what it started (xfconfd) ends with its bus.
+    const auto socket = root_ / "bus";
+    session_ = Process::Start(
+        {.argv = AsSessionUser({"dbus-daemon", "--session", "--nofork", "--nopidfile",
+                                "--address=unix:path=" + socket.string()}),
+         .env = SessionEnv(),
+         .unset = kOtherSessions,
+         .output = root_ / "session.log"});
+    if (!session_) return false;
+    busAddress_ = "unix:path=" + socket.string();
+    return WaitFor([&] { return std::filesystem::exists(socket) && Busctl({"list"}); });
+}
+
+bool Desktop::StartSway() {
+    const auto config = root_ / "sway.conf";
+    std::ofstream(config) << "xwayland disable\n";
+    // waybar's default style on a bar of its own height, the tray alone at its left.
+    std::ofstream(root_ / "waybar.json")
+        << R"({"layer": "top", "position": "top", "height": 26, "modules-left": ["tray"],)"
+        << R"( "tray": {"spacing": 4}})";
+    GiveToSessionUser(root_);
+    if (!StartSession()) return false;
+    sway_ = Process::Start({.argv = AsSessionUser({"sway", "-c", config.string()}),
+                            .env = SessionEnv(),
+                            .unset = kOtherSessions,
+                            .output = root_ / "sway.log"});
+    // Ready once both its Wayland socket and its IPC socket are there.
+    return sway_ && WaitFor([&] {
+               std::error_code error;
+               for (const auto& entry : std::filesystem::directory_iterator(runtimeDir_, error)) {
+                   const std::string name = entry.path().filename().string();
+                   if (name.starts_with("wayland-") && !name.ends_with(".lock")) {
+                       waylandDisplay_ = name;
+                   }
+                   if (name.starts_with("sway-ipc.")) swaySocket_ = entry.path().string();
+               }
+               return !waylandDisplay_.empty() && !swaySocket_.empty();
+           });
+}
+
 bool Desktop::StartDisplay() {
     if (root_.empty()) return false;
+    if (options_.host == TrayHost::Waybar) return StartSway();
     int fds[2];
     if (pipe(fds) != 0) return false;
     // Xvfb picks a free display itself and writes its number to the pipe when ready.
@@ -189,11 +300,14 @@ bool Desktop::StartDisplay() {
     close(fds[0]);
     if (number.find('\n') == std::string::npos) return false;
     display_ = ":" + number.substr(0, number.find('\n'));
-    return x_->Open(display_);
+    if (!x_->Open(display_)) return false;
+    if (options_.host != TrayHost::Xfce) return true;
+    return RunTool({VELMORA_SOURCE_DIR "/scripts/xfce-panel-config.sh", configDir_.string()}, {}) &&
+           StartSession();
 }
 
 bool Desktop::TrayOwned() {
-    return XGetSelectionOwner(x_->display, x_->traySelection) != None;
+    return x_->display != nullptr && XGetSelectionOwner(x_->display, x_->traySelection) != None;
 }
 
 bool Desktop::StartWindowManager() {
@@ -206,6 +320,21 @@ bool Desktop::StartWindowManager() {
 }
 
 bool Desktop::StartTray() {
+    if (options_.host == TrayHost::Xfce) {
+        tray_ = Process::Start({.argv = {"xfce4-panel", "--disable-wm-check"},
+                                .env = SessionEnv(),
+                                .unset = kOtherSessions,
+                                .output = root_ / "tray.log"});
+        return tray_ && WaitFor([this] { return TrayReady(); });
+    }
+    if (options_.host == TrayHost::Waybar) {
+        tray_ = Process::Start(
+            {.argv = AsSessionUser({"waybar", "-c", (root_ / "waybar.json").string()}),
+             .env = SessionEnv(),
+             .unset = kOtherSessions,
+             .output = root_ / "tray.log"});
+        return tray_ && WaitFor([this] { return TrayReady(); });
+    }
     if (x_->display == nullptr) return false;
     if (options_.host == TrayHost::Tint2) {
         if (!StartWindowManager()) return false;
@@ -241,7 +370,40 @@ bool Desktop::StartTray() {
 void Desktop::StopTray() {
     if (tray_) tray_->Stop();
     tray_.reset();
-    WaitFor([this] { return !TrayOwned(); });
+    WaitFor([this] { return !TrayReady(); });
+}
+
+std::vector<std::string> Desktop::ProgramArgv(const std::filesystem::path& program,
+                                              const std::vector<std::string>& args) {
+    std::filesystem::path path = program;
+    if (RunsAsNobody()) {
+        // The build tree may lie where nobody cannot reach it; a copy in the session's
+        // folder can (the program links its own code statically).
+        path = root_ / "bin" / program.filename();
+        std::filesystem::create_directories(path.parent_path());
+        if (!std::filesystem::exists(path)) std::filesystem::copy_file(program, path);
+    }
+    GiveToSessionUser(root_);
+    std::vector<std::string> argv{path.string()};
+    argv.insert(argv.end(), args.begin(), args.end());
+    return AsSessionUser(argv);
+}
+
+std::vector<std::string> Desktop::ProgramEnv(std::vector<std::string> env) const {
+    if (OverDBus(options_.host)) {
+        const auto session = SessionEnv();
+        env.insert(env.end(), session.begin(), session.end());
+        env.push_back(options_.host == TrayHost::Waybar ? "QT_QPA_PLATFORM=wayland"
+                                                        : "QT_QPA_PLATFORM=xcb");
+        return env;
+    }
+    // A runtime folder of its own, so programs of tests that run side by side do not
+    // take each other for a running instance.
+    env.push_back("DISPLAY=" + display_);
+    env.push_back("XDG_CONFIG_HOME=" + configDir_.string());
+    env.push_back("XDG_RUNTIME_DIR=" + runtimeDir_.string());
+    env.push_back("QT_QPA_PLATFORM=xcb");
+    return env;
 }
 
 void Desktop::StopDisplay() {
@@ -253,14 +415,10 @@ void Desktop::StopDisplay() {
 
 bool Desktop::StartProgram(const std::filesystem::path& program, std::vector<std::string> args,
                            std::vector<std::string> env) {
-    std::vector<std::string> argv{program.string()};
-    argv.insert(argv.end(), args.begin(), args.end());
-    env.push_back("DISPLAY=" + display_);
-    env.push_back("XDG_CONFIG_HOME=" + configDir_.string());
-    env.push_back("QT_QPA_PLATFORM=xcb");
-    program_ = Process::Start({.argv = argv,
-                               .env = env,
-                               .unset = {"DBUS_SESSION_BUS_ADDRESS", "WAYLAND_DISPLAY"},
+    programPath_ = program;
+    program_ = Process::Start({.argv = ProgramArgv(program, args),
+                               .env = ProgramEnv(std::move(env)),
+                               .unset = kOtherSessions,
                                .workDir = workDir_,
                                .output = root_ / "program.out"});
     return program_ != nullptr;
@@ -289,6 +447,20 @@ std::vector<Rect> Desktop::DockedIcons() {
     return found;
 }
 
+Rect Desktop::Panel() const {
+    switch (options_.host) {
+        case TrayHost::Trayer:
+            return {0, 0, options_.screenWidth, options_.trayHeight};
+        case TrayHost::Tint2:
+            return {0, 0, options_.screenWidth, 24};
+        case TrayHost::Xfce:
+            return {0, 0, options_.screenWidth, 28};
+        case TrayHost::Waybar:
+            return {0, 0, options_.screenWidth, 26};
+    }
+    return {};
+}
+
 std::vector<Rect> Desktop::ToolTips() {
     return TopLevelWindows(true);
 }
@@ -298,6 +470,7 @@ std::vector<Rect> Desktop::Windows() {
 }
 
 std::optional<Rect> Desktop::WindowTitled(const std::string& title) {
+    if (options_.host == TrayHost::Waybar) return SwayWindowTitled(title);
     const auto found = TopLevelWindows(false, &title);
     if (found.empty()) return std::nullopt;
     return found.front();
@@ -322,6 +495,7 @@ std::vector<Rect> Desktop::TopLevelWindows(bool tooltips, const std::string* tit
 }
 
 Image Desktop::Grab(const Rect& area) {
+    if (options_.host == TrayHost::Waybar) return GrabWayland(area);
     Image image;
     if (x_->display == nullptr) return image;
     XImage* shot =
@@ -354,6 +528,16 @@ bool Desktop::Xdotool(std::vector<std::string> args) {
 }
 
 bool Desktop::MoveMouse(int x, int y) {
+    // xdotool's --sync waits for a move, which never comes when the pointer is there already.
+    Window rootReturn = 0, child = 0;
+    int rootX = -1, rootY = -1, winX = 0, winY = 0;
+    unsigned int buttons = 0;
+    if (x_->display != nullptr &&
+        XQueryPointer(x_->display, x_->root, &rootReturn, &child, &rootX, &rootY, &winX, &winY,
+                      &buttons) &&
+        rootX == x && rootY == y) {
+        return true;
+    }
     return Xdotool({"mousemove", "--sync", std::to_string(x), std::to_string(y)});
 }
 

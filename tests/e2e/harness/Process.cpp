@@ -8,6 +8,8 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <thread>
 
 extern char** environ;
@@ -87,13 +89,16 @@ bool Process::Running() {
 }
 
 void Process::Stop() {
-    if (!Running()) return;
-    kill(pid_, SIGTERM);
-    if (!WaitUntil([this] { return !Running(); }, std::chrono::seconds(3))) {
-        kill(pid_, SIGKILL);
-        waitpid(pid_, &status_, 0);
-        reaped_ = true;
+    if (Running()) {
+        kill(pid_, SIGTERM);
+        if (!WaitUntil([this] { return !Running(); }, std::chrono::seconds(3))) {
+            kill(pid_, SIGKILL);
+            waitpid(pid_, &status_, 0);
+            reaped_ = true;
+        }
     }
+    // What it started in its group (a session's bus daemon, a panel's plugins) goes too.
+    kill(-pid_, SIGKILL);
 }
 
 bool RunTool(const std::vector<std::string>& argv, const std::vector<std::string>& env,
@@ -102,6 +107,26 @@ bool RunTool(const std::vector<std::string>& argv, const std::vector<std::string
     if (!process) return false;
     if (!WaitUntil([&] { return !process->Running(); }, timeout)) return false;
     return WIFEXITED(process->Status()) && WEXITSTATUS(process->Status()) == 0;
+}
+
+std::optional<std::string> ToolOutput(const std::vector<std::string>& argv,
+                                      const std::vector<std::string>& env,
+                                      std::chrono::milliseconds timeout) {
+    std::string name = (std::filesystem::temp_directory_path() / "velmora-tool-XXXXXX").string();
+    const int fd = mkstemp(name.data());
+    if (fd < 0) return std::nullopt;
+    close(fd);
+    std::optional<std::string> result;
+    {
+        auto process = Process::Start({.argv = argv, .env = env, .output = name});
+        if (process && WaitUntil([&] { return !process->Running(); }, timeout) &&
+            WIFEXITED(process->Status()) && WEXITSTATUS(process->Status()) == 0) {
+            std::ifstream in(name);
+            result = std::string(std::istreambuf_iterator<char>(in), {});
+        }
+    }
+    std::filesystem::remove(name);
+    return result;
 }
 
 bool WaitUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout) {

@@ -6,13 +6,15 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace e2e {
 
-// A child process the harness started. Destroying it stops it by its pid (SIGTERM, then
-// SIGKILL) and reaps it. The child also gets SIGKILL if the test program dies first.
+// A child process the harness started, leader of its own process group. Destroying it
+// stops it by its pid (SIGTERM, then SIGKILL), reaps it, and kills what is left of its
+// group. The child also gets SIGKILL if the test program dies first.
 class Process {
 public:
     struct Options {
@@ -51,6 +53,12 @@ private:
 // Runs a tool to its end (at most timeout); true when it exited with 0.
 bool RunTool(const std::vector<std::string>& argv, const std::vector<std::string>& env,
              std::chrono::milliseconds timeout = std::chrono::seconds(10));
+
+// Runs a tool to its end (at most timeout) and returns what it wrote to stdout; nullopt
+// when it could not run, did not end in time or did not exit with 0.
+std::optional<std::string> ToolOutput(const std::vector<std::string>& argv,
+                                      const std::vector<std::string>& env,
+                                      std::chrono::milliseconds timeout = std::chrono::seconds(10));
 
 // Checks condition every few milliseconds until it holds or timeout passes.
 bool WaitUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout);

@@ -6,7 +6,6 @@
 //   size WxH               the icons were redrawn at this size
 //   callback MSG ID MOUSE  a tray callback, in decimal
 #include <QApplication>
-#include <QPalette>
 #include <cstdio>
 #include <memory>
 #include <vector>
@@ -56,8 +55,9 @@ int main(int argc, char** argv) {
     PrintingWindow window;
     std::vector<std::unique_ptr<CNotifyIcon>> entries;
 
-    std::printf("ink %s\n",
-                qPrintable(QGuiApplication::palette().color(QPalette::WindowText).name()));
+    // One ink and no halo, so every pixel is known.
+    area.SetInkChoice(InkChoice::Dark);
+    std::printf("ink #000000\n");
     for (const auto& e : kEntries) {
         auto entry = std::make_unique<CNotifyIcon>(e.id, area, renderers);
         entry->SetLedIcon(e.text);

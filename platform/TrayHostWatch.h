@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <memory>
+
+// What the desktop tells about its trays, watched without asking Qt: the XEmbed tray
+// selection of the X screen, the StatusNotifierItem watcher and host on the session bus,
+// and the portal's colour-scheme preference. Qt fixes its tray protocol at the first tray
+// call, so whoever needs a tray asks here first and creates tray icons only once one
+// exists. Every change of the answers below is announced by changed().
+class TrayHostWatch : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+
+    // An X tray owns _NET_SYSTEM_TRAY_S<screen> (false on Wayland).
+    virtual bool XTrayPresent() const = 0;
+    // org.kde.StatusNotifierWatcher has an owner.
+    virtual bool SniWatcherPresent() const = 0;
+    // Whether the watcher's answer is still awaited: nothing can be chosen before it.
+    virtual bool SniPending() const = 0;
+    // The watcher says a host is registered: Qt will then speak StatusNotifierItem.
+    virtual bool SniHostPresent() const = 0;
+    // The name of the watcher owner's process; empty when unknown.
+    virtual QString SniHostProcess() const = 0;
+    // Counts the watcher's owners so far: a new one lost every item we had registered.
+    virtual unsigned SniGeneration() const = 0;
+    // org.freedesktop.appearance color-scheme: 0 no preference or not published,
+    // 1 prefers dark, 2 prefers light.
+    virtual int ColorScheme() const = 0;
+
+signals:
+    void changed();
+};
+
+// The real desktop: the X server through Qt's xcb connection and the session bus.
+std::unique_ptr<TrayHostWatch> CreateDesktopTrayHostWatch(QObject* parent = nullptr);

@@ -1,0 +1,239 @@
+// The real program on each kind of tray a Linux desktop offers: trayer (XEmbed, light),
+// the Xfce 4.18 panel (StatusNotifierItem on X11, dark) and waybar on sway (StatusNotifierItem
+// on Wayland). On each: the panel's pixels read the second zone's time from left to right,
+// the icons come back in order after the host restarts, activation opens the window, the
+// menu's Exit saves what is in force and ends; with no tray the window stays and the icons
+// come when a tray does; a second launch shows the first one's window and ends.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "e2e/ClockIcons.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using e2e::TrayHost;
+
+constexpr int kDifference = -7;
+
+// Whether an item's pixmap is the LED picture of text drawn for its own size: every ink
+// pixel in one opaque colour that no other pixel has.
+bool PixmapShows(const e2e::Desktop::Pixmap& pixmap, const std::string& text) {
+    const auto mask = RasterizeLed(text, {pixmap.width, pixmap.height});
+    if (!mask || pixmap.argb.size() != static_cast<std::size_t>(pixmap.width) * pixmap.height) {
+        return false;
+    }
+    std::optional<std::uint32_t> ink;
+    for (int y = 0; y < pixmap.height; ++y) {
+        for (int x = 0; x < pixmap.width; ++x) {
+            const std::uint32_t pixel = pixmap.argb[static_cast<std::size_t>(y) * pixmap.width + x];
+            if (mask->IsInk(x, y)) {
+                if (!ink) ink = pixel;
+                if (pixel != *ink || pixel >> 24 != 0xff) return false;
+            } else if (ink && pixel == *ink) {
+                return false;
+            }
+        }
+    }
+    return ink.has_value();
+}
+
+class DesktopTest : public ::testing::TestWithParam<TrayHost> {
+protected:
+    DesktopTest() : desktop({.host = GetParam()}) {}
+
+    void SetUp() override {
+        if (auto missing = e2e::Desktop::MissingTools(GetParam()); !missing.empty()) {
+            GTEST_SKIP() << missing;
+        }
+        // A stored difference and the LED shape, whose pixels are known exactly.
+        e2e::StoreSettings(desktop, "Difference=" + std::to_string(kDifference) +
+                                        "\nShape=1\nZoneName=Far Away\n");
+        std::filesystem::copy_file(VELMORA_ZONES_DAT, desktop.WorkDir() / "zones.dat");
+    }
+
+    bool OverDBus() const { return e2e::Desktop::OverDBus(GetParam()); }
+    // The icon size of the StatusNotifierItem hosts: the Xfce panel's as configured,
+    // waybar's default.
+    int ShownSide() const { return GetParam() == TrayHost::Xfce ? 22 : 16; }
+
+    // The program in UTC with a 12-hour locale, so it shows three icons.
+    void StartClock() { ASSERT_TRUE(desktop.StartProgram(VELMORA_PATH, {}, kEnv)); }
+
+    // Waits until the panel reads the time in order, or says what it read.
+    void ExpectTimeInOrder(std::chrono::milliseconds timeout = 15s) {
+        std::string why;
+        EXPECT_TRUE(desktop.WaitFor([&] { return e2e::PanelShowsTime(desktop, kDifference, why); },
+                                    timeout))
+            << why << "\n"
+            << desktop.ProgramOutput();
+    }
+
+    bool WindowShown() { return desktop.WindowTitled("Velmora").has_value(); }
+
+    std::map<std::string, std::string> Stored() const {
+        std::map<std::string, std::string> values;
+        std::ifstream in(SettingsFile());
+        for (std::string line; std::getline(in, line);) {
+            if (const auto equals = line.find('='); equals != std::string::npos) {
+                values[line.substr(0, equals)] = line.substr(equals + 1);
+            }
+        }
+        return values;
+    }
+    std::filesystem::path SettingsFile() const {
+        return desktop.ConfigDir() / "Korvanel" / "velmora.conf";
+    }
+
+    // The StatusNotifierItem whose pixmaps show text.
+    std::optional<std::string> ItemShowing(const std::string& text) {
+        for (const auto& item : desktop.Items()) {
+            const auto pixmaps = desktop.ItemPixmaps(item);
+            if (!pixmaps.empty() && PixmapShows(pixmaps.front(), text)) return item;
+        }
+        return std::nullopt;
+    }
+
+    const std::vector<std::string> kEnv{"TZ=UTC", "LC_ALL=en_US.UTF-8"};
+    e2e::Desktop desktop;
+};
+
+TEST_P(DesktopTest, ReadsInOrderAgainAfterTheHostRestartsOpensOnActivationAndExitSaves) {
+    ASSERT_TRUE(desktop.Start()) << "the display or the tray host did not start";
+    StartClock();
+    ExpectTimeInOrder();
+    // The stored difference is not 0: the window waits hidden.
+    EXPECT_FALSE(WindowShown());
+
+    if (OverDBus()) {
+        // Drawn for the size the host shows, so it does not scale our pixels.
+        const auto items = desktop.Items();
+        ASSERT_EQ(items.size(), 3u);
+        for (const auto& item : items) {
+            // Any text of the time now or a moment ago, should a minute change between.
+            auto texts = e2e::TextsAt(std::time(nullptr) - 2, kDifference);
+            const auto now = e2e::TextsAt(std::time(nullptr), kDifference);
+            texts.insert(texts.end(), now.begin(), now.end());
+            std::string sides;
+            int largest = 0;
+            for (const auto& pixmap : desktop.ItemPixmaps(item)) {
+                sides += " " + std::to_string(pixmap.width);
+                largest = std::max(largest, pixmap.width);
+                EXPECT_TRUE(
+                    std::any_of(texts.begin(), texts.end(),
+                                [&](const auto& text) { return PixmapShows(pixmap, text); }))
+                    << item << " at " << pixmap.width
+                    << " px is not an LED picture drawn for that size";
+            }
+            // Both hosts take the largest pixmap and scale it to their icon size.
+            EXPECT_EQ(largest, ShownSide()) << item << " offers" << sides;
+        }
+    }
+
+    desktop.StopTray();
+    ASSERT_TRUE(desktop.StartTray()) << "the tray host did not start again";
+    ExpectTimeInOrder();
+
+    // A click on XEmbed, the host's Activate call on StatusNotifierItem.
+    if (OverDBus()) {
+        const auto hours = ItemShowing(e2e::TextsAt(std::time(nullptr), kDifference)[0]);
+        ASSERT_TRUE(hours) << "no item shows the hours";
+        ASSERT_TRUE(desktop.Activate(*hours));
+    } else {
+        const e2e::Rect hours = desktop.DockedIcons().at(0);
+        ASSERT_TRUE(desktop.DoubleClick(hours.CentreX(), hours.CentreY()));
+    }
+    ASSERT_TRUE(desktop.WaitFor([&] { return WindowShown(); })) << "activation opened no window";
+
+    // Exit writes the settings in force, even where the file went missing meanwhile.
+    std::filesystem::remove(SettingsFile());
+    if (OverDBus()) {
+        const auto item = desktop.Items().at(0);
+        const auto menu = desktop.ItemMenu(item);
+        const auto exit = std::find_if(menu.begin(), menu.end(), [](const auto& entry) {
+            return entry.second.find("Exit") != std::string::npos;
+        });
+        ASSERT_NE(exit, menu.end()) << item << " has no menu with an Exit entry";
+        ASSERT_TRUE(desktop.ClickMenu(item, exit->first));
+    } else {
+        const e2e::Rect icon = desktop.DockedIcons().at(0);
+        ASSERT_TRUE(desktop.Click(icon.CentreX(), icon.CentreY(), 3));
+        ASSERT_TRUE(desktop.WaitFor([&] { return desktop.Windows().size() == 2; }))
+            << "no context menu; " << desktop.Windows().size() << " windows";
+        // Exit is the menu's last entry.
+        ASSERT_TRUE(desktop.Key("Up"));
+        ASSERT_TRUE(desktop.Key("Return"));
+    }
+    ASSERT_TRUE(desktop.WaitFor([&] { return !desktop.Program()->Running(); }))
+        << "Exit did not end the program";
+    EXPECT_TRUE(WIFEXITED(desktop.Program()->Status()) &&
+                WEXITSTATUS(desktop.Program()->Status()) == 0)
+        << "status " << desktop.Program()->Status();
+    auto stored = Stored();
+    EXPECT_EQ(stored["Difference"], std::to_string(kDifference));
+    EXPECT_EQ(stored["Shape"], "1");
+    EXPECT_EQ(stored["ZoneName"], "Far Away");
+}
+
+TEST_P(DesktopTest, WithNoTrayTheWindowStaysAndTheIconsComeWhenATrayStarts) {
+    ASSERT_TRUE(desktop.StartDisplay());
+    StartClock();
+    // Hiding it now would leave no way back to it.
+    ASSERT_TRUE(desktop.WaitFor([&] { return WindowShown(); })) << desktop.ProgramOutput();
+    std::this_thread::sleep_for(5s);
+    EXPECT_TRUE(WindowShown());
+
+    ASSERT_TRUE(desktop.StartTray());
+    ExpectTimeInOrder();
+    // The Xfce panel also takes XEmbed icons, and claims that first; its
+    // StatusNotifierItem host is the better one.
+    if (OverDBus()) {
+        EXPECT_EQ(desktop.Items().size(), 3u);
+    }
+    EXPECT_TRUE(WindowShown());
+}
+
+TEST_P(DesktopTest, ASecondLaunchShowsTheFirstOnesWindowAndEnds) {
+    ASSERT_TRUE(desktop.Start()) << "the display or the tray host did not start";
+    StartClock();
+    ExpectTimeInOrder();
+    ASSERT_FALSE(WindowShown());
+
+    const auto status = desktop.RunProgramAgain({}, kEnv, 5s);
+    ASSERT_TRUE(status) << "the second launch still runs";
+    EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << "status " << *status;
+    EXPECT_TRUE(desktop.WaitFor([&] { return WindowShown(); }))
+        << "the first instance's window did not show";
+    EXPECT_TRUE(desktop.Program()->Running());
+    if (OverDBus()) {
+        EXPECT_EQ(desktop.Items().size(), 3u);
+    }
+}
+
+std::string HostName(const ::testing::TestParamInfo<TrayHost>& info) {
+    switch (info.param) {
+        case TrayHost::Trayer:
+            return "Trayer";
+        case TrayHost::Tint2:
+            return "Tint2";
+        case TrayHost::Xfce:
+            return "XfcePanel";
+        case TrayHost::Waybar:
+            return "WaybarOnSway";
+    }
+    return "Unknown";
+}
+
+INSTANTIATE_TEST_SUITE_P(Hosts, DesktopTest,
+                         ::testing::Values(TrayHost::Trayer, TrayHost::Xfce, TrayHost::Waybar),
+                         HostName);
+
+}  // namespace

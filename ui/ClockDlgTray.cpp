@@ -1,0 +1,84 @@
+// The tray's part of the settings window: the menu of the icons, the ink of the digits,
+// and a window that stays while there is no tray to come back from.
+#include <QAction>
+#include <QActionGroup>
+#include <QLabel>
+#include <QMenu>
+#include <QTimer>
+#include <algorithm>
+
+#include "app/Settings.h"
+#include "platform/MessageBoxes.h"
+#include "ui/ClockDlg.h"
+
+void CClockDlg::CreateIconMenu() {
+    m_pIconMenu = new QMenu(this);
+    m_pIconMenu->setObjectName(QStringLiteral("iconMenu"));
+    // Queued: a menu item may arrive from the host over D-Bus, and the About box and the
+    // end of the run must not start inside that delivery.
+    const auto later = [this](void (CClockDlg::*handler)()) {
+        return [this, handler] { QMetaObject::invokeMethod(this, handler, Qt::QueuedConnection); };
+    };
+    connect(m_pIconMenu->addAction(QStringLiteral("Settings…")), &QAction::triggered, this,
+            later(&CClockDlg::ShowWindow));
+    connect(m_pIconMenu->addAction(QStringLiteral("About Velmora…")), &QAction::triggered, this,
+            later(&CClockDlg::OnAboutButton));
+    m_pIconMenu->addSeparator();
+
+    m_pInkGroup = new QActionGroup(this);
+    const struct {
+        const char* text;
+        int ink;
+    } kInks[] = {{"Light digits", 1}, {"Dark digits", 2}, {"Automatic", 0}};
+    for (const auto& choice : kInks) {
+        QAction* action = m_pIconMenu->addAction(QString::fromUtf8(choice.text));
+        action->setCheckable(true);
+        action->setChecked(choice.ink == m_nInk);
+        action->setData(choice.ink);
+        m_pInkGroup->addAction(action);
+        connect(action, &QAction::triggered, this, [this, ink = choice.ink] { OnInkChoice(ink); });
+    }
+    m_pIconMenu->addSeparator();
+    m_pExitAction = m_pIconMenu->addAction(QStringLiteral("Exit Velmora"));
+    // As the window's Exit button: save, then end.
+    connect(m_pExitAction, &QAction::triggered, this, later(&CClockDlg::OnExit));
+}
+
+void CClockDlg::OnInkChoice(int ink) {
+    if (ink == m_nInk) return;
+    m_nInk = ink;
+    emit inkChoiceChanged(ink);
+    const KeyedStore::WriteResult result = WriteInkSetting(m_services.settings, ink);
+    if (!result.ok) {
+        const std::string text = SaveFailureMessage(m_services.settings.Location(), result.reason);
+        m_services.messageBoxes.Show(this, MessageIcon::Warning, QString::fromStdString(text));
+    }
+}
+
+void CClockDlg::ShowWindow() {
+    show();
+    raise();
+    activateWindow();
+}
+
+void CClockDlg::SetTrayPresent(bool present) {
+    m_bTrayPresent = present;
+    if (m_pNoTrayLine == nullptr) {
+        m_nBaseHeight = height();
+        m_pNoTrayLine = new QLabel(
+            QStringLiteral("No system tray was found; the icons appear when one starts."), this);
+        m_pNoTrayLine->setObjectName(QStringLiteral("noTrayLine"));
+        m_pNoTrayLine->setWordWrap(false);
+        const int lineHeight = m_pNoTrayLine->sizeHint().height();
+        m_pNoTrayLine->setGeometry(8, m_nBaseHeight, width() - 16, lineHeight);
+    }
+    m_pNoTrayLine->setVisible(!present);
+    const int grown = m_nBaseHeight + (present ? 0 : m_pNoTrayLine->height() + 6);
+    setFixedSize(std::max(width(), present ? width() : m_pNoTrayLine->sizeHint().width() + 16),
+                 grown);
+    m_pNoTrayLine->setFixedWidth(width() - 16);
+    if (present && m_bHideWhenTray) {
+        m_bHideWhenTray = false;
+        hide();
+    }
+}
