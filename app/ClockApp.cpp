@@ -3,8 +3,8 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <csignal>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 
 #include "notifyicons/Renderers.h"
 #include "platform/Clock.h"
@@ -13,8 +13,8 @@
 #include "platform/PreciseTimers.h"
 #include "platform/SettingsChangeNotifier.h"
 #include "platform/SettingsFile.h"
-#include "platform/StopSignals.h"
 #include "platform/SingleInstance.h"
+#include "platform/StopSignals.h"
 #include "platform/TimeZoneInfo.h"
 #include "platform/TrayNotificationArea.h"
 #include "res/Resources.h"

@@ -601,7 +601,13 @@ void TrayNotificationArea::SyncMenus() {
             slot->menu.reset();
             continue;
         }
-        if (slot->menu == nullptr) slot->menu = std::make_unique<QMenu>();
+        if (slot->menu == nullptr) {
+            slot->menu = std::make_unique<QMenu>();
+            // Items that read their state as the menu opens (autostart) watch the shared menu.
+            connect(slot->menu.get(), &QMenu::aboutToShow, this, [this] {
+                if (menu_ != nullptr) emit menu_->aboutToShow();
+            });
+        }
         if (slot->menu->actions() != menu_->actions()) {
             slot->menu->clear();
             slot->menu->addActions(menu_->actions());

@@ -7,8 +7,8 @@
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QPushButton>
-#include <cstdio>
 #include <QTimer>
+#include <cstdio>
 
 #include "app/Settings.h"
 #include "clock/Difference.h"

@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "app/Settings.h"
+#include "platform/Autostart.h"
 #include "platform/MessageBoxes.h"
 #include "ui/ClockDlg.h"
 
@@ -38,6 +39,10 @@ void CClockDlg::CreateIconMenu() {
         m_pInkGroup->addAction(action);
         connect(action, &QAction::triggered, this, [this, ink = choice.ink] { OnInkChoice(ink); });
     }
+    m_pIconMenu->addSeparator();
+    AddAutostartItem(*m_pIconMenu, Autostart::ForThisProgram(), [this](const QString& error) {
+        m_services.messageBoxes.Show(this, MessageIcon::Warning, error);
+    });
     m_pIconMenu->addSeparator();
     m_pExitAction = m_pIconMenu->addAction(QStringLiteral("Exit Velmora"));
     // As the window's Exit button: save, then end.

@@ -27,7 +27,8 @@ void CClockDlg::FillZoneList() {
     const std::vector<int> rows = zones->AddStrings(items);
     for (std::size_t i = 0; i < list.entries.size(); ++i) {
         const std::string& zoneId = list.entries[i].zoneId;
-        if (!zoneId.empty()) zones->setItemData(rows[i], QString::fromStdString(zoneId), kZoneIdRole);
+        if (!zoneId.empty())
+            zones->setItemData(rows[i], QString::fromStdString(zoneId), kZoneIdRole);
     }
     // The box selected its first entry by itself; the saved zone is always among the entries.
     // setCurrentIndex is no choice of the user's, so the stored difference stays.

@@ -40,7 +40,8 @@ TEST_F(ClockDlgTrayTest, TheIconMenuOpensTheWindowAndTheAboutBoxAndExitSavesAndE
     QStringList texts;
     for (QAction* action : dlg.GetIconMenu()->actions()) texts << action->text();
     EXPECT_EQ(texts, (QStringList{"Settings…", "About Velmora…", "", "Light digits", "Dark digits",
-                                  "Automatic", "", "Exit Velmora"}));
+                                  "Automatic", "", "Start with the desktop &session", "",
+                                  "Exit Velmora"}));
     EXPECT_EQ(dlg.GetIconMenuExitAction(), dlg.GetIconMenu()->actions().back());
 
     EXPECT_EQ(RunModal(dlg,
@@ -69,7 +70,8 @@ TEST_F(ClockDlgTrayTest, TheIconMenuOpensTheWindowAndTheAboutBoxAndExitSavesAndE
                        }),
               0);
     EXPECT_EQ(fakes.store.log,
-              (std::vector<std::string>{"write Difference", "write ZoneName", "write Shape"}));
+              (std::vector<std::string>{"write Difference", "write ZoneName", "write Shape",
+                                        "write ZoneId", "write ZoneIdFor"}));
     EXPECT_EQ(fakes.store.Get("Difference"), "4");
 }
 
