@@ -29,7 +29,7 @@ bool CClockApp::InitInstance() {
     QApplication::setOrganizationName(QString::fromLatin1(kOrganisation));
     // The same icon and launcher name for every window, so the desktop's task list
     // matches the installed launcher.
-    QApplication::setWindowIcon(LoadIconResource(kIdrMainFrame));
+    QApplication::setWindowIcon(LoadIconResource(kIdrMainFrame, kWindowIconSize));
     QApplication::setDesktopFileName(QStringLiteral("velmora"));
     // The window hides and shows all the time; only the end of its run ends the program.
     QApplication::setQuitOnLastWindowClosed(false);

@@ -35,7 +35,7 @@ CClockDlg::CClockDlg(const ClockDlgServices& services, QWidget* pParent)
     m_nShape = stored.shape;
     m_strZoneName = stored.zoneName;
 
-    m_hIcon = LoadIconResource(kIdrMainFrame);
+    m_hIcon = LoadIconResource(kIdrMainFrame, kWindowIconSize);
     CreateIconSet();
 }
 
