@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QPixmapCache>
 #include <csignal>
 
 #include "notifyicons/Renderers.h"
@@ -31,6 +32,11 @@ bool CClockApp::InitInstance() {
     // matches the installed launcher.
     QApplication::setWindowIcon(LoadIconResource(kIdrMainFrame, kWindowIconSize));
     QApplication::setDesktopFileName(QStringLiteral("velmora"));
+    // Qt's pixmap cache keeps every icon image it has drawn and wakes the program 30 s
+    // after each insertion to age them out: once a minute for the tray alone. The tray's
+    // images are drawn once and never looked up again, and the settings window, shown
+    // now and then, draws well enough without the cache.
+    QPixmapCache::setCacheLimit(0);
     // The window hides and shows all the time; only the end of its run ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
 
