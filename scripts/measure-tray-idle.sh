@@ -206,16 +206,8 @@ EOF
         cat "$work/panel.log" >&2
         exit 1
     }
-    # The items registered with the panel whose image is set: the panel shows an item as
-    # soon as it has read its IconPixmap.
-    icons_shown() {
-        local count=0 item
-        for item in $(watcher RegisteredStatusNotifierItems | grep -o '":[0-9.]*/[^"]*"' | tr -d '"'); do
-            busctl --user get-property "${item%%/*}" "/${item#*/}" org.kde.StatusNotifierItem \
-                IconPixmap 2>/dev/null | grep -qv '^a(iiay) 0$' && count=$((count + 1))
-        done
-        echo "$count"
-    }
+    # The items registered with the panel, which reads their images as they come.
+    icons_shown() { watcher RegisteredStatusNotifierItems | awk '{print $2 + 0}'; }
 fi
 
 # --- the programs ---------------------------------------------------------------------
@@ -419,7 +411,7 @@ measure() {
     wait_for 500 eval '(($(icons_shown) == 0))' || true
 }
 
-[[ $host == trayer ]] && icon_word=docked || icon_word="registered with the Xfce panel, images set"
+[[ $host == trayer ]] && icon_word=docked || icon_word="registered with the Xfce panel"
 if [[ $gtk_theme == both ]]; then
     set_theme no
     measure "not installed"
