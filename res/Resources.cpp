@@ -42,8 +42,7 @@ QIcon ReadIconResource(int id, int size) {
 QIcon LoadIconResource(int id, int size) {
     static const bool initialised = (InitResources(), true);
     (void)initialised;
-    // Kept for the life of the process and never destroyed, so no pixmap outlives the
-    // application object that drew it.
+    // Never destroyed: a pixmap must not be released after the application object.
     static auto* const loaded = new std::map<std::pair<int, int>, QIcon>;
     const auto key = std::make_pair(id, size);
     auto it = loaded->find(key);
