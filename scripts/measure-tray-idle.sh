@@ -2,11 +2,11 @@
 # Whole-process figures of the idle clock with its icons in a tray under Xvfb, beside a
 # bare Qt tray program (tests/bench/BareTray.cpp: three icons changed on the minute) and
 # tint2's own clock, all measured in the same run, on the same display:
-#   resident, proportional and private memory (/proc/PID/smaps_rollup), wake-ups (context
-#   switches of all threads) and CPU seconds an hour while idle, the time from start to
-#   icons shown (median of the starts), and how long after the full minute the icons
-#   change (median and maximum over some minutes, from the timestamps of the program's
-#   X writes taken with strace).
+#   resident, proportional and private memory (/proc/PID/smaps_rollup), wake-ups (the
+#   voluntary context switches of all threads) and CPU seconds an hour while idle, the
+#   time from start to icons shown (median of the starts), and how long after the full
+#   minute the icons change (median and maximum over some minutes: the program's first
+#   write to the X server or the D-Bus socket after the minute, timed by strace).
 # The velmora rows are its two shapes; --before adds the same rows for another build.
 # The last line of each table gives velmora's ratios to the bare Qt program.
 #
@@ -273,8 +273,10 @@ stop() {
     pids=("${gone[@]}")
 }
 
-# Every thread counts: Qt reads the X connection on a thread of its own.
-switches() { cat /proc/"$1"/task/*/status 2>/dev/null | awk '/^(non)?voluntary_ctxt_switches/ {s += $2} END {print s + 0}'; }
+# Wake-ups: the times a thread went to sleep and was woken, in every thread (Qt reads
+# the X connection on a thread of its own). Preemptions of a running thread count with
+# the load of the machine, not with the program, and are left out.
+switches() { cat /proc/"$1"/task/*/status 2>/dev/null | awk '/^voluntary_ctxt_switches/ {s += $2} END {print s + 0}'; }
 cpu_ns() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{s += $1} END {printf "%.0f", s}'; }
 rollup() { awk -v k="$2" '$1 == k ":" {print $2}' /proc/"$1"/smaps_rollup; }
 private_kb() { echo $(($(rollup "$1" Private_Clean) + $(rollup "$1" Private_Dirty))); }
@@ -292,11 +294,11 @@ memory_by_file() {
         /proc/"$1"/smaps | sort -rn
 }
 
-# Minute changes seen in an strace log of writev calls: how many ms after each full
-# minute the first X write came (negative: before it), one line each.
+# Minute changes seen in an strace log of socket writes: how many ms after each full
+# minute the first write came (negative: before it), one line each.
 latencies() {
     awk -v first="$2" -v n="$3" '
-        /writev\(/ {for (f = 1; f <= NF; f++) if ($f ~ /^[0-9]+\.[0-9]+$/) {t[++c] = $f; break}}
+        /(writev|sendmsg|sendto)\(/ {for (f = 1; f <= NF; f++) if ($f ~ /^[0-9]+\.[0-9]+$/) {t[++c] = $f; break}}
         END {
             for (m = 0; m < n; m++) {
                 boundary = first + 60 * m
@@ -348,11 +350,12 @@ measure() {
         gtk[i]=$(grep -q libgtk-3 /proc/"${pid[i]}"/maps && echo GTK || echo)
     done
 
-    # Latency after the minute: the X writes of every program, all traced at once.
+    # Latency after the minute: the X writes (xcb) and D-Bus messages (the icons on the
+    # Xfce panel) of every program, all traced at once.
     if ((minutes > 0)); then
         local tracers=() first
         for ((i = 0; i < count; i++)); do
-            strace -f -qq -ttt -e trace=writev -e signal=none -o "$work/trace-$i" \
+            strace -f -qq -ttt -e trace=writev,sendmsg,sendto -e signal=none -o "$work/trace-$i" \
                 -p "${pid[i]}" 2>>"$work/strace.log" &
             tracers+=($!)
         done
