@@ -20,8 +20,9 @@
 #   --seconds N         length of the idle count (360)
 #   --minutes N         minute changes watched for the latency (5; 0 leaves it out)
 #   --starts N          starts of each program for the start-up median (5)
-#   --gtk-theme MODE    as-is (default): the system as it is; both: one table without
-#                       and one with Qt's GTK platform theme (qt6-gtk-platformtheme).
+#   --gtk-theme MODE    as-is (default): the system as it is; with: with Qt's GTK
+#                       platform theme (qt6-gtk-platformtheme); both: one table without
+#                       and one with it.
 #                       When it is not installed, the run fetches the package with
 #                       apt-get download and unpacks it into its scratch folder, where
 #                       only the measured programs find it (QT_PLUGIN_PATH); when it is
@@ -70,7 +71,7 @@ wm=${WM:-openbox}
 theme_package=qt6-gtk-platformtheme
 
 case $host in trayer | xfce) ;; *) echo "--host takes trayer or xfce" >&2 && exit 2 ;; esac
-case $gtk_theme in as-is | both) ;; *) echo "--gtk-theme takes as-is or both" >&2 && exit 2 ;; esac
+case $gtk_theme in as-is | with | both) ;; *) echo "--gtk-theme takes as-is, with or both" >&2 && exit 2 ;; esac
 needed=(Xvfb xwininfo xprop dbus-daemon)
 [[ $host == trayer ]] && needed+=(trayer) || needed+=(xfce4-panel busctl)
 ((minutes > 0)) && needed+=(strace)
@@ -405,7 +406,7 @@ measure() {
         memory_by_file "${pid[b]}" >"$work/mem-bare"
         awk 'FNR == NR {br[$3] = $1; bp[$3] = $2; next}
              {printf "%-40s %7d %7d   bare %7d %7d   extra %7d\n", $3, $1, $2, br[$3], bp[$3], $1 - br[$3]}' \
-            "$work/mem-bare" "$work/mem-velmora" | head -n 40 | sed 's/^/  velmora LED: /'
+            "$work/mem-bare" "$work/mem-velmora" | sed -n '1,40s/^/  velmora LED: /p'
         awk 'FNR == NR {seen[$3] = 1; next} !($3 in seen) {s += $1} END {print "  files bare maps and velmora does not:", s + 0, "kB"}' \
             "$work/mem-velmora" "$work/mem-bare"
     fi
@@ -415,9 +416,11 @@ measure() {
 }
 
 [[ $host == trayer ]] && icon_word=docked || icon_word="registered with the Xfce panel"
-if [[ $gtk_theme == both ]]; then
-    set_theme no
-    measure "not installed"
+if [[ $gtk_theme != as-is ]]; then
+    if [[ $gtk_theme == both ]]; then
+        set_theme no
+        measure "not installed"
+    fi
     set_theme yes
     measure "installed${theme_plugins:+ (unpacked)}"
 else
