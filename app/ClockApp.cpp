@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QPixmapCache>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -42,8 +43,13 @@ bool CClockApp::InitInstance() {
     QApplication::setOrganizationName(QString::fromLatin1(kOrganisation));
     // The same icon and launcher name for every window, so the desktop's task list
     // matches the installed launcher.
-    QApplication::setWindowIcon(LoadIconResource(kIdrMainFrame));
+    QApplication::setWindowIcon(LoadIconResource(kIdrMainFrame, kWindowIconSize));
     QApplication::setDesktopFileName(QStringLiteral("velmora"));
+    // Qt's pixmap cache keeps every icon image it has drawn and wakes the program 30 s
+    // after each insertion to age them out: once a minute for the tray alone. The tray's
+    // images are drawn once and never looked up again, and the settings window, shown
+    // now and then, draws well enough without the cache.
+    QPixmapCache::setCacheLimit(0);
     // The window hides and shows all the time; only the end of its run ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
 

@@ -40,9 +40,12 @@ void CClockDlg::RebuildIcons() {
     m_pHourIcon->Remove();
     m_pMinuteIcon->Remove();
     m_pAmPmIcon->Remove();
-    // Everything goes in before the add, so each icon arrives whole in one record.
-    const auto add = [this](CNotifyIcon& entry, const char* placeholder) {
-        entry.SetTextIcon(placeholder);
+    // Everything goes in before the add, so each icon arrives whole in one record. The
+    // placeholders take the shape in force: in LED shape no font is ever loaded.
+    const auto draw = RendererForShape(m_nShape) == Renderer::Led ? &CNotifyIcon::SetLedIcon
+                                                                  : &CNotifyIcon::SetTextIcon;
+    const auto add = [this, draw](CNotifyIcon& entry, const char* placeholder) {
+        (entry.*draw)(placeholder);
         entry.SetNotification(this, msg::kUser);
         entry.Add();
     };
@@ -58,11 +61,13 @@ void CClockDlg::OnTimer(unsigned nIDEvent) {
     // A refused entry has been reported; the tick goes on with the last accepted values.
     UpdateData(true);
 
-    const std::int64_t now = m_services.clock.Now();
+    // One reading for the time shown and for the delay to the next minute.
+    const PreciseInstant now = m_services.clock.NowPrecise();
     // The box and the window's line follow a daylight-saving change of either zone.
-    ShowZone(now);
+    ShowZone(now.seconds);
     const TickInput input{
-        .now = now,
+        .now = now.seconds,
+        .milliseconds = now.milliseconds,
         // m_nDifference is kept within range; the fallback only guards that promise.
         .difference = Difference::OrLast(m_nDifference, Difference()),
         .shape = m_nShape,

@@ -111,7 +111,9 @@ std::optional<TickResult> ComputeTick(const TickInput& input, const LocaleFormat
     tick.hourText = Strftime(tick.twelveHour ? "%I:" : "%H:", *local);
     tick.minuteText = Strftime("%M", *local);
     tick.amPmText = local->tm_hour > 11 ? "pm" : "am";
-    // A leap second (tm_sec 60) waits one second like second 59 instead of not at all.
-    tick.nextDelayMs = (60 - std::min(local->tm_sec, 59)) * 1000;
+    // Counted from the millisecond, so the icons change right at the minute, not up to a
+    // second later. A leap second (tm_sec 60) waits like second 59 instead of not at all.
+    tick.nextDelayMs =
+        (60 - std::min(local->tm_sec, 59)) * 1000 - std::clamp(input.milliseconds, 0, 999);
     return tick;
 }

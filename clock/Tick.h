@@ -24,6 +24,7 @@ constexpr Renderer RendererForShape(int shape) {
 
 struct TickInput {
     std::int64_t now = 0;  // seconds since 1970-01-01 00:00:00 UTC
+    int milliseconds = 0;  // of now's second, 0 to 999
     Difference difference;
     int shape = 0;
     std::string_view zoneName;  // UTF-8, may be empty
@@ -42,7 +43,7 @@ struct TickResult {
     bool twelveHour = false;
     bool rebuildIcons = false;  // twelveHour differs from the input's decision
     Renderer renderer = Renderer::Text;
-    int nextDelayMs = 60000;  // to just after the next full minute
+    int nextDelayMs = 60000;  // to the next full minute, never short of it
 };
 
 // The broken-down local time of an instant, with the offset and daylight-saving rule the

@@ -16,6 +16,12 @@ std::int64_t SystemClock::Now() const {
     return std::chrono::floor<std::chrono::seconds>(SinceEpoch()).count();
 }
 
+PreciseInstant SystemClock::NowPrecise() const {
+    const std::chrono::milliseconds now = SinceEpoch();
+    const auto seconds = std::chrono::floor<std::chrono::seconds>(now);
+    return {seconds.count(), static_cast<int>((now - seconds).count())};
+}
+
 SystemTime SystemClock::LocalNow() const {
     const std::chrono::milliseconds now = SinceEpoch();
     const auto seconds = std::chrono::floor<std::chrono::seconds>(now);

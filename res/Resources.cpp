@@ -1,6 +1,10 @@
 #include "res/Resources.h"
 
 #include <QDir>
+#include <QImageReader>
+#include <QPixmap>
+#include <map>
+#include <utility>
 
 // The resources sit in a static library, where nothing else would pull their
 // registration into the program.
@@ -8,13 +12,40 @@ static void InitResources() {
     Q_INIT_RESOURCE(velmora);
 }
 
-QIcon LoadIconResource(int id) {
-    static const bool initialised = (InitResources(), true);
-    (void)initialised;
+namespace {
+
+// With the built-in reader only: a reader left to guess loads every image-format plugin
+// and asks it first.
+void AddPng(QIcon& icon, const QString& path) {
+    QImageReader reader(path, "png");
+    reader.setAutoDetectImageFormat(false);
+    const QImage image = reader.read();
+    if (!image.isNull()) icon.addPixmap(QPixmap::fromImage(image));
+}
+
+QIcon ReadIconResource(int id, int size) {
     QIcon icon;
     const QDir images(QStringLiteral(":/icons/%1").arg(id));
-    for (const QString& name : images.entryList(QDir::Files)) {
-        icon.addFile(images.filePath(name));
+    if (size > 0) {
+        const QString name = QStringLiteral("%1.png").arg(size);
+        if (images.exists(name)) AddPng(icon, images.filePath(name));
+        return icon;
+    }
+    for (const QString& name : images.entryList({QStringLiteral("*.png")}, QDir::Files)) {
+        AddPng(icon, images.filePath(name));
     }
     return icon;
+}
+
+}  // namespace
+
+QIcon LoadIconResource(int id, int size) {
+    static const bool initialised = (InitResources(), true);
+    (void)initialised;
+    // Never destroyed: a pixmap must not be released after the application object.
+    static auto* const loaded = new std::map<std::pair<int, int>, QIcon>;
+    const auto key = std::make_pair(id, size);
+    auto it = loaded->find(key);
+    if (it == loaded->end()) it = loaded->emplace(key, ReadIconResource(id, size)).first;
+    return it->second;
 }

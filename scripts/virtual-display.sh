@@ -22,7 +22,7 @@ trap stop_all EXIT
 # Waits up to $1 hundredths of a second for the command after it to succeed; the command
 # runs afresh each time.
 wait_for() {
-    local hundredths=$1
+    local hundredths=$1 i
     shift
     for ((i = 0; i < hundredths; i++)); do
         "$@" && return 0

@@ -49,7 +49,7 @@ CClockDlg::CClockDlg(const ClockDlgServices& services, QWidget* pParent)
     m_nInk = ReadInkSetting(m_services.settings);
     CreateIconMenu();
 
-    m_hIcon = LoadIconResource(kIdrMainFrame);
+    m_hIcon = LoadIconResource(kIdrMainFrame, kWindowIconSize);
     CreateIconSet();
 }
 

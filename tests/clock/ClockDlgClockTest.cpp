@@ -115,18 +115,26 @@ protected:
 };
 
 TEST_F(ClockDlgClockTest, TheStartAddsThePlaceholdersAndArmsTheFirstTickInASecond) {
+    // The placeholders take the renderer of the stored shape. (A blank LED icon equals
+    // the blank text icon, so the minutes' placeholder reads as text either way.)
     const struct {
         const char* timeFormat;
+        const char* shape;
         Calls tray;
     } kCases[] = {
-        {k24Hour, {"add 101 text'  :' '' cb", "add 102 text'  ' '' cb"}},
-        {k12Hour, {"add 101 text'  :' '' cb", "add 102 text'  ' '' cb", "add 104 text'am' '' cb"}},
+        {k24Hour, "0", {"add 101 text'  :' '' cb", "add 102 text'  ' '' cb"}},
+        {k24Hour, "1", {"add 101 led'  :' '' cb", "add 102 text'  ' '' cb"}},
+        {k12Hour,
+         "7",
+         {"add 101 text'  :' '' cb", "add 102 text'  ' '' cb", "add 104 text'am' '' cb"}},
+        {k12Hour,
+         "1",
+         {"add 101 led'  :' '' cb", "add 102 text'  ' '' cb", "add 104 led'am' '' cb"}},
     };
     for (const auto& row : kCases) {
-        SCOPED_TRACE(row.timeFormat);
+        SCOPED_TRACE(testing::Message() << row.timeFormat << " shape " << row.shape);
         fakes.formats.SetTimePattern(row.timeFormat);
-        // The placeholders come from the text renderer whatever the shape.
-        fakes.store.Set("Shape", "1");
+        fakes.store.Set("Shape", row.shape);
         Open();
         EXPECT_EQ(TrayCalls(), row.tray);
         EXPECT_EQ(fakes.timers.calls, (std::vector<Timer>{{Timer::Set, ClockTimerId, 1000}}));
@@ -154,7 +162,7 @@ TEST_F(ClockDlgClockTest, ATickSetsTipsThenImagesAndArmsTheNextMinute) {
          "-5",
          "1",
          "Lima",
-         {Modify(101, "text'  :'", "Lima - " + kDate + " 09:07 AM"),
+         {Modify(101, "led'  :'", "Lima - " + kDate + " 09:07 AM"),
           Modify(102, "text'  '", "Lima - " + kDate + " 09:07 AM"),
           Modify(101, "led'09:'", "Lima - " + kDate + " 09:07 AM"),
           Modify(102, "led'07'", "Lima - " + kDate + " 09:07 AM"), Modify(104, "led'am'", ""),
@@ -185,6 +193,20 @@ TEST_F(ClockDlgClockTest, ATickSetsTipsThenImagesAndArmsTheNextMinute) {
                                                           {Timer::Set, ClockTimerId, 30000}}));
         EXPECT_TRUE(fakes.messageBoxes.shown.empty());
     }
+}
+
+TEST_F(ClockDlgClockTest, TheNextTickIsArmedFromTheMillisecondOfTheReading) {
+    Open();
+    // 14:07:30.750: a delay counted from whole seconds would end at 14:08:00.750.
+    fakes.clock.Set(1785938850, 750);
+    Tick();
+    EXPECT_EQ(fakes.timers.calls, (std::vector<Timer>{{Timer::Kill, ClockTimerId, 0},
+                                                      {Timer::Set, ClockTimerId, 29250}}));
+    // A tick that came a little early shows the old minute and comes again at the change.
+    fakes.clock.Set(1785938879, 990);
+    Tick();
+    EXPECT_EQ(TrayCalls()[3], Modify(102, "text'07'", kDate + " 14:07"));
+    EXPECT_EQ(fakes.timers.armed[ClockTimerId], 10);
 }
 
 TEST_F(ClockDlgClockTest, AChangeOfTheTimeFormatRebuildsTheIconSetAtTheNextTick) {

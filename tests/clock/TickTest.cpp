@@ -102,11 +102,36 @@ TEST(Tick, TwelveHourTextsFollowTheHourOfTheDay) {
     }
 }
 
-TEST(Tick, NextTickFallsJustAfterTheNextFullMinute) {
+TEST(Tick, NextTickFallsOnTheNextFullMinuteToTheMillisecond) {
+    const struct {
+        std::int64_t now;
+        int milliseconds;
+        int difference;
+        int delayMs;
+    } kCases[] = {
+        {1768435559, 0, 0, 1000},   // 00:05:59
+        {1768435559, 999, 0, 1},    // 00:05:59.999: the minute is 1 ms away
+        {1768478400, 0, 0, 60000},  // 12:00:00
+        {1768478400, 1, 0, 59999},  // 12:00:00.001
+        {1782830730, 7, 7, 29993},  // 2026-06-30 14:45:30.007, shifted by whole hours
+        {1782830730, 500, -12, 29500},
+        // Out of range readings count as the nearest millisecond of the second.
+        {1782830730, 1000, 0, 29001},
+        {1782830730, -1, 0, 30000},
+    };
     TzGuard tz("UTC");
-    EXPECT_EQ(Tick(1768435559, 0, k24Hour).nextDelayMs, 1000);   // 00:05:59
-    EXPECT_EQ(Tick(1768478400, 0, k24Hour).nextDelayMs, 60000);  // 12:00:00
-    EXPECT_EQ(Tick(1782830730, 7, k24Hour).nextDelayMs, 30000);  // 2026-06-30 14:45:30
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(testing::Message() << c.now << "." << c.milliseconds);
+        const TickInput input{.now = c.now,
+                              .milliseconds = c.milliseconds,
+                              .difference = Difference::FromHours(c.difference).value(),
+                              .shape = 0,
+                              .zoneName = "",
+                              .twelveHour = false};
+        const std::optional<TickResult> tick = ComputeTick(input, k24Hour);
+        ASSERT_TRUE(tick.has_value());
+        EXPECT_EQ(tick->nextDelayMs, c.delayMs);
+    }
 }
 
 TEST(Tick, TooltipIsZoneNameDateAndTime) {

@@ -28,4 +28,15 @@ TEST(SystemClock, LocalNowIsNowInTheLocalZone) {
     EXPECT_LT(local.milliseconds, 1000);
 }
 
+TEST(SystemClock, NowPreciseIsNowWithItsMilliseconds) {
+    const SystemClock clock;
+    const std::int64_t before = clock.Now();
+    const PreciseInstant now = clock.NowPrecise();
+    const std::int64_t after = clock.Now();
+    EXPECT_LE(before, now.seconds);
+    EXPECT_LE(now.seconds, after);
+    EXPECT_GE(now.milliseconds, 0);
+    EXPECT_LT(now.milliseconds, 1000);
+}
+
 }  // namespace

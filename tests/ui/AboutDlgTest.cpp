@@ -111,6 +111,18 @@ TEST(AboutDlgTest, TheApplicationIconHoldsTheSmallAndTheLargeImage) {
     EXPECT_TRUE(LoadIconResource(kIdrMainFrame + 1).isNull());
 }
 
+TEST(AboutDlgTest, TheWindowIconIsOneImageReadWithoutImagePlugins) {
+    const QIcon icon = LoadIconResource(kIdrMainFrame, kWindowIconSize);
+    EXPECT_EQ(icon.availableSizes(), QList<QSize>{QSize(kWindowIconSize, kWindowIconSize)});
+    // Decoded once: every window shares the images.
+    EXPECT_EQ(LoadIconResource(kIdrMainFrame, kWindowIconSize).cacheKey(), icon.cacheKey());
+    EXPECT_TRUE(LoadIconResource(kIdrMainFrame, 20).isNull());
+    // Qt's plugins for other formats (gif, ico, jpeg) are never loaded to read a PNG.
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    ASSERT_TRUE(maps.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(maps.readAll().contains("/imageformats/"));
+}
+
 TEST(AboutDlgTest, OpensFromTheButtonAndTheMenuOverTheBlockedWindowAndClosesWithoutEffect) {
     FakeClockServices fakes;
     CClockDlg dlg(fakes.Services());
