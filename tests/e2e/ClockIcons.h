@@ -96,7 +96,7 @@ struct LedMatch {
 };
 
 // Hosts show our icons at 16 or 22 px. A pixel reads as ink when it lies nearer the ink
-// pixels' mean colour than half the typical distance of the other pixels from it, so a
+// pixels' mean colour than half the distance of the nearer of the other pixels' colours, so a
 // halo and a panel of another colour both read as "not ink", and a host that scaled our
 // pixels still reads, if poorly.
 inline LedMatch FindLed(const Image& panel, const std::string& text) {
@@ -148,11 +148,16 @@ inline LedMatch FindLed(const Image& panel, const std::string& text) {
                 for (const auto& [x, y] : rest) {
                     distances.push_back(distance(panel.At(ox + x, oy + y), colour));
                 }
-                std::nth_element(distances.begin(), distances.begin() + distances.size() / 2,
-                                 distances.end());
-                const int typical = distances[distances.size() / 2];
+                const auto middle = distances.begin() + distances.size() / 2;
+                std::nth_element(distances.begin(), middle, distances.end());
+                const int typical = *middle;
                 if (typical < kLeastContrast) continue;
-                const int near = typical / 4;  // half the distance, squared
+                // The nearer of halo and panel sets the bar: a text with much halo (a
+                // colon at the edge) has more halo than panel pixels around its ink.
+                const auto quarter = distances.begin() + distances.size() / 4;
+                std::nth_element(distances.begin(), quarter, middle);
+                const int nearest = *quarter >= kLeastContrast ? *quarter : typical;
+                const int near = nearest / 4;  // half the distance, squared
                 int inkMatches = 0, restMatches = 0;
                 for (const auto& [x, y] : ink) {
                     inkMatches += distance(panel.At(ox + x, oy + y), colour) < near;
