@@ -7,6 +7,32 @@
 #include <algorithm>
 #include <numeric>
 
+namespace {
+
+// The items' numbers in the box's order: by collation key of the case-folded text, equal
+// keys in the items' order.
+std::vector<std::size_t> CollatedOrder(const QCollator& collator,
+                                       const std::vector<ComboBox::Item>& items) {
+    // Each key travels with its item's number, so that a comparison reads the two keys and
+    // nothing else.
+    struct Keyed {
+        QCollatorSortKey key;
+        std::size_t item;
+    };
+    std::vector<Keyed> keyed;
+    keyed.reserve(items.size());
+    for (std::size_t i = 0; i < items.size(); ++i)
+        keyed.push_back({collator.sortKey(items[i].text.toCaseFolded()), i});
+    std::stable_sort(keyed.begin(), keyed.end(),
+                     [](const Keyed& a, const Keyed& b) { return a.key.compare(b.key) < 0; });
+    std::vector<std::size_t> order;
+    order.reserve(items.size());
+    for (const Keyed& entry : keyed) order.push_back(entry.item);
+    return order;
+}
+
+}  // namespace
+
 ComboBox::ComboBox(QWidget* parent) : QComboBox(parent) {
     connect(this, &QComboBox::activated, this, &ComboBox::SelChange);
     // Every entry is one line of the same font; the list need not measure each one.
@@ -50,6 +76,7 @@ std::vector<int> ComboBox::AddStrings(const std::vector<Item>& items) {
     if (count() > 0 || model == nullptr) {
         for (const Item& item : items) {
             const int index = AddString(item.text, item.data);
+            if (!item.id.isNull()) setItemData(index, item.id, kIdRole);
             // An entry sorted in before earlier ones moves them down.
             for (int& earlier : indices) {
                 if (earlier >= index) ++earlier;
@@ -61,15 +88,7 @@ std::vector<int> ComboBox::AddStrings(const std::vector<Item>& items) {
 
     std::vector<std::size_t> order(items.size());
     std::iota(order.begin(), order.end(), std::size_t{0});
-    if (sorted_) {
-        // One sort key per text, so the sort compares bytes, not strings through the locale.
-        std::vector<QCollatorSortKey> keys;
-        keys.reserve(items.size());
-        for (const Item& item : items) keys.push_back(collator_.sortKey(item.text.toCaseFolded()));
-        std::stable_sort(order.begin(), order.end(), [&keys](std::size_t a, std::size_t b) {
-            return keys[a].compare(keys[b]) < 0;
-        });
-    }
+    if (sorted_) order = CollatedOrder(collator_, items);
     QList<QStandardItem*> rows;
     rows.reserve(static_cast<qsizetype>(items.size()));
     indices.resize(items.size());
@@ -77,6 +96,7 @@ std::vector<int> ComboBox::AddStrings(const std::vector<Item>& items) {
         const Item& item = items[order[row]];
         auto* entry = new QStandardItem(item.text);
         entry->setData(item.data, Qt::UserRole);
+        if (!item.id.isNull()) entry->setData(item.id, kIdRole);
         rows.push_back(entry);
         indices[order[row]] = static_cast<int>(row);
     }

@@ -22,9 +22,12 @@ public:
     // The index the entry went to.
     int AddString(const QString& text, const QVariant& data = {});
 
+    // Where an entry keeps its id, beside its data (Qt::UserRole).
+    static constexpr int kIdRole = Qt::UserRole + 1;
     struct Item {
         QString text;
         QVariant data;
+        QVariant id;  // none when null
     };
     // Adds all items as AddString would, one after the other, and returns the index each one
     // went to. Into an empty box they are sorted once and inserted at once, so a long list

@@ -632,6 +632,19 @@ void TrayNotificationArea::SlotResized(QSize logical, qreal ratio) {
         Qt::QueuedConnection);
 }
 
+void TrayNotificationArea::ForgetGoneDockedIcons() {
+    // Qt makes the docked icons anew each time a tray host comes back.
+    std::set<std::uintptr_t> live;
+    for (const QWidget* widget : QApplication::topLevelWidgets()) {
+        if (IsDockedIcon(widget)) live.insert(widget->internalWinId());
+    }
+    std::erase_if(painted_, [&live](std::uintptr_t id) { return !live.contains(id); });
+}
+
+std::size_t TrayNotificationArea::DockedIconsKnown() const {
+    return painted_.size();
+}
+
 bool TrayNotificationArea::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
         case QEvent::Resize:
@@ -651,7 +664,9 @@ bool TrayNotificationArea::eventFilter(QObject* watched, QEvent* event) {
             // A host that gives exactly the size Qt guessed sends no resize.
             if (IsDockedIcon(watched)) {
                 auto* widget = static_cast<QWidget*>(watched);
-                if (painted_.insert(widget->internalWinId()).second) {
+                if (!painted_.contains(widget->internalWinId())) {
+                    ForgetGoneDockedIcons();
+                    painted_.insert(widget->internalWinId());
                     SlotResized(widget->size(), widget->devicePixelRatioF());
                     ScheduleSync();
                 }

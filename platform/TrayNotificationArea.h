@@ -90,6 +90,8 @@ public:
     void SetGeometrySource(std::function<QRect(const QSystemTrayIcon&)> source);
     void SetMonotonicClock(std::function<std::int64_t()> clock);
     void SetProtocolWait(int milliseconds);
+    // How many docked icons the area keeps track of; for tests.
+    std::size_t DockedIconsKnown() const;
 
     enum class Protocol { None, XEmbed, StatusNotifierItem };
     Protocol CurrentProtocol() const { return protocol_; }
@@ -123,6 +125,7 @@ private:
     void SlotResized(QSize logical, qreal ratio);
     void SyncMenus();
     void UpdatePresence();
+    void ForgetGoneDockedIcons();
 
     std::unique_ptr<TrayHostWatch> watch_;
     Protocol protocol_ = Protocol::None;
@@ -147,6 +150,7 @@ private:
     bool present_ = false;
     // Whether a docked icon has told the slot size yet.
     bool slotKnown_ = false;
+    // The docked icons that have painted, by window id.
     std::set<std::uintptr_t> painted_;
     std::function<QRect(const QSystemTrayIcon&)> geometryOf_;
     std::function<std::int64_t()> now_;

@@ -10,26 +10,20 @@
 #include "ui/ClockDlg.h"
 #include "ui/ZoneList.h"
 
-namespace {
-// Where an entry of the zone box keeps the tz name of its zone, beside its item data.
-constexpr int kZoneIdRole = Qt::UserRole + 1;
-}  // namespace
-
 void CClockDlg::FillZoneList() {
     auto* zones = DialogItemAs<ComboBox>(*this, dialog102::kZone);
     const ZoneFileContents file = m_services.readZoneFile();
     const ZoneList list = BuildZoneList(file, m_strZoneName, m_nDifference, m_strZoneId);
 
+    // Each entry keeps the tz name of its zone as its id; it goes in with the entry, as one
+    // set afterwards would cost a search for the entry's row.
     std::vector<ComboBox::Item> items;
     items.reserve(list.entries.size());
-    for (const ZoneEntry& entry : list.entries)
-        items.push_back({QString::fromStdString(entry.name), entry.itemData});
-    const std::vector<int> rows = zones->AddStrings(items);
-    for (std::size_t i = 0; i < list.entries.size(); ++i) {
-        const std::string& zoneId = list.entries[i].zoneId;
-        if (!zoneId.empty())
-            zones->setItemData(rows[i], QString::fromStdString(zoneId), kZoneIdRole);
+    for (const ZoneEntry& entry : list.entries) {
+        items.push_back({QString::fromStdString(entry.name), entry.itemData,
+                         entry.zoneId.empty() ? QVariant() : QString::fromStdString(entry.zoneId)});
     }
+    const std::vector<int> rows = zones->AddStrings(items);
     // The box selected its first entry by itself; the saved zone is always among the entries.
     // setCurrentIndex is no choice of the user's, so the stored difference stays.
     zones->setCurrentIndex(list.selected ? rows[*list.selected] : -1);
@@ -46,7 +40,8 @@ void CClockDlg::OnSelChangeZone() {
     std::string name;
     if (index >= 0) {
         // A zone this machine knows is followed by its own rules, however far away it is.
-        const std::string zoneId = zones->itemData(index, kZoneIdRole).toString().toStdString();
+        const std::string zoneId =
+            zones->itemData(index, ComboBox::kIdRole).toString().toStdString();
         if (auto rules = zoneId.empty() ? nullptr : m_services.findZone(zoneId)) {
             FollowZone(zoneId, std::move(rules));
             return;

@@ -13,7 +13,7 @@
 
 namespace {
 
-// n lines of distinct names in no order, as a hand-made list might be.
+// n lines of distinct names in no order, as a hand-made list might be, each with its tz name.
 std::string MakeZoneFile(const QTemporaryDir& dir, int n) {
     const std::string path = dir.filePath(QString("zones-%1.dat").arg(n)).toStdString();
     std::vector<int> order(n);
@@ -21,8 +21,20 @@ std::string MakeZoneFile(const QTemporaryDir& dir, int n) {
     std::shuffle(order.begin(), order.end(), std::mt19937(7));
     std::ofstream out(path, std::ios::binary);
     for (int i : order)
-        out << "City " << i << " (Country " << i % 200 << ");" << i % 25 - 12 << ".5\n";
+        out << "City " << i << " (Country " << i % 200 << ");" << i % 25 - 12 << ".5;Area/City_"
+            << i << "\n";
     return path;
+}
+
+// The box's items as the settings window makes them, each with its tz name.
+std::vector<ComboBox::Item> BoxItems(const ZoneList& list) {
+    std::vector<ComboBox::Item> items;
+    items.reserve(list.entries.size());
+    for (const ZoneEntry& entry : list.entries) {
+        items.push_back({QString::fromStdString(entry.name), entry.itemData,
+                         entry.zoneId.empty() ? QVariant() : QString::fromStdString(entry.zoneId)});
+    }
+    return items;
 }
 
 void BM_ReadBuildAndFillZoneBox(benchmark::State& state) {
@@ -33,11 +45,7 @@ void BM_ReadBuildAndFillZoneBox(benchmark::State& state) {
         const ZoneList list = BuildZoneList(file, "City 3 (Country 3)", 0);
         ComboBox box;
         box.SetSorted(true);
-        std::vector<ComboBox::Item> items;
-        items.reserve(list.entries.size());
-        for (const ZoneEntry& entry : list.entries)
-            items.push_back({QString::fromStdString(entry.name), entry.itemData});
-        const std::vector<int> rows = box.AddStrings(items);
+        const std::vector<int> rows = box.AddStrings(BoxItems(list));
         box.setCurrentIndex(rows[*list.selected]);
         benchmark::DoNotOptimize(box.count());
     }
@@ -58,9 +66,7 @@ void BM_FillZoneBox(benchmark::State& state) {
     QTemporaryDir dir;
     const ZoneList list = BuildZoneList(
         ReadZoneFile(MakeZoneFile(dir, static_cast<int>(state.range(0)))), "City 3 (Country 3)", 0);
-    std::vector<ComboBox::Item> items;
-    for (const ZoneEntry& entry : list.entries)
-        items.push_back({QString::fromStdString(entry.name), entry.itemData});
+    const std::vector<ComboBox::Item> items = BoxItems(list);
     for (auto _ : state) {
         ComboBox box;
         box.SetSorted(true);

@@ -73,6 +73,37 @@ TEST(ComboBox, ASortedListPutsEachEntryInItsPlaceWithItsData) {
     EXPECT_EQ(unsorted.AddString("a"), 1);
 }
 
+TEST(ComboBox, AddingAllAtOnceSortsAsOneByOneAndKeepsDataAndIds) {
+    // Equal names but for case keep the order they came in.
+    const std::vector<ComboBox::Item> items{{"Paris", 1, "Europe/Paris"},
+                                            {"berlin", 2, {}},
+                                            {"Zagreb", 3, "Europe/Zagreb"},
+                                            {"Berlin", 4, "Europe/Berlin"},
+                                            {"athens", 5, "Europe/Athens"}};
+    ComboBox oneByOne;
+    oneByOne.SetSorted(true);
+    for (const auto& item : items) oneByOne.AddString(item.text, item.data);
+
+    ComboBox atOnce;
+    atOnce.SetSorted(true);
+    const std::vector<int> rows = atOnce.AddStrings(items);
+    ASSERT_EQ(atOnce.count(), oneByOne.count());
+    for (int i = 0; i < atOnce.count(); ++i) {
+        EXPECT_EQ(atOnce.itemText(i), oneByOne.itemText(i));
+        EXPECT_EQ(atOnce.itemData(i), oneByOne.itemData(i));
+    }
+    EXPECT_EQ(atOnce.itemText(1), "berlin");
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        EXPECT_EQ(atOnce.itemText(rows[i]), items[i].text);
+        EXPECT_EQ(atOnce.itemData(rows[i], ComboBox::kIdRole), items[i].id);
+    }
+
+    // Into a box that has entries already they go one by one, ids and all.
+    const std::vector<int> more = atOnce.AddStrings({{"Bern", 6, "Europe/Zurich"}});
+    EXPECT_EQ(atOnce.itemText(more[0]), "Bern");
+    EXPECT_EQ(atOnce.itemData(more[0], ComboBox::kIdRole).toString(), "Europe/Zurich");
+}
+
 TEST(DialogBuilder, DialogUnitsFollowTheFontsAverageLetterWidthAndHeight) {
     EXPECT_EQ(ToPixels({4, 8, 186, 95}, {6, 13}), QRect(6, 13, 279, 154));
     EXPECT_EQ(ToPixels({105, 10, 56, 12}, {7, 16}), QRect(184, 20, 98, 24));

@@ -5,10 +5,12 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QMenu>
+#include <QPaintEvent>
 #include <QSignalSpy>
 #include <QStyleHints>
 #include <QSystemTrayIcon>
 #include <QTest>
+#include <QWidget>
 
 #include <algorithm>
 #include <cmath>
@@ -516,6 +518,27 @@ TEST_F(TrayNotificationAreaTest, XEmbedIconsShowTheTextsByTheirPlaces) {
         QGuiApplication::processEvents();
         ASSERT_EQ(window.received.size(), 1u);
         EXPECT_EQ("tip " + std::to_string(window.received[0].id), layout.want[0]);
+    }
+}
+
+// Each time the tray host comes back, Qt docks the icons in windows of its own making,
+// new ones; those of the hosts before must not pile up in the area.
+TEST_F(TrayNotificationAreaTest, TrayRestartsLeaveNoDockedIconsBehind) {
+    StartXEmbed();
+    AddAll();
+    for (int restart = 0; restart < 20; ++restart) {
+        std::vector<std::unique_ptr<QWidget>> docked;
+        for (int i = 0; i < 3; ++i) {
+            auto widget = std::make_unique<QWidget>();
+            widget->setObjectName("QSystemTrayIconSys");
+            widget->resize(22, 22);
+            widget->winId();
+            QPaintEvent paint(widget->rect());
+            QCoreApplication::sendEvent(widget.get(), &paint);
+            docked.push_back(std::move(widget));
+        }
+        QGuiApplication::processEvents();
+        ASSERT_EQ(area->DockedIconsKnown(), 3u) << "restart " << restart;
     }
 }
 
