@@ -63,7 +63,7 @@ docked() {
 mkdir -p "$work/config/Korvanel" "$work/run"
 printf '[Defaults]\nDifference=-7\nShape=1\nZoneName=Far Away\n' >"$work/config/Korvanel/$name.conf"
 cp "$root/res/zones.dat" "$work/run/"
-(cd "$work/run" && exec env -u DBUS_SESSION_BUS_ADDRESS -u WAYLAND_DISPLAY \
+(cd "$work/run" && exec env -u WAYLAND_DISPLAY DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent/bus \
     QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME="$work/config" LC_ALL=en_US.UTF-8 TZ=UTC \
     "$program" >>"$work/program.log" 2>&1) &
 pid=$!

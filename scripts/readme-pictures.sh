@@ -97,8 +97,9 @@ start_program() {
     elif [[ -n $fake_time ]]; then
         echo "note: libfaketime is missing; the pictures show the real time" >&2
     fi
-    # No session bus unless given: Qt docks through XEmbed then, which trayer speaks.
-    (cd "$run" && exec env -u DBUS_SESSION_BUS_ADDRESS -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb \
+    # No session bus unless given (an address that cannot connect, so none is autolaunched):
+    # Qt docks through XEmbed then, which trayer speaks.
+    (cd "$run" && exec env -u WAYLAND_DISPLAY DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent/bus QT_QPA_PLATFORM=xcb \
         XDG_CONFIG_HOME="$config" XDG_RUNTIME_DIR="$work" LC_ALL=en_US.UTF-8 TZ=UTC "$@" \
         "${preload[@]}" "$program" >"$work/program-$shape.log" 2>&1) &
     pids+=($!)

@@ -47,6 +47,7 @@ zone_bytes_read() {
     (
         cd "$folder"
         env -i PATH=/usr/bin:/bin HOME="$home" XDG_CONFIG_HOME="$home/.config" LANG=C.UTF-8 \
+            DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent/bus \
             xvfb-run -a -s "-screen 0 640x480x24" \
             strace -f -y -e trace=read -o "$home/trace" timeout 4 velmora >/dev/null 2>&1
     ) || true
