@@ -191,11 +191,14 @@ cp "$root/res/zones.dat" "$work/run/"
 labels=() commands=()
 add_velmora() {
     local label=$1 binary=$2 shape=$3 config=$work/config-${#labels[@]}
-    mkdir -p "$config/Korvanel"
+    mkdir -p "$config/Korvanel" "$config/runtime"
+    chmod 700 "$config/runtime"
     printf '[Defaults]\nDifference=-7\nShape=%s\nZoneName=Far Away\n' "$shape" \
         >"$config/Korvanel/$(basename "$binary").conf"
     labels+=("$label")
-    commands+=("env XDG_CONFIG_HOME=$config $binary")
+    # A runtime folder each: velmora runs once per user and display, and the shapes run
+    # side by side.
+    commands+=("env XDG_CONFIG_HOME=$config XDG_RUNTIME_DIR=$config/runtime $binary")
 }
 add_velmora "velmora LED" "$program" 1
 add_velmora "velmora Standard" "$program" 0
