@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <cstdio>
+#include <utility>
 
 #include "app/Settings.h"
 #include "clock/Difference.h"
@@ -35,9 +36,6 @@ bool InRange(int difference) {
 
 CClockDlg::CClockDlg(const ClockDlgServices& services, QWidget* pParent)
     : QDialog(pParent), m_services(services) {
-    BuildDialog(*this, Dialog102());
-    ConnectCommands();
-
     const ClockSettings stored = ReadClockSettings(m_services.settings);
     m_nDifference = InRange(stored.difference) ? stored.difference : 0;
     if (!InRange(stored.difference)) m_storedOutOfRange = stored.difference;
@@ -45,11 +43,8 @@ CClockDlg::CClockDlg(const ClockDlgServices& services, QWidget* pParent)
     m_strZoneName = stored.zoneName;
     m_strZoneId = stored.zoneId;
     ApplyStoredZone();
-    ConnectZoneEdits();
     m_nInk = ReadInkSetting(m_services.settings);
     CreateIconMenu();
-
-    m_hIcon = LoadIconResource(kIdrMainFrame, kWindowIconSize);
     CreateIconSet();
 }
 
@@ -78,13 +73,32 @@ int CClockDlg::DoModal() {
     }
     // The run may have been ended already, from a box that OnInitDialog showed.
     if (m_bEnded) return m_nResult;
-    show();
+    if (HasControls()) {
+        show();
+    } else if (!m_bTrayPresent) {
+        AwaitTray();
+    }
     QEventLoop loop;
     m_pLoop = &loop;
     loop.exec();
     m_pLoop = nullptr;
     hide();
     return m_nResult;
+}
+
+bool CClockDlg::ShowsAtStart() const {
+    return (m_nDifference == 0 && m_strZoneId.empty()) || m_storedOutOfRange.has_value();
+}
+
+void CClockDlg::AwaitTray() {
+    // The desktop's tray may answer over D-Bus, or a panel's second protocol be awaited;
+    // showing the window meanwhile would only flash it.
+    m_pTrayWait = new QTimer(this);
+    m_pTrayWait->setSingleShot(true);
+    connect(m_pTrayWait, &QTimer::timeout, this, [this] {
+        if (!m_bTrayPresent) ShowWindow();
+    });
+    m_pTrayWait->start(kTraySearchMs);
 }
 
 void CClockDlg::EndDialog(int nResult) {
@@ -104,8 +118,7 @@ QLineEdit* CClockDlg::DifferenceEdit() const {
 
 bool CClockDlg::DoDataExchange(bool bSaveAndValidate) {
     using namespace dialog102;
-    if (!m_cbZone) m_cbZone = DialogItemAs<QComboBox>(*this, kZone);
-    if (!m_spinDifference) m_spinDifference = DialogItemAs<UpDownControl>(*this, kDifferenceSpin);
+    if (!HasControls()) return true;
 
     if (!bSaveAndValidate) {
         DifferenceEdit()->setText(QString::number(m_storedOutOfRange.value_or(m_nDifference)));
@@ -137,18 +150,36 @@ void CClockDlg::FailExchange(const std::string& message) {
 }
 
 bool CClockDlg::OnInitDialog() {
+    // Before the zone list, so a list that cannot be read leaves the clock running.
+    StartClock();
+    m_bStarted = true;
+    CheckZoneFile();
+    if (!ShowsAtStart() || m_bEnded) return false;
+    CreateControls();
+    m_bFirstPaint = true;
+    return true;
+}
+
+void CClockDlg::CreateControls() {
+    if (HasControls()) return;
+    BuildDialog(*this, Dialog102());
+    m_cbZone = DialogItemAs<QComboBox>(*this, dialog102::kZone);
+    m_spinDifference = DialogItemAs<UpDownControl>(*this, dialog102::kDifferenceSpin);
+    ConnectCommands();
+    ConnectZoneEdits();
     UpdateData(false);
     AddAutostartItem(*m_pSystemMenu, Autostart::ForThisProgram(), [this](const QString& error) {
         m_services.messageBoxes.Show(this, MessageIcon::Warning, error);
     });
     AppendAboutItem();
-    setWindowIcon(m_hIcon);
-    // Before the zone list, so a list that cannot be read leaves the clock running.
-    StartClock();
+    setWindowIcon(LoadIconResource(kIdrMainFrame, kWindowIconSize));
     m_spinDifference->SetRange(Difference::kMin, Difference::kMax);
-    m_bFirstPaint = true;
     FillZoneList();
-    return true;
+    // What the window says was decided before it existed.
+    const std::string line = std::exchange(m_strZoneLine, {});
+    SetZoneLine(line);
+    SetTrayPresent(m_bTrayPresent);
+    if (QWidget* first = FirstTabStop(*this, Dialog102())) first->setFocus(Qt::TabFocusReason);
 }
 
 void CClockDlg::paintEvent(QPaintEvent* event) {
@@ -158,17 +189,10 @@ void CClockDlg::paintEvent(QPaintEvent* event) {
 
 void CClockDlg::OnPaint() {
     // Hidden from the event loop, not from inside the paint; without a tray the window
-    // is the only way back in. A tray still being looked for at the start (the desktop
-    // answers over D-Bus, or a panel's second protocol is awaited) may hide it shortly.
-    // A zone chosen by name is a setting too, even one level with local time.
-    if (m_bFirstPaint && (m_nDifference != 0 || !m_strZoneId.empty())) {
-        if (m_bTrayPresent) {
-            QMetaObject::invokeMethod(this, &QWidget::hide, Qt::QueuedConnection);
-        } else {
-            m_bHideWhenTray = true;
-            QTimer::singleShot(kTraySearchMs, this, [this] { m_bHideWhenTray = false; });
-        }
-    }
+    // is the only way back in. A zone chosen by name is a setting too, even one level with
+    // local time.
+    if (m_bFirstPaint && (m_nDifference != 0 || !m_strZoneId.empty()) && m_bTrayPresent)
+        QMetaObject::invokeMethod(this, &QWidget::hide, Qt::QueuedConnection);
     m_bFirstPaint = false;
 }
 
@@ -237,9 +261,11 @@ void CClockDlg::SaveSettings() {
 }
 
 void CClockDlg::SaveSettingsQuietly() {
-    if (m_cbZone == nullptr) return;  // never initialised: nothing is in force but the store
+    if (!m_bStarted) return;  // nothing is in force but the store
     ShowZone(m_services.clock.Now());
-    const DifferenceEntry entry = CheckDifferenceText(DifferenceEdit()->text().toStdString());
+    const DifferenceEntry entry = HasControls()
+                                      ? CheckDifferenceText(DifferenceEdit()->text().toStdString())
+                                      : DifferenceEntry{};
     if (entry.value) {
         m_nDifference = *entry.value;
         m_nShape = CheckedRadioIndex(*this, dialog102::kShapeStandard);
@@ -249,7 +275,7 @@ void CClockDlg::SaveSettingsQuietly() {
 }
 
 std::string CClockDlg::WriteSettingsInForce() {
-    m_strZoneName = m_cbZone->currentText().toStdString();
+    if (HasControls()) m_strZoneName = m_cbZone->currentText().toStdString();
     const KeyedStore::WriteResult result = WriteClockSettings(
         m_services.settings, {m_nDifference, m_nShape, m_strZoneName, m_strZoneId});
     if (!result.ok) return SaveFailureMessage(m_services.settings.Location(), result.reason);

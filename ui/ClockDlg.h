@@ -19,6 +19,7 @@ class QEventLoop;
 class QLabel;
 class QLineEdit;
 class QMenu;
+class QTimer;
 class SystemMenu;
 class UpDownControl;
 
@@ -32,18 +33,21 @@ public:
     static constexpr unsigned kMinuteIconId = 102;
     static constexpr unsigned kAmPmIconId = 104;
 
-    // Reads the settings; the window is built but stays hidden until DoModal.
+    // Reads the settings and makes the icon menu. The window's controls are made when the
+    // window is first shown: a clock that starts hidden never makes them.
     explicit CClockDlg(const ClockDlgServices& services, QWidget* pParent = nullptr);
     ~CClockDlg() override;
 
-    // Initialises and shows the window, then runs until EndDialog and returns its result.
-    // Hiding the window does not end the run.
+    // Starts the clock, shows the window when the start calls for it, then runs until
+    // EndDialog and returns its result. Hiding the window does not end the run.
     int DoModal();
     void EndDialog(int nResult);
 
     // false: members into the controls. true: controls into the members, validated; a
-    // refused entry is reported, the exchange stops there and the result is false.
+    // refused entry is reported, the exchange stops there and the result is false. Before
+    // the controls exist the members are all there is: nothing to exchange.
     bool UpdateData(bool bSaveAndValidate = true);
+    bool HasControls() const { return m_cbZone != nullptr; }
 
     void HandleMessage(unsigned message, std::uintptr_t wParam, std::intptr_t lParam) override;
 
@@ -98,8 +102,11 @@ signals:
 
 protected:
     bool DoDataExchange(bool bSaveAndValidate);
-    // True: the first control with a tab stop gets the focus.
+    // Starts the clock, checks zones.dat and makes the controls when the window is to be
+    // shown at once. True: the controls exist, the first with a tab stop has the focus.
     bool OnInitDialog();
+    // Makes the window's controls from the settings in force, once.
+    void CreateControls();
     void OnPaint();
 
     void paintEvent(QPaintEvent* event) override;
@@ -115,10 +122,17 @@ private:
     // empty when all went well.
     std::string WriteSettingsInForce();
     void ConnectCommands();
+    // Whether the window shows at the start: at the first start and while a stored
+    // difference must still be reported.
+    bool ShowsAtStart() const;
+    // A start with stored settings waits this long for a tray before the window shows.
+    void AwaitTray();
     // Reports a refused entry and puts the user back into the difference box.
     void FailExchange(const std::string& message);
     QLineEdit* DifferenceEdit() const;
-    // Reads zones.dat into the zone box and selects the saved zone.
+    // Reads zones.dat and reports what keeps it from being read; the lines wait for the box.
+    void CheckZoneFile();
+    // Puts the lines read into the zone box, selects the saved zone and lets the lines go.
     void FillZoneList();
     void AppendAboutItem();
     void CreateIconMenu();
@@ -149,7 +163,6 @@ private:
     std::unique_ptr<CNotifyIcon> m_pHourIcon;
     std::unique_ptr<CNotifyIcon> m_pMinuteIcon;
     std::unique_ptr<CNotifyIcon> m_pAmPmIcon;
-    QIcon m_hIcon;
     bool m_bTwelveHour = false;
 
     ClockDlgServices m_services;
@@ -168,14 +181,16 @@ private:
     // know it; empty in whole-hour mode. m_pZone holds its rules while they are in force.
     std::string m_strZoneId;
     std::unique_ptr<ZoneRules> m_pZone;
-    std::string m_strZoneLine;  // the line's whole text, as last set
+    std::string m_strZoneLine;    // the line's whole text, as last set
+    ZoneFileContents m_zoneFile;  // read at the start, until the zone box takes it
     QMenu* m_pIconMenu = nullptr;
     QAction* m_pExitAction = nullptr;
     QActionGroup* m_pInkGroup = nullptr;
     int m_nInk = 0;
     bool m_bTrayPresent = true;
-    // The first paint would have hidden the window but no tray was known yet.
-    bool m_bHideWhenTray = false;
+    bool m_bStarted = false;  // the clock runs: the settings in force are worth saving
+    // Stored settings and no tray known yet: the window shows when none comes in time.
+    QTimer* m_pTrayWait = nullptr;
     QLabel* m_pNoTrayLine = nullptr;
     int m_nBaseHeight = 0;
 };

@@ -73,6 +73,7 @@ void CClockDlg::SetZoneLine(const std::string& text) {
     // Every tick comes here; the line changes only with an offset.
     if (text == m_strZoneLine) return;
     m_strZoneLine = text;
+    if (!HasControls()) return;
     auto* line = DialogItemAs<QLabel>(*this, dialog102::kZoneLine);
     const QString full = QString::fromStdString(text);
     // A long zone name gives way in the middle; the whole line is the label's tooltip.

@@ -61,6 +61,7 @@ void CClockDlg::OnInkChoice(int ink) {
 }
 
 void CClockDlg::ShowWindow() {
+    CreateControls();
     show();
     raise();
     activateWindow();
@@ -68,6 +69,8 @@ void CClockDlg::ShowWindow() {
 
 void CClockDlg::SetTrayPresent(bool present) {
     m_bTrayPresent = present;
+    if (present && m_pTrayWait != nullptr) m_pTrayWait->stop();
+    if (!HasControls()) return;
     if (m_pNoTrayLine == nullptr) {
         m_nBaseHeight = height();
         m_pNoTrayLine = new QLabel(
@@ -82,8 +85,4 @@ void CClockDlg::SetTrayPresent(bool present) {
     setFixedSize(std::max(width(), present ? width() : m_pNoTrayLine->sizeHint().width() + 16),
                  grown);
     m_pNoTrayLine->setFixedWidth(width() - 16);
-    if (present && m_bHideWhenTray) {
-        m_bHideWhenTray = false;
-        hide();
-    }
 }

@@ -10,10 +10,19 @@
 #include "ui/ClockDlg.h"
 #include "ui/ZoneList.h"
 
+void CClockDlg::CheckZoneFile() {
+    m_zoneFile = m_services.readZoneFile();
+    if (!m_zoneFile.message.empty()) {
+        m_services.messageBoxes.Show(this, MessageIcon::Stop,
+                                     QString::fromStdString(m_zoneFile.message));
+    }
+}
+
 void CClockDlg::FillZoneList() {
     auto* zones = DialogItemAs<ComboBox>(*this, dialog102::kZone);
-    const ZoneFileContents file = m_services.readZoneFile();
-    const ZoneList list = BuildZoneList(file, m_strZoneName, m_nDifference, m_strZoneId);
+    const ZoneList list = BuildZoneList(m_zoneFile, m_strZoneName, m_nDifference, m_strZoneId);
+    // The box has its own copy now.
+    m_zoneFile = {};
 
     // Each entry keeps the tz name of its zone as its id; it goes in with the entry, as one
     // set afterwards would cost a search for the entry's row.
@@ -27,10 +36,6 @@ void CClockDlg::FillZoneList() {
     // The box selected its first entry by itself; the saved zone is always among the entries.
     // setCurrentIndex is no choice of the user's, so the stored difference stays.
     zones->setCurrentIndex(list.selected ? rows[*list.selected] : -1);
-
-    if (!file.message.empty()) {
-        m_services.messageBoxes.Show(this, MessageIcon::Stop, QString::fromStdString(file.message));
-    }
 }
 
 void CClockDlg::OnSelChangeZone() {

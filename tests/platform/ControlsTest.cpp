@@ -86,7 +86,11 @@ TEST(ComboBox, AddingAllAtOnceSortsAsOneByOneAndKeepsDataAndIds) {
 
     ComboBox atOnce;
     atOnce.SetSorted(true);
+    int insertions = 0;
+    QObject::connect(atOnce.model(), &QAbstractItemModel::rowsInserted,
+                     [&insertions] { ++insertions; });
     const std::vector<int> rows = atOnce.AddStrings(items);
+    EXPECT_EQ(insertions, 1) << "inserted one by one, a long list costs n squared";
     ASSERT_EQ(atOnce.count(), oneByOne.count());
     for (int i = 0; i < atOnce.count(); ++i) {
         EXPECT_EQ(atOnce.itemText(i), oneByOne.itemText(i));

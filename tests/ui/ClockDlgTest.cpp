@@ -23,8 +23,11 @@ const QString kRange = "Please enter an integer between -12 and 12.";
 class ClockDlgTest : public ::testing::Test {
 protected:
     // Lets the window be shown and painted the first time, and what that paint posts run.
+    // A window that starts hidden has no controls to paint.
     static void FirstPaint(CClockDlg& dlg) {
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+        if (dlg.HasControls()) {
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+        }
         QTest::qWait(50);
     }
 
@@ -69,6 +72,7 @@ TEST_F(ClockDlgTest, AStoredDifferenceStartsHiddenUntilTheHourOrMinuteIconIsDoub
     RunModal(dlg, [&] {
         FirstPaint(dlg);
         EXPECT_FALSE(dlg.isVisible());
+        EXPECT_FALSE(dlg.HasControls()) << "a clock that starts hidden makes no window";
         // Nothing but a double-click on the hour or the minute icon opens the window.
         DoubleClickIcon(dlg, CClockDlg::kAmPmIconId);
         dlg.HandleMessage(msg::kUser, CClockDlg::kMinuteIconId, msg::kLButtonDown);
@@ -108,10 +112,9 @@ TEST_F(ClockDlgTest, OkAndEnterHideTheWindowThenSaveAndTheProgramRunsOn) {
             services.store.log.clear();
             confirm(dlg);
             EXPECT_FALSE(dlg.isVisible());
-            EXPECT_EQ(
-                services.store.log,
-                (std::vector<std::string>{"write Difference", "write ZoneName", "write Shape",
-                                          "write ZoneId", "write ZoneIdFor"}));
+            EXPECT_EQ(services.store.log,
+                      (std::vector<std::string>{"write Difference", "write ZoneName", "write Shape",
+                                                "write ZoneId", "write ZoneIdFor"}));
             EXPECT_EQ(services.store.Get("Difference"), "3");
             EXPECT_EQ(services.store.Get("ZoneName"), "Far Away");
             EXPECT_EQ(services.store.Get("Shape"), "1");
@@ -271,21 +274,20 @@ public:
 TEST_F(ClockDlgTest, AHiddenWindowHoldsNoFocusAndGetsItBackWhenShown) {
     fakes.store.Set("Difference", "-5");
     CClockDlg dlg(fakes.Services());
-    FocusEvents editFocus(Edit(dlg));
-    const auto expectNoFocus = [&] {
-        EXPECT_EQ(dlg.focusWidget(), nullptr);
-        EXPECT_FALSE(Edit(dlg)->hasFocus());
-        EXPECT_EQ(editFocus.last, QEvent::FocusOut);
-    };
-    const auto expectFocusBackWith = [&](const QString& text) {
-        EXPECT_EQ(dlg.focusWidget(), Edit(dlg));
-        EXPECT_EQ(Edit(dlg)->selectedText(), text);
-    };
     RunModal(dlg, [&] {
         FirstPaint(dlg);
         ASSERT_FALSE(dlg.isVisible());
-        expectNoFocus();
         DoubleClickIcon(dlg, CClockDlg::kMinuteIconId);
+        FocusEvents editFocus(Edit(dlg));
+        const auto expectNoFocus = [&] {
+            EXPECT_EQ(dlg.focusWidget(), nullptr);
+            EXPECT_FALSE(Edit(dlg)->hasFocus());
+            EXPECT_EQ(editFocus.last, QEvent::FocusOut);
+        };
+        const auto expectFocusBackWith = [&](const QString& text) {
+            EXPECT_EQ(dlg.focusWidget(), Edit(dlg));
+            EXPECT_EQ(Edit(dlg)->selectedText(), text);
+        };
         expectFocusBackWith("-5");
 
         Edit(dlg)->setText("3");

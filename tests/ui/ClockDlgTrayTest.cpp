@@ -18,8 +18,11 @@ namespace {
 
 class ClockDlgTrayTest : public ::testing::Test {
 protected:
+    // A window that starts hidden has no controls to paint.
     static void FirstPaint(CClockDlg& dlg) {
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+        if (dlg.HasControls()) {
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+        }
         QTest::qWait(50);
     }
     static QAction* Item(const CClockDlg& dlg, const QString& text) {
@@ -103,15 +106,17 @@ TEST_F(ClockDlgTrayTest, TheInkChoiceIsSavedAtOnceAndAnnounced) {
     EXPECT_TRUE(Item(reopened, "Dark digits")->isChecked());
 }
 
-// Without a tray nothing else leads to the window: neither the first paint nor OK hides
-// it, and it says why. A tray found moments after the start still hides it as usual.
+// Without a tray nothing else leads to the window: it shows once no tray has come in the
+// time a desktop takes to offer one, OK does not hide it, and it says why. A tray found in
+// that time leaves the clock hidden, without a window ever made.
 TEST_F(ClockDlgTrayTest, WithoutATrayTheWindowStaysAndSaysSo) {
     fakes.store.Set("Difference", "4");
     CClockDlg dlg(fakes.Services());
     dlg.SetTrayPresent(false);
     RunModal(dlg, [&] {
         FirstPaint(dlg);
-        EXPECT_TRUE(dlg.isVisible());
+        EXPECT_FALSE(dlg.isVisible()) << "shown before the tray had its time";
+        ASSERT_TRUE(QTest::qWaitFor([&] { return dlg.isVisible(); }, 5000));
         ASSERT_NE(NoTrayLine(dlg), nullptr);
         EXPECT_TRUE(NoTrayLine(dlg)->isVisible());
         EXPECT_EQ(NoTrayLine(dlg)->text(),
@@ -134,9 +139,10 @@ TEST_F(ClockDlgTrayTest, WithoutATrayTheWindowStaysAndSaysSo) {
     starting.SetTrayPresent(false);
     RunModal(starting, [&] {
         FirstPaint(starting);
-        EXPECT_TRUE(starting.isVisible());
         starting.SetTrayPresent(true);
-        EXPECT_FALSE(starting.isVisible()) << "a tray found at the start hides it as usual";
+        QTest::qWait(3500);
+        EXPECT_FALSE(starting.isVisible()) << "a tray found at the start leaves it hidden";
+        EXPECT_FALSE(starting.HasControls());
         starting.EndDialog(0);
     });
 }

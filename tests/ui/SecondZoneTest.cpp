@@ -23,15 +23,17 @@ constexpr std::int64_t kBerlinWinterTime = 1792890000;  // 2026-10-25 01:00:00 U
 class TestDlg : public CClockDlg {
 public:
     using CClockDlg::CClockDlg;
+    using CClockDlg::CreateControls;
     using CClockDlg::OnInitDialog;
 };
 
 class SecondZoneTest : public ::testing::Test {
 protected:
-    // The window initialised as at start, without its modal run.
+    // The window started as at start and its controls made, without its modal run.
     std::unique_ptr<TestDlg> Start() {
         auto dlg = std::make_unique<TestDlg>(fakes.Services());
         dlg->OnInitDialog();
+        dlg->CreateControls();
         return dlg;
     }
     // One tick; the tooltip it gave the icons.
