@@ -5,26 +5,56 @@
 #include <QListView>
 #include <QStandardItemModel>
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <numeric>
+#include <string>
+#include <string_view>
 
 namespace {
 
-// The items' numbers in the box's order: by collation key of the case-folded text, equal
-// keys in the items' order.
-std::vector<std::size_t> CollatedOrder(const QCollator& collator,
-                                       const std::vector<ComboBox::Item>& items) {
-    // Each key travels with its item's number, so that a comparison reads the two keys and
-    // nothing else.
+// Appends text's collation key to keys: the C library's key of the case-folded text, so that
+// keys compared byte by byte order texts as strcoll does, case ignored. The C library's
+// collation follows LC_COLLATE as Qt's does the locale, but keeps ICU (2 MB) out of memory.
+void AppendSortKey(const QString& text, std::string& keys) {
+    const QByteArray folded = text.toCaseFolded().toUtf8();
+    const std::size_t at = keys.size();
+    // Keys run to about seven bytes a letter; a longer one costs a second call.
+    std::size_t room = 8 * static_cast<std::size_t>(folded.size()) + 16;
+    for (;;) {
+        keys.resize(at + room);
+        const std::size_t length = std::strxfrm(keys.data() + at, folded.constData(), room);
+        if (length < room) {
+            keys.resize(at + length);
+            return;
+        }
+        room = length + 1;
+    }
+}
+
+// The items' numbers in the box's order: by collation key, equal keys in the items' order.
+std::vector<std::size_t> CollatedOrder(const std::vector<ComboBox::Item>& items) {
+    // The keys lie end to end in one buffer; each record carries where its key is, so that a
+    // comparison reads the two keys and nothing else.
+    std::string keys;
     struct Keyed {
-        QCollatorSortKey key;
-        std::size_t item;
+        std::size_t offset;
+        std::uint32_t length;
+        std::uint32_t item;
     };
     std::vector<Keyed> keyed;
     keyed.reserve(items.size());
-    for (std::size_t i = 0; i < items.size(); ++i)
-        keyed.push_back({collator.sortKey(items[i].text.toCaseFolded()), i});
-    std::stable_sort(keyed.begin(), keyed.end(),
-                     [](const Keyed& a, const Keyed& b) { return a.key.compare(b.key) < 0; });
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const std::size_t offset = keys.size();
+        AppendSortKey(items[i].text, keys);
+        keyed.push_back({offset, static_cast<std::uint32_t>(keys.size() - offset),
+                         static_cast<std::uint32_t>(i)});
+    }
+    const char* base = keys.data();
+    std::stable_sort(keyed.begin(), keyed.end(), [base](const Keyed& a, const Keyed& b) {
+        return std::string_view(base + a.offset, a.length) <
+               std::string_view(base + b.offset, b.length);
+    });
     std::vector<std::size_t> order;
     order.reserve(items.size());
     for (const Keyed& entry : keyed) order.push_back(entry.item);
@@ -52,13 +82,20 @@ void ComboBox::SetDropDown(bool dropDown) {
 int ComboBox::AddString(const QString& text, const QVariant& data) {
     int index = count();
     if (sorted_) {
-        // Equal texts keep the order they came in: the new entry goes after them.
-        const QString key = text.toCaseFolded();
+        // Equal texts keep the order they came in: the new entry goes after them. The keys are
+        // AddStrings' own, so that both put entries in the same order.
+        std::string keys;
+        AppendSortKey(text, keys);
+        const std::size_t keyLength = keys.size();
         int low = 0;
         int high = count();
         while (low < high) {
             const int middle = low + (high - low) / 2;
-            if (collator_.compare(itemText(middle).toCaseFolded(), key) <= 0)
+            keys.resize(keyLength);
+            AppendSortKey(itemText(middle), keys);
+            const std::string_view key(keys.data(), keyLength);
+            const std::string_view other(keys.data() + keyLength, keys.size() - keyLength);
+            if (other <= key)
                 low = middle + 1;
             else
                 high = middle;
@@ -88,7 +125,7 @@ std::vector<int> ComboBox::AddStrings(const std::vector<Item>& items) {
 
     std::vector<std::size_t> order(items.size());
     std::iota(order.begin(), order.end(), std::size_t{0});
-    if (sorted_) order = CollatedOrder(collator_, items);
+    if (sorted_) order = CollatedOrder(items);
     QList<QStandardItem*> rows;
     rows.reserve(static_cast<qsizetype>(items.size()));
     indices.resize(items.size());
