@@ -13,19 +13,18 @@
 
 namespace {
 
-// Appends text's collation key to keys: the C library's key of the case-folded text, so that
-// keys compared byte by byte order texts as strcoll does, case ignored. The C library's
-// collation follows LC_COLLATE as Qt's does the locale, but keeps ICU (2 MB) out of memory.
-void AppendSortKey(const QString& text, std::string& keys) {
+// Sets key to text's collation key: the C library's key of the case-folded text, so that keys
+// compared byte by byte order texts as strcoll does, case ignored. The C library's collation
+// follows LC_COLLATE as Qt's does the locale, but keeps ICU (2 MB) out of memory.
+void SortKey(const QString& text, std::string& key) {
     const QByteArray folded = text.toCaseFolded().toUtf8();
-    const std::size_t at = keys.size();
     // Keys run to about seven bytes a letter; a longer one costs a second call.
     std::size_t room = 8 * static_cast<std::size_t>(folded.size()) + 16;
     for (;;) {
-        keys.resize(at + room);
-        const std::size_t length = std::strxfrm(keys.data() + at, folded.constData(), room);
+        key.resize(room);
+        const std::size_t length = std::strxfrm(key.data(), folded.constData(), room);
         if (length < room) {
-            keys.resize(at + length);
+            key.resize(length);
             return;
         }
         room = length + 1;
@@ -34,9 +33,12 @@ void AppendSortKey(const QString& text, std::string& keys) {
 
 // The items' numbers in the box's order: by collation key, equal keys in the items' order.
 std::vector<std::size_t> CollatedOrder(const std::vector<ComboBox::Item>& items) {
-    // The keys lie end to end in one buffer; each record carries where its key is, so that a
-    // comparison reads the two keys and nothing else.
-    std::string keys;
+    // A key's part before its first byte 1 orders it as the whole key does against every key
+    // whose part differs, as keys hold no byte 0. glibc's keys hold their levels one after the
+    // other, each ended by a byte 1, so that part is the letters' level, a sixth of the key.
+    // The sort reads only these parts, end to end in one buffer small enough for the cache;
+    // runs of equal parts (the same letters) are then ordered by their whole keys.
+    std::string heads;
     struct Keyed {
         std::size_t offset;
         std::uint32_t length;
@@ -44,17 +46,39 @@ std::vector<std::size_t> CollatedOrder(const std::vector<ComboBox::Item>& items)
     };
     std::vector<Keyed> keyed;
     keyed.reserve(items.size());
+    std::string key;
     for (std::size_t i = 0; i < items.size(); ++i) {
-        const std::size_t offset = keys.size();
-        AppendSortKey(items[i].text, keys);
-        keyed.push_back({offset, static_cast<std::uint32_t>(keys.size() - offset),
-                         static_cast<std::uint32_t>(i)});
+        SortKey(items[i].text, key);
+        const std::size_t length = std::min(key.find('\1'), key.size());
+        keyed.push_back(
+            {heads.size(), static_cast<std::uint32_t>(length), static_cast<std::uint32_t>(i)});
+        heads.append(key, 0, length);
     }
-    const char* base = keys.data();
-    std::stable_sort(keyed.begin(), keyed.end(), [base](const Keyed& a, const Keyed& b) {
-        return std::string_view(base + a.offset, a.length) <
-               std::string_view(base + b.offset, b.length);
-    });
+    const auto head = [&heads](const Keyed& entry) {
+        return std::string_view(heads.data() + entry.offset, entry.length);
+    };
+    std::stable_sort(keyed.begin(), keyed.end(),
+                     [&head](const Keyed& a, const Keyed& b) { return head(a) < head(b); });
+
+    std::vector<std::string> wholeKeys;
+    for (auto first = keyed.begin(); first != keyed.end();) {
+        const auto last = std::find_if(first + 1, keyed.end(), [&](const Keyed& entry) {
+            return head(entry) != head(*first);
+        });
+        if (last - first > 1) {
+            wholeKeys.resize(static_cast<std::size_t>(last - first));
+            for (auto entry = first; entry != last; ++entry) {
+                auto& whole = wholeKeys[static_cast<std::size_t>(entry - first)];
+                SortKey(items[entry->item].text, whole);
+                // The record's place in the run, to find its key while the run moves.
+                entry->offset = static_cast<std::size_t>(entry - first);
+            }
+            std::stable_sort(first, last, [&wholeKeys](const Keyed& a, const Keyed& b) {
+                return wholeKeys[a.offset] < wholeKeys[b.offset];
+            });
+        }
+        first = last;
+    }
     std::vector<std::size_t> order;
     order.reserve(items.size());
     for (const Keyed& entry : keyed) order.push_back(entry.item);
@@ -84,17 +108,14 @@ int ComboBox::AddString(const QString& text, const QVariant& data) {
     if (sorted_) {
         // Equal texts keep the order they came in: the new entry goes after them. The keys are
         // AddStrings' own, so that both put entries in the same order.
-        std::string keys;
-        AppendSortKey(text, keys);
-        const std::size_t keyLength = keys.size();
+        std::string key;
+        SortKey(text, key);
+        std::string other;
         int low = 0;
         int high = count();
         while (low < high) {
             const int middle = low + (high - low) / 2;
-            keys.resize(keyLength);
-            AppendSortKey(itemText(middle), keys);
-            const std::string_view key(keys.data(), keyLength);
-            const std::string_view other(keys.data() + keyLength, keys.size() - keyLength);
+            SortKey(itemText(middle), other);
             if (other <= key)
                 low = middle + 1;
             else
