@@ -5,26 +5,80 @@
 #include <QListView>
 #include <QStandardItemModel>
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <numeric>
+#include <string>
+#include <string_view>
 
 namespace {
 
-// The items' numbers in the box's order: by collation key of the case-folded text, equal
-// keys in the items' order.
-std::vector<std::size_t> CollatedOrder(const QCollator& collator,
-                                       const std::vector<ComboBox::Item>& items) {
-    // Each key travels with its item's number, so that a comparison reads the two keys and
-    // nothing else.
+// Sets key to text's collation key: the C library's key of the case-folded text, so that keys
+// compared byte by byte order texts as strcoll does, case ignored. The C library's collation
+// follows LC_COLLATE as Qt's does the locale, but keeps ICU (2 MB) out of memory.
+void SortKey(const QString& text, std::string& key) {
+    const QByteArray folded = text.toCaseFolded().toUtf8();
+    // Keys run to about seven bytes a letter; a longer one costs a second call.
+    std::size_t room = 8 * static_cast<std::size_t>(folded.size()) + 16;
+    for (;;) {
+        key.resize(room);
+        const std::size_t length = std::strxfrm(key.data(), folded.constData(), room);
+        if (length < room) {
+            key.resize(length);
+            return;
+        }
+        room = length + 1;
+    }
+}
+
+// The items' numbers in the box's order: by collation key, equal keys in the items' order.
+std::vector<std::size_t> CollatedOrder(const std::vector<ComboBox::Item>& items) {
+    // A key's part before its first byte 1 orders it as the whole key does against every key
+    // whose part differs, as keys hold no byte 0. glibc's keys hold their levels one after the
+    // other, each ended by a byte 1, so that part is the letters' level, a sixth of the key.
+    // The sort reads only these parts, end to end in one buffer small enough for the cache;
+    // runs of equal parts (the same letters) are then ordered by their whole keys.
+    std::string heads;
     struct Keyed {
-        QCollatorSortKey key;
-        std::size_t item;
+        std::size_t offset;
+        std::uint32_t length;
+        std::uint32_t item;
     };
     std::vector<Keyed> keyed;
     keyed.reserve(items.size());
-    for (std::size_t i = 0; i < items.size(); ++i)
-        keyed.push_back({collator.sortKey(items[i].text.toCaseFolded()), i});
+    std::string key;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        SortKey(items[i].text, key);
+        const std::size_t length = std::min(key.find('\1'), key.size());
+        keyed.push_back(
+            {heads.size(), static_cast<std::uint32_t>(length), static_cast<std::uint32_t>(i)});
+        heads.append(key, 0, length);
+    }
+    const auto head = [&heads](const Keyed& entry) {
+        return std::string_view(heads.data() + entry.offset, entry.length);
+    };
     std::stable_sort(keyed.begin(), keyed.end(),
-                     [](const Keyed& a, const Keyed& b) { return a.key.compare(b.key) < 0; });
+                     [&head](const Keyed& a, const Keyed& b) { return head(a) < head(b); });
+
+    std::vector<std::string> wholeKeys;
+    for (auto first = keyed.begin(); first != keyed.end();) {
+        const auto last = std::find_if(first + 1, keyed.end(), [&](const Keyed& entry) {
+            return head(entry) != head(*first);
+        });
+        if (last - first > 1) {
+            wholeKeys.resize(static_cast<std::size_t>(last - first));
+            for (auto entry = first; entry != last; ++entry) {
+                auto& whole = wholeKeys[static_cast<std::size_t>(entry - first)];
+                SortKey(items[entry->item].text, whole);
+                // The record's place in the run, to find its key while the run moves.
+                entry->offset = static_cast<std::size_t>(entry - first);
+            }
+            std::stable_sort(first, last, [&wholeKeys](const Keyed& a, const Keyed& b) {
+                return wholeKeys[a.offset] < wholeKeys[b.offset];
+            });
+        }
+        first = last;
+    }
     std::vector<std::size_t> order;
     order.reserve(items.size());
     for (const Keyed& entry : keyed) order.push_back(entry.item);
@@ -52,13 +106,17 @@ void ComboBox::SetDropDown(bool dropDown) {
 int ComboBox::AddString(const QString& text, const QVariant& data) {
     int index = count();
     if (sorted_) {
-        // Equal texts keep the order they came in: the new entry goes after them.
-        const QString key = text.toCaseFolded();
+        // Equal texts keep the order they came in: the new entry goes after them. The keys are
+        // AddStrings' own, so that both put entries in the same order.
+        std::string key;
+        SortKey(text, key);
+        std::string other;
         int low = 0;
         int high = count();
         while (low < high) {
             const int middle = low + (high - low) / 2;
-            if (collator_.compare(itemText(middle).toCaseFolded(), key) <= 0)
+            SortKey(itemText(middle), other);
+            if (other <= key)
                 low = middle + 1;
             else
                 high = middle;
@@ -88,7 +146,7 @@ std::vector<int> ComboBox::AddStrings(const std::vector<Item>& items) {
 
     std::vector<std::size_t> order(items.size());
     std::iota(order.begin(), order.end(), std::size_t{0});
-    if (sorted_) order = CollatedOrder(collator_, items);
+    if (sorted_) order = CollatedOrder(items);
     QList<QStandardItem*> rows;
     rows.reserve(static_cast<qsizetype>(items.size()));
     indices.resize(items.size());

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <QCollator>
 #include <QComboBox>
 #include <vector>
 
 // A combo box whose list may keep itself sorted: entries added with AddString go to their
-// place in the alphabetical order (case ignored, the user's locale deciding), and an
-// entry's data stays with it when later entries are sorted in before it.
+// place in the alphabetical order (case ignored, the C library's collation of the user's
+// LC_COLLATE deciding), and an entry's data stays with it when later entries are sorted in
+// before it.
 class ComboBox : public QComboBox {
     Q_OBJECT
 public:
@@ -53,8 +53,6 @@ private:
     void RememberBeforeChoice();
 
     bool sorted_ = false;
-    // The user's locale decides the order; case is ignored by folding it first.
-    QCollator collator_;
     int indexBefore_ = -1;
     QString textBefore_;
 };

@@ -75,6 +75,19 @@ void BM_FillZoneBox(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
+// The same into a box that does not sort: what is left is Qt's cost of the entries.
+void BM_FillUnsortedZoneBox(benchmark::State& state) {
+    QTemporaryDir dir;
+    const ZoneList list = BuildZoneList(
+        ReadZoneFile(MakeZoneFile(dir, static_cast<int>(state.range(0)))), "City 3 (Country 3)", 0);
+    const std::vector<ComboBox::Item> items = BoxItems(list);
+    for (auto _ : state) {
+        ComboBox box;
+        benchmark::DoNotOptimize(box.AddStrings(items));
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
 BENCHMARK(BM_ReadBuildAndFillZoneBox)
     ->Arg(150)
     ->Arg(20000)
@@ -82,6 +95,7 @@ BENCHMARK(BM_ReadBuildAndFillZoneBox)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadAndBuildZoneList)->Arg(20000)->Arg(200000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FillZoneBox)->Arg(20000)->Arg(200000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FillUnsortedZoneBox)->Arg(20000)->Arg(200000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

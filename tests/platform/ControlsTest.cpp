@@ -8,6 +8,8 @@
 #include <QStyle>
 #include <QTest>
 #include <QToolButton>
+#include <clocale>
+#include <string>
 
 #include "platform/ComboBox.h"
 #include "platform/DialogBuilder.h"
@@ -106,6 +108,74 @@ TEST(ComboBox, AddingAllAtOnceSortsAsOneByOneAndKeepsDataAndIds) {
     const std::vector<int> more = atOnce.AddStrings({{"Bern", 6, "Europe/Zurich"}});
     EXPECT_EQ(atOnce.itemText(more[0]), "Bern");
     EXPECT_EQ(atOnce.itemData(more[0], ComboBox::kIdRole).toString(), "Europe/Zurich");
+}
+
+// LC_COLLATE set for one scope, then put back.
+class CollateGuard {
+public:
+    explicit CollateGuard(const char* name)
+        : saved_(std::setlocale(LC_COLLATE, nullptr)),
+          set_(std::setlocale(LC_COLLATE, name) != nullptr) {}
+    ~CollateGuard() { std::setlocale(LC_COLLATE, saved_.c_str()); }
+    bool IsSet() const { return set_; }
+
+private:
+    std::string saved_;
+    bool set_;
+};
+
+TEST(ComboBox, SortsAsTheUsersLocaleCollatesWithCaseIgnored) {
+    const QStringList cities{"Zürich", "Zagreb", "Ålesund", "Zurich", "Aachen", "Óbidos", "Oslo"};
+    const QStringList besideTheirBaseLetter{"Aachen", "Ålesund", "Óbidos", "Oslo",
+                                            "Zagreb", "Zurich",  "Zürich"};
+    const struct {
+        const char* locale;
+        QStringList added;
+        QStringList sorted;
+    } kCases[] = {
+        {"en_US.UTF-8", cities, besideTheirBaseLetter},
+        {"de_DE.UTF-8", cities, besideTheirBaseLetter},
+        // Spaces and brackets count only between names of the same letters.
+        {"en_US.UTF-8",
+         {"Lima", "La Paz (Bolivia)", "Lagos (Nigeria)", "La Paz", "LaPaz"},
+         {"Lagos (Nigeria)", "La Paz", "LaPaz", "La Paz (Bolivia)", "Lima"}},
+        // Names equal but for case keep the order they came in.
+        {"de_DE.UTF-8",
+         {"ZÜRICH", "zürich", "Zürich", "zurich"},
+         {"zurich", "ZÜRICH", "zürich", "Zürich"}},
+        // Without a language the code points decide.
+        {"C.UTF-8",
+         {"Zürich", "Ålesund", "zagreb", "Aachen"},
+         {"Aachen", "zagreb", "Zürich", "Ålesund"}},
+    };
+    QStringList missing;
+    for (const auto& c : kCases) {
+        const CollateGuard guard(c.locale);
+        if (!guard.IsSet()) {
+            missing.push_back(c.locale);
+            continue;
+        }
+        ComboBox oneByOne;
+        oneByOne.SetSorted(true);
+        std::vector<ComboBox::Item> items;
+        for (const QString& text : c.added) {
+            oneByOne.AddString(text);
+            items.push_back({text, {}, {}});
+        }
+        ComboBox atOnce;
+        atOnce.SetSorted(true);
+        atOnce.AddStrings(items);
+        QStringList inOneByOne;
+        QStringList inAtOnce;
+        for (int i = 0; i < atOnce.count(); ++i) {
+            inOneByOne.push_back(oneByOne.itemText(i));
+            inAtOnce.push_back(atOnce.itemText(i));
+        }
+        EXPECT_EQ(inAtOnce, c.sorted) << c.locale;
+        EXPECT_EQ(inOneByOne, c.sorted) << c.locale;
+    }
+    if (!missing.isEmpty())
+        GTEST_SKIP() << "locales not installed: " << missing.join(", ").toStdString();
 }
 
 TEST(DialogBuilder, DialogUnitsFollowTheFontsAverageLetterWidthAndHeight) {

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
-#include <QCollator>
 #include <QLineEdit>
 #include <QTest>
 #include <QTimer>
+#include <cstring>
 #include <functional>
 
 #include "platform/ComboBox.h"
@@ -274,10 +274,9 @@ TEST_F(ZoneBoxTest, A200000LineListGoesInAtOnceSortedAndStable) {
     RunModal(dlg, [&] {
         const ComboBox& zones = *Zones(dlg);
         ASSERT_EQ(zones.count(), 2 * kNames + 1);
-        QCollator collator;
         for (int i = 0; i + 1 < zones.count(); i += 997) {
-            EXPECT_LE(collator.compare(zones.itemText(i).toCaseFolded(),
-                                       zones.itemText(i + 1).toCaseFolded()),
+            EXPECT_LE(std::strcoll(zones.itemText(i).toCaseFolded().toUtf8().constData(),
+                                   zones.itemText(i + 1).toCaseFolded().toUtf8().constData()),
                       0)
                 << i;
         }
