@@ -89,12 +89,18 @@ wait_for 3000 docked || {
 for ((r = 0; r < warmup; r++)); do restart; done
 sleep 1
 
+# Rss splits into anonymous memory (the heap, malloc's other arenas: where a leak shows)
+# and pages of mapped files (libraries, fonts), which the kernel may drop while they lie
+# unused and reads back in when code runs again: those come and go without any leak.
 rss() { awk '/^Rss:/ {print $2}' /proc/"$pid"/smaps_rollup; }
+status() { awk -v k="$1:" '$1 == k {print $2}' /proc/"$pid"/status; }
 heap() { awk '/\[heap\]/ {h = 1; next} /^[0-9a-f]+-/ {h = 0} h && /^Rss:/ {s += $2} END {print s + 0}' /proc/"$pid"/smaps; }
-rss0=$(rss) heap0=$(heap)
+rss0=$(rss) anon0=$(status RssAnon) file0=$(status RssFile) heap0=$(heap)
 for ((r = 0; r < restarts; r++)); do restart; done
 sleep 1
-rss1=$(rss) heap1=$(heap)
-printf '%s: %d restarts after %d to warm up: Rss %d -> %d kB (%+d), [heap] %d -> %d kB (%+d), %.1f kB a restart\n' \
-    "$name" "$restarts" "$warmup" "$rss0" "$rss1" $((rss1 - rss0)) "$heap0" "$heap1" \
-    $((heap1 - heap0)) "$(awk -v a="$rss0" -v b="$rss1" -v n="$restarts" 'BEGIN {print (b - a) / n}')"
+rss1=$(rss) anon1=$(status RssAnon) file1=$(status RssFile) heap1=$(heap)
+printf '%s: %d restarts after %d to warm up: Rss %d -> %d kB (%+d), %.1f kB a restart\n' \
+    "$name" "$restarts" "$warmup" "$rss0" "$rss1" $((rss1 - rss0)) \
+    "$(awk -v a="$rss0" -v b="$rss1" -v n="$restarts" 'BEGIN {print (b - a) / n}')"
+printf '  anonymous %+d kB ([heap] %d -> %d kB, %+d), file pages %+d kB\n' \
+    $((anon1 - anon0)) "$heap0" "$heap1" $((heap1 - heap0)) $((file1 - file0))

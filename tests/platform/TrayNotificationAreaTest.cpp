@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <QAction>
+#include <QApplication>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QMenu>
@@ -522,11 +523,27 @@ TEST_F(TrayNotificationAreaTest, XEmbedIconsShowTheTextsByTheirPlaces) {
 }
 
 // Each time the tray host comes back, Qt docks the icons in windows of its own making,
-// new ones; those of the hosts before must not pile up in the area.
+// new ones; those of the hosts before must not pile up in the area, and the area makes
+// no tray icons or menus anew: Qt docks the ones it has.
 TEST_F(TrayNotificationAreaTest, TrayRestartsLeaveNoDockedIconsBehind) {
     StartXEmbed();
+    QMenu menu;
+    menu.addAction("Settings…");
+    area->SetContextMenu(&menu);
     AddAll();
+    const QList<QSystemTrayIcon*> trays = area->findChildren<QSystemTrayIcon*>();
+    ASSERT_EQ(trays.size(), 3);
+    const auto menus = [] {
+        const QWidgetList widgets = QApplication::topLevelWidgets();
+        return std::count_if(widgets.begin(), widgets.end(),
+                             [](const QWidget* w) { return qobject_cast<const QMenu*>(w); });
+    };
+    const auto menusBefore = menus();
     for (int restart = 0; restart < 20; ++restart) {
+        watch->xTray = false;
+        watch->Changed();
+        watch->xTray = true;
+        watch->Changed();
         std::vector<std::unique_ptr<QWidget>> docked;
         for (int i = 0; i < 3; ++i) {
             auto widget = std::make_unique<QWidget>();
@@ -538,7 +555,10 @@ TEST_F(TrayNotificationAreaTest, TrayRestartsLeaveNoDockedIconsBehind) {
             docked.push_back(std::move(widget));
         }
         QGuiApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         ASSERT_EQ(area->DockedIconsKnown(), 3u) << "restart " << restart;
+        ASSERT_EQ(area->findChildren<QSystemTrayIcon*>(), trays) << "restart " << restart;
+        ASSERT_EQ(menus(), menusBefore) << "restart " << restart;
     }
 }
 
