@@ -33,8 +33,8 @@
 # WM=none measures without a window manager; by default openbox runs, as on a desktop.
 # The programs run as a user on Xfce would have them: XDG_CURRENT_DESKTOP=XFCE (so Qt
 # takes the GTK theme when it is installed), a D-Bus session, a stored difference (so
-# the settings window hides at its first paint), zones.dat in the working folder and a
-# 12-hour locale (three icons).
+# the clock starts hidden, without its settings window), zones.dat in the working folder
+# and a 12-hour locale (three icons).
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)

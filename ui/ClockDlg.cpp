@@ -68,12 +68,10 @@ void CClockDlg::ConnectCommands() {
 }
 
 int CClockDlg::DoModal() {
-    if (OnInitDialog()) {
-        if (QWidget* first = FirstTabStop(*this, Dialog102())) first->setFocus(Qt::TabFocusReason);
-    }
+    const bool shown = OnInitDialog();
     // The run may have been ended already, from a box that OnInitDialog showed.
     if (m_bEnded) return m_nResult;
-    if (HasControls()) {
+    if (shown) {
         show();
     } else if (!m_bTrayPresent) {
         AwaitTray();

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QDialog>
-#include <QIcon>
 #include <QPointer>
 #include <cstdint>
 #include <memory>
