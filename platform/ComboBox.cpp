@@ -1,15 +1,16 @@
 #include "platform/ComboBox.h"
 
 #include <QAbstractItemView>
+#include <QAbstractListModel>
 #include <QLineEdit>
 #include <QListView>
-#include <QStandardItemModel>
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <numeric>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace {
 
@@ -32,7 +33,7 @@ void SortKey(const QString& text, std::string& key) {
 }
 
 // The items' numbers in the box's order: by collation key, equal keys in the items' order.
-std::vector<std::size_t> CollatedOrder(const std::vector<ComboBox::Item>& items) {
+std::vector<std::uint32_t> CollatedOrder(const std::vector<ComboBox::Item>& items) {
     // A key's part before its first byte 1 orders it as the whole key does against every key
     // whose part differs, as keys hold no byte 0. glibc's keys hold their levels one after the
     // other, each ended by a byte 1, so that part is the letters' level, a sixth of the key.
@@ -79,7 +80,7 @@ std::vector<std::size_t> CollatedOrder(const std::vector<ComboBox::Item>& items)
         }
         first = last;
     }
-    std::vector<std::size_t> order;
+    std::vector<std::uint32_t> order;
     order.reserve(items.size());
     for (const Keyed& entry : keyed) order.push_back(entry.item);
     return order;
@@ -87,7 +88,135 @@ std::vector<std::size_t> CollatedOrder(const std::vector<ComboBox::Item>& items)
 
 }  // namespace
 
-ComboBox::ComboBox(QWidget* parent) : QComboBox(parent) {
+// The entries in one array, in the order they came in, and the box's order as their numbers.
+// QStandardItemModel makes an object per entry and sets its roles one by one; here a long list
+// is moved in whole. Entries stay where they came in, so that neither filling nor tearing down
+// touches their texts in the sorted order: spread over the heap, they would miss the cache.
+class ComboBox::Model final : public QAbstractListModel {
+public:
+    using QAbstractListModel::QAbstractListModel;
+
+    int rowCount(const QModelIndex& parent = {}) const override {
+        return parent.isValid() ? 0 : static_cast<int>(rows_.size());
+    }
+
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+            return {};
+        const Item& entry = entries_[rows_[static_cast<std::size_t>(index.row())]];
+        switch (role) {
+            case Qt::DisplayRole:
+            case Qt::EditRole:
+                return entry.text;
+            case Qt::UserRole:
+                return entry.data;
+            case kIdRole:
+                return entry.id;
+            default:
+                return {};
+        }
+    }
+
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override {
+        if (!Set(index, value, role)) return false;
+        emit dataChanged(index, index, {role});
+        return true;
+    }
+
+    // QAbstractItemModel's would stop at the first role it cannot keep (an icon comes before
+    // the text) and tell of each role apart.
+    bool setItemData(const QModelIndex& index, const QMap<int, QVariant>& roles) override {
+        bool all = true;
+        QList<int> changed;
+        for (auto role = roles.begin(); role != roles.end(); ++role) {
+            if (Set(index, role.value(), role.key()))
+                changed.push_back(role.key());
+            else
+                all = false;
+        }
+        if (!changed.isEmpty()) emit dataChanged(index, index, changed);
+        return all;
+    }
+
+    QMap<int, QVariant> itemData(const QModelIndex& index) const override {
+        QMap<int, QVariant> roles;
+        for (int role : {int{Qt::DisplayRole}, int{Qt::UserRole}, kIdRole}) {
+            QVariant value = data(index, role);
+            if (value.isValid()) roles.insert(role, std::move(value));
+        }
+        return roles;
+    }
+
+    bool insertRows(int row, int count, const QModelIndex& parent = {}) override {
+        if (parent.isValid() || row < 0 || row > rowCount() || count <= 0) return false;
+        beginInsertRows(parent, row, row + count - 1);
+        const auto first = static_cast<std::uint32_t>(entries_.size());
+        entries_.resize(entries_.size() + static_cast<std::size_t>(count));
+        const auto at = rows_.insert(rows_.begin() + row, static_cast<std::size_t>(count), 0);
+        std::iota(at, at + count, first);
+        endInsertRows();
+        return true;
+    }
+
+    bool removeRows(int row, int count, const QModelIndex& parent = {}) override {
+        if (parent.isValid() || row < 0 || count <= 0 || row + count > rowCount()) return false;
+        beginRemoveRows(parent, row, row + count - 1);
+        const auto first = rows_.begin() + row;
+        for (auto entry = first; entry != first + count; ++entry) entries_[*entry] = {};
+        rows_.erase(first, first + count);
+        // The removed entries' places are reused only when the rest moves together.
+        if (2 * rows_.size() < entries_.size()) Compact();
+        endRemoveRows();
+        return true;
+    }
+
+    // Into an empty model: entries[order[row]] goes to row.
+    void Fill(std::vector<Item> entries, std::vector<std::uint32_t> order) {
+        if (entries.empty()) return;
+        beginInsertRows({}, 0, static_cast<int>(entries.size()) - 1);
+        entries_ = std::move(entries);
+        rows_ = std::move(order);
+        endInsertRows();
+    }
+
+private:
+    bool Set(const QModelIndex& index, const QVariant& value, int role) {
+        if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+            return false;
+        Item& entry = entries_[rows_[static_cast<std::size_t>(index.row())]];
+        switch (role) {
+            case Qt::DisplayRole:
+            case Qt::EditRole:
+                entry.text = value.toString();
+                return true;
+            case Qt::UserRole:
+                entry.data = value;
+                return true;
+            case kIdRole:
+                entry.id = value;
+                return true;
+            default:
+                return false;
+        }
+    }
+
+    void Compact() {
+        std::vector<Item> kept;
+        kept.reserve(rows_.size());
+        for (std::uint32_t& entry : rows_) {
+            kept.push_back(std::move(entries_[entry]));
+            entry = static_cast<std::uint32_t>(kept.size() - 1);
+        }
+        entries_ = std::move(kept);
+    }
+
+    std::vector<Item> entries_;
+    std::vector<std::uint32_t> rows_;  // the number in entries_ of each row's entry
+};
+
+ComboBox::ComboBox(QWidget* parent) : QComboBox(parent), model_(new Model(this)) {
+    // Replaces (and deletes) the QStandardItemModel QComboBox made for itself.
+    setModel(model_);
     connect(this, &QComboBox::activated, this, &ComboBox::SelChange);
     // Every entry is one line of the same font; the list need not measure each one.
     if (auto* list = qobject_cast<QListView*>(view())) list->setUniformItemSizes(true);
@@ -127,12 +256,11 @@ int ComboBox::AddString(const QString& text, const QVariant& data) {
     return index;
 }
 
-std::vector<int> ComboBox::AddStrings(const std::vector<Item>& items) {
+std::vector<int> ComboBox::AddStrings(std::vector<Item> items) {
     std::vector<int> indices;
     indices.reserve(items.size());
-    auto* model = qobject_cast<QStandardItemModel*>(this->model());
-    if (count() > 0 || model == nullptr) {
-        for (const Item& item : items) {
+    if (count() > 0) {
+        for (Item& item : items) {
             const int index = AddString(item.text, item.data);
             if (!item.id.isNull()) setItemData(index, item.id, kIdRole);
             // An entry sorted in before earlier ones moves them down.
@@ -144,21 +272,16 @@ std::vector<int> ComboBox::AddStrings(const std::vector<Item>& items) {
         return indices;
     }
 
-    std::vector<std::size_t> order(items.size());
-    std::iota(order.begin(), order.end(), std::size_t{0});
-    if (sorted_) order = CollatedOrder(items);
-    QList<QStandardItem*> rows;
-    rows.reserve(static_cast<qsizetype>(items.size()));
     indices.resize(items.size());
-    for (std::size_t row = 0; row < order.size(); ++row) {
-        const Item& item = items[order[row]];
-        auto* entry = new QStandardItem(item.text);
-        entry->setData(item.data, Qt::UserRole);
-        if (!item.id.isNull()) entry->setData(item.id, kIdRole);
-        rows.push_back(entry);
-        indices[order[row]] = static_cast<int>(row);
+    std::vector<std::uint32_t> order(items.size());
+    if (sorted_) {
+        order = CollatedOrder(items);
+    } else {
+        std::iota(order.begin(), order.end(), std::uint32_t{0});
     }
-    model->invisibleRootItem()->insertRows(0, rows);
+    for (std::size_t row = 0; row < order.size(); ++row)
+        indices[order[row]] = static_cast<int>(row);
+    model_->Fill(std::move(items), std::move(order));
     return indices;
 }
 
