@@ -32,57 +32,82 @@ void SortKey(const QString& text, std::string& key) {
     }
 }
 
+// A key's part before its first byte 1 orders it as the whole key does against every key whose
+// part differs, as keys hold no byte 0. glibc's keys hold their levels one after the other,
+// each ended by a byte 1, so that part is the letters' level, a sixth of the key. Its first
+// bytes are held in the record itself, so that the sort seldom reads elsewhere; the rest lies
+// end to end in one buffer.
+struct Head {
+    static constexpr std::size_t kInline = 16;
+    std::uint64_t inlined[2];  // the first bytes, big-endian, zeros after the end
+    std::size_t rest;          // where the bytes after the first kInline are
+    std::uint32_t length;
+    std::uint32_t item;
+};
+
+Head MakeHead(std::string_view head, std::uint32_t item, std::string& rests) {
+    Head made{{0, 0}, rests.size(), static_cast<std::uint32_t>(head.size()), item};
+    for (std::size_t i = 0; i < Head::kInline; ++i) {
+        const auto byte = i < head.size() ? static_cast<unsigned char>(head[i]) : 0u;
+        made.inlined[i / 8] = made.inlined[i / 8] << 8 | byte;
+    }
+    if (head.size() > Head::kInline) rests.append(head.substr(Head::kInline));
+    return made;
+}
+
+// Below, equal or above zero as a's head orders before, with or after b's.
+int CompareHeads(const Head& a, const Head& b, const std::string& rests) {
+    for (int i = 0; i < 2; ++i) {
+        if (a.inlined[i] != b.inlined[i]) return a.inlined[i] < b.inlined[i] ? -1 : 1;
+    }
+    // Up to here a key that ended sorts as its zero bytes do: before any longer one.
+    if (a.length <= Head::kInline || b.length <= Head::kInline)
+        return static_cast<int>(a.length > b.length) - static_cast<int>(a.length < b.length);
+    return std::string_view(rests.data() + a.rest, a.length - Head::kInline)
+        .compare(std::string_view(rests.data() + b.rest, b.length - Head::kInline));
+}
+
 // The items' numbers in the box's order: by collation key, equal keys in the items' order.
+// Runs of equal heads (the same letters) are ordered by their whole keys.
 std::vector<std::uint32_t> CollatedOrder(const std::vector<ComboBox::Item>& items) {
-    // A key's part before its first byte 1 orders it as the whole key does against every key
-    // whose part differs, as keys hold no byte 0. glibc's keys hold their levels one after the
-    // other, each ended by a byte 1, so that part is the letters' level, a sixth of the key.
-    // The sort reads only these parts, end to end in one buffer small enough for the cache;
-    // runs of equal parts (the same letters) are then ordered by their whole keys.
-    std::string heads;
-    struct Keyed {
-        std::size_t offset;
-        std::uint32_t length;
-        std::uint32_t item;
-    };
-    std::vector<Keyed> keyed;
-    keyed.reserve(items.size());
+    std::string rests;
+    std::vector<Head> heads;
+    heads.reserve(items.size());
     std::string key;
     for (std::size_t i = 0; i < items.size(); ++i) {
         SortKey(items[i].text, key);
         const std::size_t length = std::min(key.find('\1'), key.size());
-        keyed.push_back(
-            {heads.size(), static_cast<std::uint32_t>(length), static_cast<std::uint32_t>(i)});
-        heads.append(key, 0, length);
+        heads.push_back(MakeHead(std::string_view(key).substr(0, length),
+                                 static_cast<std::uint32_t>(i), rests));
     }
-    const auto head = [&heads](const Keyed& entry) {
-        return std::string_view(heads.data() + entry.offset, entry.length);
-    };
-    std::stable_sort(keyed.begin(), keyed.end(),
-                     [&head](const Keyed& a, const Keyed& b) { return head(a) < head(b); });
+    // Equal heads in the items' order, so that the runs below need only keep theirs.
+    std::sort(heads.begin(), heads.end(), [&rests](const Head& a, const Head& b) {
+        const int order = CompareHeads(a, b, rests);
+        return order != 0 ? order < 0 : a.item < b.item;
+    });
 
     std::vector<std::string> wholeKeys;
-    for (auto first = keyed.begin(); first != keyed.end();) {
-        const auto last = std::find_if(first + 1, keyed.end(), [&](const Keyed& entry) {
-            return head(entry) != head(*first);
+    for (auto first = heads.begin(); first != heads.end();) {
+        const auto last = std::find_if(first + 1, heads.end(), [&](const Head& head) {
+            return CompareHeads(head, *first, rests) != 0;
         });
         if (last - first > 1) {
             wholeKeys.resize(static_cast<std::size_t>(last - first));
-            for (auto entry = first; entry != last; ++entry) {
-                auto& whole = wholeKeys[static_cast<std::size_t>(entry - first)];
-                SortKey(items[entry->item].text, whole);
+            for (auto head = first; head != last; ++head) {
+                auto& whole = wholeKeys[static_cast<std::size_t>(head - first)];
+                SortKey(items[head->item].text, whole);
                 // The record's place in the run, to find its key while the run moves.
-                entry->offset = static_cast<std::size_t>(entry - first);
+                head->rest = static_cast<std::size_t>(head - first);
             }
-            std::stable_sort(first, last, [&wholeKeys](const Keyed& a, const Keyed& b) {
-                return wholeKeys[a.offset] < wholeKeys[b.offset];
+            std::stable_sort(first, last, [&wholeKeys](const Head& a, const Head& b) {
+                return wholeKeys[a.rest] < wholeKeys[b.rest];
             });
         }
         first = last;
     }
     std::vector<std::uint32_t> order;
     order.reserve(items.size());
-    for (const Keyed& entry : keyed) order.push_back(entry.item);
+    for (const Head& head : heads) order.push_back(head.item);
     return order;
 }
 
