@@ -297,13 +297,14 @@ std::vector<int> ComboBox::AddStrings(std::vector<Item> items) {
         return indices;
     }
 
-    indices.resize(items.size());
-    std::vector<std::uint32_t> order(items.size());
+    std::vector<std::uint32_t> order;
     if (sorted_) {
         order = CollatedOrder(items);
     } else {
+        order.resize(items.size());
         std::iota(order.begin(), order.end(), std::uint32_t{0});
     }
+    indices.resize(items.size());
     for (std::size_t row = 0; row < order.size(); ++row)
         indices[order[row]] = static_cast<int>(row);
     model_->Fill(std::move(items), std::move(order));
