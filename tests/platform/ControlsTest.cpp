@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractItemModelTester>
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
@@ -114,6 +115,9 @@ TEST(ComboBox, AddingAllAtOnceSortsAsOneByOneAndKeepsDataAndIds) {
 TEST(ComboBox, KeepsEachEntrysTextDataAndIdThroughQComboBoxsOwnEditing) {
     ComboBox combo;
     combo.SetSorted(true);
+    // Checks the model's answers and signals after each change, and aborts on a fault.
+    const QAbstractItemModelTester tester(combo.model(),
+                                          QAbstractItemModelTester::FailureReportingMode::Fatal);
     std::vector<ComboBox::Item> items;
     for (const char* name : {"F", "B", "H", "D", "A", "G", "C", "E"})
         items.push_back({name, static_cast<int>(name[0]), QString("Zone/") + name});
