@@ -6,7 +6,7 @@
 // A combo box whose list may keep itself sorted: entries added with AddString go to their
 // place in the alphabetical order (case ignored, the C library's collation of the user's
 // LC_COLLATE deciding), and an entry's data stays with it when later entries are sorted in
-// before it.
+// before it. An entry keeps its text, its data (Qt::UserRole) and its id (kIdRole), nothing else.
 class ComboBox : public QComboBox {
     Q_OBJECT
 public:
@@ -30,9 +30,9 @@ public:
         QVariant id;  // none when null
     };
     // Adds all items as AddString would, one after the other, and returns the index each one
-    // went to. Into an empty box they are sorted once and inserted at once, so a long list
+    // went to. Into an empty box they are sorted once and moved in at once, so a long list
     // costs n log n rather than n squared.
-    std::vector<int> AddStrings(const std::vector<Item>& items);
+    std::vector<int> AddStrings(std::vector<Item> items);
 
     // Puts back the selection and the field's text as they were before the user's last
     // choice, without a SelChange.
@@ -50,8 +50,11 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
 
 private:
+    class Model;
+
     void RememberBeforeChoice();
 
+    Model* model_;
     bool sorted_ = false;
     int indexBefore_ = -1;
     QString textBefore_;

@@ -32,7 +32,7 @@ void CClockDlg::FillZoneList() {
         items.push_back({QString::fromStdString(entry.name), entry.itemData,
                          entry.zoneId.empty() ? QVariant() : QString::fromStdString(entry.zoneId)});
     }
-    const std::vector<int> rows = zones->AddStrings(items);
+    const std::vector<int> rows = zones->AddStrings(std::move(items));
     // The box selected its first entry by itself; the saved zone is always among the entries.
     // setCurrentIndex is no choice of the user's, so the stored difference stays.
     zones->setCurrentIndex(list.selected ? rows[*list.selected] : -1);

@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <fstream>
 #include <random>
+#include <utility>
 
 #include "platform/ComboBox.h"
 #include "ui/ZoneList.h"
@@ -62,15 +63,18 @@ void BM_ReadAndBuildZoneList(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
+// The items are made afresh for each round, untimed, as the box takes them over.
 void BM_FillZoneBox(benchmark::State& state) {
     QTemporaryDir dir;
     const ZoneList list = BuildZoneList(
         ReadZoneFile(MakeZoneFile(dir, static_cast<int>(state.range(0)))), "City 3 (Country 3)", 0);
-    const std::vector<ComboBox::Item> items = BoxItems(list);
     for (auto _ : state) {
+        state.PauseTiming();
+        std::vector<ComboBox::Item> items = BoxItems(list);
+        state.ResumeTiming();
         ComboBox box;
         box.SetSorted(true);
-        benchmark::DoNotOptimize(box.AddStrings(items));
+        benchmark::DoNotOptimize(box.AddStrings(std::move(items)));
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
@@ -80,10 +84,12 @@ void BM_FillUnsortedZoneBox(benchmark::State& state) {
     QTemporaryDir dir;
     const ZoneList list = BuildZoneList(
         ReadZoneFile(MakeZoneFile(dir, static_cast<int>(state.range(0)))), "City 3 (Country 3)", 0);
-    const std::vector<ComboBox::Item> items = BoxItems(list);
     for (auto _ : state) {
+        state.PauseTiming();
+        std::vector<ComboBox::Item> items = BoxItems(list);
+        state.ResumeTiming();
         ComboBox box;
-        benchmark::DoNotOptimize(box.AddStrings(items));
+        benchmark::DoNotOptimize(box.AddStrings(std::move(items)));
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractItemModelTester>
+#include <QApplication>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -108,6 +110,54 @@ TEST(ComboBox, AddingAllAtOnceSortsAsOneByOneAndKeepsDataAndIds) {
     const std::vector<int> more = atOnce.AddStrings({{"Bern", 6, "Europe/Zurich"}});
     EXPECT_EQ(atOnce.itemText(more[0]), "Bern");
     EXPECT_EQ(atOnce.itemData(more[0], ComboBox::kIdRole).toString(), "Europe/Zurich");
+}
+
+TEST(ComboBox, KeepsEachEntrysTextDataAndIdThroughQComboBoxsOwnEditing) {
+    ComboBox combo;
+    combo.SetSorted(true);
+    // Checks the model's answers and signals after each change, and aborts on a fault.
+    const QAbstractItemModelTester tester(combo.model(),
+                                          QAbstractItemModelTester::FailureReportingMode::Fatal);
+    std::vector<ComboBox::Item> items;
+    for (const char* name : {"F", "B", "H", "D", "A", "G", "C", "E"})
+        items.push_back({name, static_cast<int>(name[0]), QString("Zone/") + name});
+    combo.AddStrings(std::move(items));
+    ASSERT_EQ(combo.count(), 8);
+    EXPECT_EQ(combo.currentText(), "A");
+    EXPECT_EQ(combo.findData("Zone/E", ComboBox::kIdRole), 4);
+
+    // More than half of them gone: the rest keep their order and all they hold.
+    combo.setCurrentIndex(6);
+    for (int row : {5, 3, 2, 0, 0}) combo.removeItem(row);
+    const QStringList left{"E", "G", "H"};
+    ASSERT_EQ(combo.count(), left.size());
+    for (int i = 0; i < combo.count(); ++i) {
+        EXPECT_EQ(combo.itemText(i), left[i]);
+        EXPECT_EQ(combo.itemData(i).toInt(), left[i][0].unicode());
+        EXPECT_EQ(combo.itemData(i, ComboBox::kIdRole).toString(), "Zone/" + left[i]);
+    }
+    EXPECT_EQ(combo.currentText(), "G");
+
+    EXPECT_EQ(combo.AddString("F", 70), 1);
+    combo.setItemText(2, "Gee");
+    EXPECT_EQ(combo.currentText(), "Gee");
+    // An icon comes before the text among the roles; the text must not be lost with it.
+    combo.insertItem(0, QApplication::style()->standardIcon(QStyle::SP_FileIcon), "Icon", 1);
+    EXPECT_EQ(combo.itemText(0), "Icon");
+    EXPECT_EQ(combo.itemData(0).toInt(), 1);
+
+    combo.clear();
+    EXPECT_EQ(combo.count(), 0);
+    EXPECT_EQ(combo.currentIndex(), -1);
+    const std::vector<int> rows = combo.AddStrings({{"b", 2, {}}, {"a", 1, "Zone/a"}});
+    EXPECT_EQ(rows, (std::vector<int>{1, 0}));
+    EXPECT_EQ(combo.currentText(), "a");
+    EXPECT_FALSE(combo.itemData(1, ComboBox::kIdRole).isValid());
+
+    // In an editable field the entries' texts are the same.
+    combo.SetDropDown(true);
+    combo.setCurrentIndex(1);
+    EXPECT_EQ(combo.currentText(), "b");
 }
 
 // LC_COLLATE set for one scope, then put back.
