@@ -352,10 +352,15 @@ bool TrayNotificationArea::NotifyIcon(NotifyCommand command, const NotifyIconDat
         entry.tip = QString::fromUtf8(
             data.szTip, static_cast<qsizetype>(strnlen(data.szTip, sizeof data.szTip)));
     }
+    bool shown = false;
     for (auto& slot : slots_) {
-        if (slot->shows == key) Show(*slot);
+        if (slot->shows != key) continue;
+        Show(*slot);
+        shown = true;
     }
-    ScheduleSync();
+    // A new picture or tooltip moves no icon. Reading the places again would cost a round
+    // trip to the X server for each icon, and wake-ups at every tick.
+    if (command == NotifyCommand::Add || !shown) ScheduleSync();
     return command == NotifyCommand::Modify || protocol_ != Protocol::None;
 }
 

@@ -484,7 +484,11 @@ TEST_F(TrayNotificationAreaTest, StatusNotifierItemsRegisterOneAtATimeInTheHosts
 TEST_F(TrayNotificationAreaTest, XEmbedIconsShowTheTextsByTheirPlaces) {
     StartXEmbed();
     std::map<const QSystemTrayIcon*, QRect> places;
-    area->SetGeometrySource([&places](const QSystemTrayIcon& tray) { return places[&tray]; });
+    int readings = 0;
+    area->SetGeometrySource([&places, &readings](const QSystemTrayIcon& tray) {
+        ++readings;
+        return places[&tray];
+    });
     AddAll();
     const QList<QSystemTrayIcon*> made = AllTrays();
     ASSERT_EQ(made.size(), 3);
@@ -508,11 +512,20 @@ TEST_F(TrayNotificationAreaTest, XEmbedIconsShowTheTextsByTheirPlaces) {
     for (const auto& layout : kLayouts) {
         SCOPED_TRACE(layout.name);
         for (int i = 0; i < 3; ++i) places[made[i]] = layout.places[i];
-        // Any change makes the area look again, as every tick does.
+        // The host packs its icons anew: a docked icon moves, and the area looks again.
+        QWidget docked;
+        docked.setObjectName("QSystemTrayIconSys");
+        QMoveEvent moved(QPoint(1, 0), QPoint(0, 0));
+        QCoreApplication::sendEvent(&docked, &moved);
+        QGuiApplication::processEvents();
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(textAt(i), layout.want[i]) << i;
+        // A tick changes pictures and tips, never places: no reading, which costs a round
+        // trip to the X server for each icon.
+        readings = 0;
         area->NotifyIcon(NotifyCommand::Modify,
                          Record(101, NIF_ICON | NIF_TIP | NIF_MESSAGE, "tip 101"));
         QGuiApplication::processEvents();
-        for (int i = 0; i < 3; ++i) EXPECT_EQ(textAt(i), layout.want[i]) << i;
+        EXPECT_EQ(readings, 0);
         // A click reaches the icon the text belongs to.
         window.received.clear();
         emit made[0]->activated(QSystemTrayIcon::DoubleClick);
