@@ -25,8 +25,8 @@
 #include "ui/DifferenceField.h"
 
 namespace {
-// How long after the first paint a tray that turns up still hides the window: the time
-// the tray layer takes to choose between the protocols, and some.
+// How long a start with stored settings waits for a tray before it shows the window: the
+// time the tray layer takes to choose between the protocols, and some.
 constexpr int kTraySearchMs = 3000;
 
 bool InRange(int difference) {

@@ -124,7 +124,7 @@ private:
     // Whether the window shows at the start: at the first start and while a stored
     // difference must still be reported.
     bool ShowsAtStart() const;
-    // A start with stored settings waits this long for a tray before the window shows.
+    // A start with stored settings and no tray yet: the window shows only if none comes soon.
     void AwaitTray();
     // Reports a refused entry and puts the user back into the difference box.
     void FailExchange(const std::string& message);

@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QTest>
-#include <QTimer>
+#include <cstdint>
 #include <vector>
 
 #include "platform/PreciseTimers.h"
@@ -49,14 +50,22 @@ TEST_F(PreciseTimersTest, HandlerMayArmTheSameIdAgain) {
     EXPECT_FALSE(timers.IsArmed(103));
 }
 
-TEST_F(PreciseTimersTest, TimersArePrecise) {
-    timers.SetTimer(103, 60000);
-    timers.SetTimer(104, 1000);
-    const QList<QTimer*> children = timers.findChildren<QTimer*>();
-    ASSERT_EQ(children.size(), 2);
-    for (const QTimer* timer : children) {
-        EXPECT_EQ(timer->timerType(), Qt::PreciseTimer);
-        EXPECT_TRUE(timer->isSingleShot());
+// Qt's coarse timers snap long delays to whole seconds and may fire up to half a second
+// early, which would tick before the minute changes. However late the machine lets it come,
+// an expiry never comes early.
+TEST_F(PreciseTimersTest, AnExpiryNeverComesBeforeItsTime) {
+    for (const int ms : {0, 1, 250, 1100}) {
+        SCOPED_TRACE(ms);
+        fired.clear();
+        QElapsedTimer elapsed;
+        elapsed.start();
+        timers.SetTimer(103, ms);
+        if (ms >= 250) {
+            EXPECT_TRUE(timers.IsArmed(103));
+        }
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !fired.empty(); }, kBoundMs + ms));
+        EXPECT_FALSE(timers.IsArmed(103));
+        EXPECT_GE(elapsed.nsecsElapsed(), std::int64_t{ms} * 1000000);
     }
 }
 
