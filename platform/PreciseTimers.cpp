@@ -51,12 +51,12 @@ void PreciseTimers::SetTimer(unsigned id, int ms) {
         timer.fallback->start(due);
         return;
     }
-    itimerspec spec{};
-    spec.it_value.tv_sec = due / 1000;
+    itimerspec arming{};
+    arming.it_value.tv_sec = due / 1000;
     // A zero would disarm it: the soonest expiry is a nanosecond away.
-    spec.it_value.tv_nsec = (due % 1000) * 1000000L + (due == 0 ? 1 : 0);
+    arming.it_value.tv_nsec = (due % 1000) * 1000000L + (due == 0 ? 1 : 0);
     // Arming anew also forgets an expiry not yet delivered.
-    ::timerfd_settime(timer.fd, 0, &spec, nullptr);
+    ::timerfd_settime(timer.fd, 0, &arming, nullptr);
 }
 
 void PreciseTimers::KillTimer(unsigned id) {

@@ -75,12 +75,8 @@ case $gtk_theme in as-is | with | both) ;; *) echo "--gtk-theme takes as-is, wit
 needed=(Xvfb xwininfo xprop dbus-daemon)
 [[ $host == trayer ]] && needed+=(trayer) || needed+=(xfce4-panel busctl)
 ((minutes > 0)) && needed+=(strace)
-for tool in "${needed[@]}"; do
-    command -v "$tool" >/dev/null || {
-        echo "$tool is missing (scripts/install-deps.sh installs it)" >&2
-        exit 1
-    }
-done
+source "$root/scripts/virtual-display.sh"
+require_tools "${needed[@]}"
 for p in "$program" ${before:+"$before"} "$bare"; do
     [[ -x $p ]] || {
         echo "no program at $p (cmake --build --preset release builds it; the bare one" \
@@ -90,8 +86,6 @@ for p in "$program" ${before:+"$before"} "$bare"; do
 done
 program=$(realpath "$program") bare=$(realpath "$bare")
 [[ -n $before ]] && before=$(realpath "$before")
-
-source "$root/scripts/virtual-display.sh"
 
 now() { date +%s.%N; }
 elapsed_ms() { awk -v a="$1" -v b="$(now)" 'BEGIN {printf "%d", (b - a) * 1000}'; }

@@ -15,18 +15,12 @@ icons=${3:-3}
 warmup=${WARMUP:-5}
 name=$(basename "$program")
 
-for tool in Xvfb trayer xwininfo; do
-    command -v "$tool" >/dev/null || {
-        echo "$tool is missing (scripts/install-deps.sh installs it)" >&2
-        exit 1
-    }
-done
+source "$root/scripts/virtual-display.sh"
+require_tools Xvfb trayer xwininfo
 [[ -x $program ]] || {
     echo "no program at $program (cmake --build --preset release builds it)" >&2
     exit 1
 }
-
-source "$root/scripts/virtual-display.sh"
 trap '[[ -n $tray_pid ]] && kill "$tray_pid" 2>/dev/null; stop_all' EXIT
 tray_pid=
 start_display 640x480x24

@@ -17,20 +17,14 @@ out=$root/docs/pictures
 fake_time=${FAKE_TIME-2026-06-01 10:42:00}
 faketime_lib=/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1
 
-for tool in Xvfb trayer openbox xdotool xwininfo xprop import convert dbus-run-session busctl \
-    xfce4-panel; do
-    command -v "$tool" >/dev/null || {
-        echo "$tool is missing (scripts/install-deps.sh installs it)" >&2
-        exit 1
-    }
-done
+source "$root/scripts/virtual-display.sh"
+require_tools Xvfb trayer openbox xdotool xwininfo xprop import convert dbus-run-session busctl \
+    xfce4-panel
 [[ -x $program ]] || {
     echo "no program at $program (make pictures builds it)" >&2
     exit 1
 }
 mkdir -p "$out"
-
-source "$root/scripts/virtual-display.sh"
 
 # Saves a picture without the time stamps ImageMagick writes, so an unchanged picture
 # stays byte for byte the same.

@@ -19,6 +19,17 @@ stop_all() {
 }
 trap stop_all EXIT
 
+# Ends the script with a message when one of the named commands is missing.
+require_tools() {
+    local tool
+    for tool in "$@"; do
+        command -v "$tool" >/dev/null || {
+            echo "$tool is missing (scripts/install-deps.sh installs it)" >&2
+            exit 1
+        }
+    done
+}
+
 # Waits up to $1 hundredths of a second for the command after it to succeed; the command
 # runs afresh each time.
 wait_for() {

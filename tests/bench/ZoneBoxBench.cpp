@@ -63,8 +63,9 @@ void BM_ReadAndBuildZoneList(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
-// The items are made afresh for each round, untimed, as the box takes them over.
-void BM_FillZoneBox(benchmark::State& state) {
+// The items are made afresh for each round, untimed, as the box takes them over. Into a box
+// that does not sort, what is left is Qt's cost of the entries.
+void FillZoneBox(benchmark::State& state, bool sorted) {
     QTemporaryDir dir;
     const ZoneList list = BuildZoneList(
         ReadZoneFile(MakeZoneFile(dir, static_cast<int>(state.range(0)))), "City 3 (Country 3)", 0);
@@ -73,25 +74,16 @@ void BM_FillZoneBox(benchmark::State& state) {
         std::vector<ComboBox::Item> items = BoxItems(list);
         state.ResumeTiming();
         ComboBox box;
-        box.SetSorted(true);
+        box.SetSorted(sorted);
         benchmark::DoNotOptimize(box.AddStrings(std::move(items)));
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-
-// The same into a box that does not sort: what is left is Qt's cost of the entries.
+void BM_FillZoneBox(benchmark::State& state) {
+    FillZoneBox(state, true);
+}
 void BM_FillUnsortedZoneBox(benchmark::State& state) {
-    QTemporaryDir dir;
-    const ZoneList list = BuildZoneList(
-        ReadZoneFile(MakeZoneFile(dir, static_cast<int>(state.range(0)))), "City 3 (Country 3)", 0);
-    for (auto _ : state) {
-        state.PauseTiming();
-        std::vector<ComboBox::Item> items = BoxItems(list);
-        state.ResumeTiming();
-        ComboBox box;
-        benchmark::DoNotOptimize(box.AddStrings(std::move(items)));
-    }
-    state.SetItemsProcessed(state.iterations() * state.range(0));
+    FillZoneBox(state, false);
 }
 
 BENCHMARK(BM_ReadBuildAndFillZoneBox)
