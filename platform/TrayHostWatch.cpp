@@ -16,6 +16,7 @@
 #include <QGuiApplication>
 #include <cstdlib>
 #include <cstring>
+#include <set>
 
 namespace {
 
@@ -51,6 +52,9 @@ int DefaultScreenNumber() {
     return dot != nullptr ? std::atoi(dot + 1) : 0;
 }
 
+// Enough for any panel's nesting; a loop in a broken tree cannot hold us.
+constexpr int kMaxEmbedderDepth = 16;
+
 class DesktopTrayHostWatch final : public TrayHostWatch, public QAbstractNativeEventFilter {
     Q_OBJECT
 public:
@@ -71,6 +75,27 @@ public:
     unsigned SniGeneration() const override { return generation_; }
     int ColorScheme() const override { return colorScheme_; }
 
+    void FollowDockedIcon(quintptr window) override {
+        if (x_ == nullptr) return;
+        // Every window between the icon and the root: hosts wrap their sockets in boxes of
+        // their own, and any of them may be what moves. The root's events are Qt's to select.
+        auto current = static_cast<xcb_window_t>(window);
+        for (int depth = 0; depth < kMaxEmbedderDepth; ++depth) {
+            xcb_query_tree_reply_t* tree =
+                xcb_query_tree_reply(x_, xcb_query_tree(x_, current), nullptr);
+            if (tree == nullptr) break;
+            const xcb_window_t parent = tree->parent, root = tree->root;
+            std::free(tree);
+            if (parent == XCB_NONE || parent == root) break;
+            if (embedders_.insert(parent).second) {
+                const std::uint32_t mask = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+                xcb_change_window_attributes(x_, parent, XCB_CW_EVENT_MASK, &mask);
+            }
+            current = parent;
+        }
+        xcb_flush(x_);
+    }
+
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override {
         if (eventType != "xcb_generic_event_t") return false;
         const auto* event = static_cast<const xcb_generic_event_t*>(message);
@@ -85,6 +110,13 @@ public:
             case XCB_DESTROY_NOTIFY: {
                 const auto* destroy = static_cast<const xcb_destroy_notify_event_t*>(message);
                 if (destroy->window == xOwner_) Later([this] { RefreshXOwner(); });
+                embedders_.erase(destroy->window);
+                break;
+            }
+            case XCB_CONFIGURE_NOTIFY: {
+                const auto* configure = static_cast<const xcb_configure_notify_event_t*>(message);
+                if (embedders_.contains(configure->event))
+                    Later([this] { emit dockedIconMoved(); });
                 break;
             }
             default:
@@ -225,6 +257,7 @@ private:
     xcb_atom_t trayAtom_ = XCB_NONE;
     xcb_atom_t managerAtom_ = XCB_NONE;
     xcb_window_t xOwner_ = XCB_NONE;
+    std::set<xcb_window_t> embedders_;
     QString watcherOwner_;
     bool hostPending_ = false;
     bool hostRegistered_ = false;

@@ -30,8 +30,14 @@ public:
     // 1 prefers dark, 2 prefers light.
     virtual int ColorScheme() const = 0;
 
+    // Announces by dockedIconMoved() when the X windows holding a docked icon move: hosts
+    // pack their icons by moving the windows they embed them in, which tells the icon
+    // nothing. Watched until those windows go.
+    virtual void FollowDockedIcon(quintptr /*window*/) {}
+
 signals:
     void changed();
+    void dockedIconMoved();
 };
 
 // The real desktop: the X server through Qt's xcb connection and the session bus.

@@ -197,6 +197,8 @@ TrayNotificationArea::TrayNotificationArea(std::unique_ptr<TrayHostWatch> watch,
         RegisterNextSni();
     });
     connect(watch_.get(), &TrayHostWatch::changed, this, &TrayNotificationArea::HostsChanged);
+    connect(watch_.get(), &TrayHostWatch::dockedIconMoved, this,
+            &TrayNotificationArea::ScheduleSync);
     xTrayAtStart_ = watch_->XTrayPresent();
     HostsChanged();
 }
@@ -662,7 +664,8 @@ bool TrayNotificationArea::eventFilter(QObject* watched, QEvent* event) {
             }
             break;
         case QEvent::Move:
-            // The host packed its icons anew; Qt has no signal for that.
+            // A host that moves the icon's own window; most move the socket around it, which
+            // the watch reports.
             if (IsDockedIcon(watched)) ScheduleSync();
             break;
         case QEvent::Paint:
@@ -672,6 +675,7 @@ bool TrayNotificationArea::eventFilter(QObject* watched, QEvent* event) {
                 if (!painted_.contains(widget->internalWinId())) {
                     ForgetGoneDockedIcons();
                     painted_.insert(widget->internalWinId());
+                    watch_->FollowDockedIcon(widget->internalWinId());
                     SlotResized(widget->size(), widget->devicePixelRatioF());
                     ScheduleSync();
                 }

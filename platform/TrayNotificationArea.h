@@ -46,8 +46,8 @@ enum class InkStyle { Light, Dark, Halo };
 // first. Until then, and whenever no tray runs, the icons wait and TrayPresent() is false.
 //
 // Order: on XEmbed the docked icons' screen positions decide which icon shows what;
-// they are read after every add and delete and whenever an icon moves (a new picture or
-// tooltip moves nothing). On StatusNotifierItem,
+// they are read after every add and delete and whenever an icon or a window holding it
+// moves (a new picture or tooltip moves nothing). On StatusNotifierItem,
 // which has no positions, the icons register one at a time in the order the host
 // (TrayHostFromProcess) shows as reading order, each once the host has read the one
 // before (its picture, which hosts read as they take an item in; at most a second's

@@ -49,6 +49,8 @@ public:
     unsigned SniGeneration() const override { return generation; }
     int ColorScheme() const override { return scheme; }
     void Changed() { emit changed(); }
+    void FollowDockedIcon(quintptr window) override { followed.push_back(window); }
+    void DockedIconMoved() { emit dockedIconMoved(); }
 
     bool xTray = false;
     bool watcher = false;
@@ -57,6 +59,7 @@ public:
     QString process;
     unsigned generation = 0;
     int scheme = 0;
+    std::vector<quintptr> followed;
 };
 
 IconMask Corner() {
@@ -512,13 +515,19 @@ TEST_F(TrayNotificationAreaTest, XEmbedIconsShowTheTextsByTheirPlaces) {
     for (const auto& layout : kLayouts) {
         SCOPED_TRACE(layout.name);
         for (int i = 0; i < 3; ++i) places[made[i]] = layout.places[i];
-        // The host packs its icons anew: a docked icon moves, and the area looks again.
+        // The host packs its icons anew, moving the windows it holds them in: the area
+        // looks again.
+        watch->DockedIconMoved();
+        QGuiApplication::processEvents();
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(textAt(i), layout.want[i]) << i;
+        // Or it moves a docked icon itself.
+        readings = 0;
         QWidget docked;
         docked.setObjectName("QSystemTrayIconSys");
         QMoveEvent moved(QPoint(1, 0), QPoint(0, 0));
         QCoreApplication::sendEvent(&docked, &moved);
         QGuiApplication::processEvents();
-        for (int i = 0; i < 3; ++i) EXPECT_EQ(textAt(i), layout.want[i]) << i;
+        EXPECT_EQ(readings, 3);
         // A tick changes pictures and tips, never places: no reading, which costs a round
         // trip to the X server for each icon.
         readings = 0;
@@ -572,6 +581,10 @@ TEST_F(TrayNotificationAreaTest, TrayRestartsLeaveNoDockedIconsBehind) {
         ASSERT_EQ(area->DockedIconsKnown(), 3u) << "restart " << restart;
         ASSERT_EQ(area->findChildren<QSystemTrayIcon*>(), trays) << "restart " << restart;
         ASSERT_EQ(menus(), menusBefore) << "restart " << restart;
+        // Each new docked icon's holders are watched, once.
+        ASSERT_EQ(watch->followed.size(), 3u * (restart + 1u)) << "restart " << restart;
+        const std::vector<quintptr> followedNow(watch->followed.end() - 3, watch->followed.end());
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(followedNow[i], docked[i]->internalWinId());
     }
 }
 
