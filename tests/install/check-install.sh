@@ -51,17 +51,28 @@ for launcher in "$prefix/share/applications/velmora.desktop" \
 done
 
 # The installed program, started in the launcher's folder, reads the list from there:
-# seen as an open() of zones.dat that succeeds.
+# seen as an open() of zones.dat that succeeds. Waited for rather than timed, since a
+# loaded machine may take seconds to start it; then stopped as a logout would.
 if [[ $run == --run ]]; then
     command -v strace >/dev/null || { echo "strace is missing (scripts/install-deps.sh)" >&2; exit 1; }
     config=$(mktemp -d)
     (
         cd "$prefix/share/velmora"
         XDG_CONFIG_HOME=$config QT_QPA_PLATFORM=offscreen \
-            strace -f -e trace=openat -o "$config/trace" timeout 3 "$prefix/bin/velmora" >/dev/null 2>&1
-    ) || true
-    grep -Eq "openat\(.*\"(zones\.dat|$prefix/share/velmora/zones\.dat)\".* = [0-9]" "$config/trace" ||
-        fail "the installed program did not open zones.dat in its working folder"
+            strace -f -e trace=openat -o "$config/trace" timeout 60 "$prefix/bin/velmora" >/dev/null 2>&1
+    ) &
+    program=$!
+    opened() {
+        grep -Eq "openat\(.*\"(zones\.dat|$prefix/share/velmora/zones\.dat)\".* = [0-9]" "$config/trace" 2>/dev/null
+    }
+    for ((tenth = 0; tenth < 600; ++tenth)); do
+        opened && break
+        kill -0 "$program" 2>/dev/null || break
+        sleep 0.1
+    done
+    pkill -TERM -f "^timeout 60 $prefix/bin/velmora" || true
+    wait "$program" || true
+    opened || fail "the installed program did not open zones.dat in its working folder"
     rm -rf "$config"
 fi
 
