@@ -52,13 +52,14 @@ done
 
 # The installed program, started in the launcher's folder, reads the list from there:
 # seen as an open() of zones.dat that succeeds. Waited for rather than timed, since a
-# loaded machine may take seconds to start it; then stopped as a logout would.
+# loaded machine may take seconds to start it; then stopped as a logout would. Its own
+# runtime folder: a clock another test runs would take this one for a second launch.
 if [[ $run == --run ]]; then
     command -v strace >/dev/null || { echo "strace is missing (scripts/install-deps.sh)" >&2; exit 1; }
     config=$(mktemp -d)
     (
         cd "$prefix/share/velmora"
-        XDG_CONFIG_HOME=$config QT_QPA_PLATFORM=offscreen \
+        XDG_CONFIG_HOME=$config XDG_RUNTIME_DIR=$config QT_QPA_PLATFORM=offscreen \
             strace -f -e trace=openat -o "$config/trace" timeout 60 "$prefix/bin/velmora" >/dev/null 2>&1
     ) &
     program=$!
