@@ -424,9 +424,15 @@ TEST_F(TrayNotificationAreaTest, TheProtocolIsChosenOnlyOnceATrayExists) {
             desktop->generation = 1;
             desktop->Changed();
         }
-        QTest::qWait(60);
-        EXPECT_EQ(area->CurrentProtocol(), c.want);
         const bool any = c.want != TrayNotificationArea::Protocol::None;
+        if (any) {
+            EXPECT_TRUE(QTest::qWaitFor([&] {
+                return area->CurrentProtocol() == c.want && !AllTrays().isEmpty();
+            })) << static_cast<int>(area->CurrentProtocol());
+        } else {
+            QTest::qWait(60);
+            EXPECT_EQ(area->CurrentProtocol(), c.want);
+        }
         EXPECT_EQ(area->TrayPresent(), any);
         const bool atOnce = c.xAtStart && !c.watcherAtStart;
         EXPECT_EQ(presence.count(), any && !atOnce ? 1 : 0);

@@ -152,8 +152,7 @@ TEST(AboutDlgTest, OpensFromTheButtonAndTheMenuOverTheBlockedWindowAndClosesWith
                               2);
                     // The settings window takes no input, its timers still run.
                     ClickThroughWindow(dlg, 1000);
-                    QTest::qWait(20);
-                    EXPECT_TRUE(ticked);
+                    EXPECT_TRUE(QTest::qWaitFor([&] { return ticked; }));
                     EXPECT_TRUE(dlg.isVisible());
                     closer.close(box);
                 });

@@ -53,8 +53,7 @@ TEST_F(ClockDlgTrayTest, TheIconMenuOpensTheWindowAndTheAboutBoxAndExitSavesAndE
                            ASSERT_FALSE(dlg.isVisible());
                            Item(dlg, "Settings…")->trigger();
                            EXPECT_FALSE(dlg.isVisible()) << "opened inside the menu's delivery";
-                           QTest::qWait(20);
-                           EXPECT_TRUE(dlg.isVisible());
+                           EXPECT_TRUE(QTest::qWaitFor([&] { return dlg.isVisible(); }));
                            dlg.hide();
 
                            // The About box opens over the hidden window and closes.
