@@ -79,6 +79,8 @@ public:
         if (x_ == nullptr) return;
         // Every window between the icon and the root: hosts wrap their sockets in boxes of
         // their own, and any of them may be what moves. The root's events are Qt's to select.
+        // A window already watched has its own way up watched too: the icons docked before
+        // share it.
         auto current = static_cast<xcb_window_t>(window);
         for (int depth = 0; depth < kMaxEmbedderDepth; ++depth) {
             xcb_query_tree_reply_t* tree =
@@ -87,10 +89,9 @@ public:
             const xcb_window_t parent = tree->parent, root = tree->root;
             std::free(tree);
             if (parent == XCB_NONE || parent == root) break;
-            if (embedders_.insert(parent).second) {
-                const std::uint32_t mask = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
-                xcb_change_window_attributes(x_, parent, XCB_CW_EVENT_MASK, &mask);
-            }
+            if (!embedders_.insert(parent).second) break;
+            const std::uint32_t mask = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+            xcb_change_window_attributes(x_, parent, XCB_CW_EVENT_MASK, &mask);
             current = parent;
         }
         xcb_flush(x_);
