@@ -7,19 +7,19 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "notifyicons/Renderers.h"
-#include "platform/Clock.h"
-#include "platform/LocaleFormats.h"
-#include "platform/MessageBoxes.h"
-#include "platform/PreciseTimers.h"
-#include "platform/SettingsChangeNotifier.h"
-#include "platform/SettingsFile.h"
-#include "platform/SingleInstance.h"
-#include "platform/StopSignals.h"
-#include "platform/TimeZoneInfo.h"
-#include "platform/TrayNotificationArea.h"
+#include "app/SingleInstance.h"
+#include "app/StopSignals.h"
+#include "clock/Clock.h"
+#include "clock/LocaleFormats.h"
+#include "clock/PreciseTimers.h"
+#include "clock/SettingsChangeNotifier.h"
 #include "res/Resources.h"
+#include "settings/SettingsFile.h"
+#include "tray/Renderers.h"
+#include "tray/TrayNotificationArea.h"
 #include "ui/ClockDlg.h"
+#include "ui/widgets/MessageBoxes.h"
+#include "zones/TimeZoneInfo.h"
 
 namespace {
 constexpr const char* kOrganisation = "Korvanel";

@@ -2,8 +2,8 @@
 
 #include <QPushButton>
 
-#include "platform/DialogBuilder.h"
 #include "res/Dialog100.h"
+#include "ui/widgets/DialogBuilder.h"
 
 CAboutDlg::CAboutDlg(QWidget* pParent) : QDialog(pParent) {
     BuildDialog(*this, Dialog100());

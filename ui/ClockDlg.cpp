@@ -11,18 +11,18 @@
 #include <cstdio>
 #include <utility>
 
-#include "app/Settings.h"
-#include "clock/Difference.h"
-#include "platform/Autostart.h"
-#include "platform/Clock.h"
-#include "platform/ComboBox.h"
-#include "platform/DialogBuilder.h"
-#include "platform/MessageBoxes.h"
-#include "platform/SystemMenu.h"
-#include "platform/UpDownControl.h"
+#include "clock/Clock.h"
 #include "res/Dialog102.h"
 #include "res/Resources.h"
+#include "settings/Autostart.h"
+#include "settings/Settings.h"
 #include "ui/DifferenceField.h"
+#include "ui/widgets/ComboBox.h"
+#include "ui/widgets/DialogBuilder.h"
+#include "ui/widgets/MessageBoxes.h"
+#include "ui/widgets/SystemMenu.h"
+#include "ui/widgets/UpDownControl.h"
+#include "zones/Difference.h"
 
 namespace {
 // How long a start with stored settings waits for a tray before it shows the window: the

@@ -7,8 +7,8 @@
 #include <optional>
 #include <string>
 
-#include "notifyicons/MessageWindow.h"
-#include "notifyicons/NotifyIcon.h"
+#include "tray/MessageWindow.h"
+#include "tray/NotifyIcon.h"
 #include "ui/ClockDlgServices.h"
 
 class QAction;

@@ -1,9 +1,9 @@
 // The About box's part of the settings window: the window menu's About item and the
 // two ways to open the box.
-#include "platform/SystemMenu.h"
 #include "res/ResourceIds.h"
 #include "ui/AboutDlg.h"
 #include "ui/ClockDlg.h"
+#include "ui/widgets/SystemMenu.h"
 
 void CClockDlg::AppendAboutItem() {
     const std::string_view text = m_services.loadString(kIdsAboutBox);

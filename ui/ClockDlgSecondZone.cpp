@@ -6,12 +6,12 @@
 #include <QLineEdit>
 #include <cstdio>
 
-#include "clock/SecondZone.h"
-#include "platform/Clock.h"
-#include "platform/DialogBuilder.h"
-#include "platform/UpDownControl.h"
+#include "clock/Clock.h"
 #include "res/Dialog102.h"
 #include "ui/ClockDlg.h"
+#include "ui/widgets/DialogBuilder.h"
+#include "ui/widgets/UpDownControl.h"
+#include "zones/SecondZone.h"
 
 void CClockDlg::ApplyStoredZone() {
     if (m_strZoneId.empty()) return;

@@ -5,10 +5,10 @@
 #include <string>
 #include <string_view>
 
-#include "platform/NamedTimeZone.h"
+#include "zones/NamedTimeZone.h"
 
 #include "res/Strings.h"
-#include "ui/ZoneList.h"
+#include "zones/ZoneList.h"
 
 class Clock;
 class IconRenderers;

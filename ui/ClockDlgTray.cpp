@@ -7,10 +7,10 @@
 #include <QTimer>
 #include <algorithm>
 
-#include "app/Settings.h"
-#include "platform/Autostart.h"
-#include "platform/MessageBoxes.h"
+#include "settings/Autostart.h"
+#include "settings/Settings.h"
 #include "ui/ClockDlg.h"
+#include "ui/widgets/MessageBoxes.h"
 
 void CClockDlg::CreateIconMenu() {
     m_pIconMenu = new QMenu(this);

@@ -1,14 +1,14 @@
 // The zone list's part of the settings window: filling the zone box from zones.dat and
 // following the user's choice of a zone.
 
-#include "platform/ComboBox.h"
-#include "platform/DialogBuilder.h"
-#include "platform/MessageBoxes.h"
-#include "platform/TimeZoneInfo.h"
-#include "platform/UpDownControl.h"
 #include "res/Dialog102.h"
 #include "ui/ClockDlg.h"
-#include "ui/ZoneList.h"
+#include "ui/widgets/ComboBox.h"
+#include "ui/widgets/DialogBuilder.h"
+#include "ui/widgets/MessageBoxes.h"
+#include "ui/widgets/UpDownControl.h"
+#include "zones/TimeZoneInfo.h"
+#include "zones/ZoneList.h"
 
 void CClockDlg::CheckZoneFile() {
     m_zoneFile = m_services.readZoneFile();

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "clock/Difference.h"
+#include "zones/Difference.h"
 
 namespace {
 bool IsBlank(char c) {

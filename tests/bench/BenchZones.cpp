@@ -1,7 +1,7 @@
 // The cost of the zone list at start-up: reading the shipped zones.dat and building the list.
 #include <benchmark/benchmark.h>
 
-#include "ui/ZoneList.h"
+#include "zones/ZoneList.h"
 
 static void BM_ParseZoneLine(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(ParseZoneLine("Tokyo (Japan);9;Asia/Tokyo"));

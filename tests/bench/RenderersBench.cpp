@@ -3,9 +3,9 @@
 
 #include <QGuiApplication>
 
-#include "notifyicons/IconHandle.h"
-#include "notifyicons/Renderers.h"
-#include "platform/SystemMetrics.h"
+#include "tray/IconHandle.h"
+#include "tray/Renderers.h"
+#include "tray/SystemMetrics.h"
 
 namespace {
 

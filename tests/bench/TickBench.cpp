@@ -2,11 +2,11 @@
 
 #include <QLocale>
 
+#include "clock/LocaleFormats.h"
 #include "clock/Tick.h"
-#include "platform/LocaleFormats.h"
-#include "platform/NamedTimeZone.h"
 #include "support/FixedFormats.h"
 #include "support/TzGuard.h"
+#include "zones/NamedTimeZone.h"
 
 namespace {
 

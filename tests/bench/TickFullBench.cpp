@@ -7,7 +7,7 @@
 #include <QLocale>
 #include <string>
 
-#include "platform/LocaleFormats.h"
+#include "clock/LocaleFormats.h"
 #include "support/FakeClockServices.h"
 #include "support/TzGuard.h"
 #include "ui/ClockDlg.h"

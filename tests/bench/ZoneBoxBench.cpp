@@ -9,8 +9,8 @@
 #include <random>
 #include <utility>
 
-#include "platform/ComboBox.h"
-#include "ui/ZoneList.h"
+#include "ui/widgets/ComboBox.h"
+#include "zones/ZoneList.h"
 
 namespace {
 

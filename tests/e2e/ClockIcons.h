@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "e2e/harness/Desktop.h"
-#include "notifyicons/LedRaster.h"
+#include "tray/LedRaster.h"
 
 namespace e2e {
 

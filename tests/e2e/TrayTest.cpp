@@ -7,7 +7,7 @@
 #include <string>
 
 #include "e2e/harness/Desktop.h"
-#include "notifyicons/LedRaster.h"
+#include "tray/LedRaster.h"
 
 namespace {
 

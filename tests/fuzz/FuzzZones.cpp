@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "ui/ZoneList.h"
+#include "zones/ZoneList.h"
 
 namespace {
 

@@ -4,15 +4,15 @@
 #include <functional>
 #include <vector>
 
-#include "notifyicons/Renderers.h"
-#include "platform/MessageBoxes.h"
-#include "platform/TimeZoneInfo.h"
 #include "support/FixedClock.h"
 #include "support/FixedFormats.h"
 #include "support/MemoryStore.h"
 #include "support/RecordingNotificationArea.h"
 #include "support/RecordingTimers.h"
+#include "tray/Renderers.h"
 #include "ui/ClockDlgServices.h"
+#include "ui/widgets/MessageBoxes.h"
+#include "zones/TimeZoneInfo.h"
 
 // Message boxes that only record what they would show and return at once. whileOpen
 // runs where the user would be looking at the box.

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
+#include "clock/Clock.h"
 #include "clock/Tick.h"
-#include "platform/Clock.h"
 
 // A clock that stands still at an instant the test sets, on a whole second unless the
 // test gives milliseconds. Its local time is that instant under the current TZ, so a TzGuard

@@ -2,7 +2,7 @@
 
 #include <ostream>
 
-#include "notifyicons/IconMask.h"
+#include "tray/IconMask.h"
 
 // GoogleTest shows a mask that differs as a picture instead of as raw bytes.
 inline void PrintTo(const IconMask& mask, std::ostream* os) {

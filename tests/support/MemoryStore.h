@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/KeyedStore.h"
+#include "settings/KeyedStore.h"
 
 // A settings store in memory that records every operation, for tests. Values are kept
 // as text, as a settings file keeps them; SetFailure makes every write fail.

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "notifyicons/IconMask.h"
-#include "notifyicons/NotificationArea.h"
+#include "tray/IconMask.h"
+#include "tray/NotificationArea.h"
 
 // A notification area that keeps every call with a copy of its record and answers with
 // a result the test chooses. The icon's image is copied too, since the caller may

@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/TimerService.h"
+#include "clock/TimerService.h"
 
 // Window timers that only remember: every call in order, and which ids are armed with
 // which delay. Fire() delivers an expiry as the event loop would.

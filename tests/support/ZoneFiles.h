@@ -7,7 +7,7 @@
 #include <fstream>
 #include <string>
 
-#include "ui/ZoneList.h"
+#include "zones/ZoneList.h"
 
 // A fresh folder that is also the working directory while the guard lives.
 class TempWorkingDir {

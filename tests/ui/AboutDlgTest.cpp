@@ -11,14 +11,14 @@
 #include <QTimer>
 #include <functional>
 
-#include "platform/DialogBuilder.h"
-#include "platform/SystemMenu.h"
 #include "res/Dialog100.h"
 #include "res/Resources.h"
 #include "support/FakeClockServices.h"
 #include "support/RunModal.h"
 #include "ui/AboutDlg.h"
 #include "ui/ClockDlg.h"
+#include "ui/widgets/DialogBuilder.h"
+#include "ui/widgets/SystemMenu.h"
 
 namespace {
 using Action = std::function<void()>;

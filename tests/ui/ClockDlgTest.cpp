@@ -10,11 +10,11 @@
 #include <QToolButton>
 #include <functional>
 
-#include "platform/DialogBuilder.h"
-#include "platform/UpDownControl.h"
 #include "support/FakeClockServices.h"
 #include "support/RunModal.h"
 #include "ui/ClockDlg.h"
+#include "ui/widgets/DialogBuilder.h"
+#include "ui/widgets/UpDownControl.h"
 
 namespace {
 const QString kNoInteger = "Please enter an integer.";

@@ -9,10 +9,10 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "platform/DialogBuilder.h"
 #include "support/FakeClockServices.h"
 #include "support/RunModal.h"
 #include "ui/ClockDlg.h"
+#include "ui/widgets/DialogBuilder.h"
 
 namespace {
 

@@ -8,12 +8,12 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "platform/ComboBox.h"
-#include "platform/DialogBuilder.h"
-#include "platform/UpDownControl.h"
 #include "support/FakeClockServices.h"
 #include "support/TzGuard.h"
 #include "ui/ClockDlg.h"
+#include "ui/widgets/ComboBox.h"
+#include "ui/widgets/DialogBuilder.h"
+#include "ui/widgets/UpDownControl.h"
 
 namespace {
 

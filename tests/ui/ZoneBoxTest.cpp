@@ -7,14 +7,14 @@
 #include <cstring>
 #include <functional>
 
-#include "platform/ComboBox.h"
-#include "platform/DialogBuilder.h"
-#include "platform/UpDownControl.h"
 #include "support/FakeClockServices.h"
 #include "support/RunModal.h"
 #include "support/TzGuard.h"
 #include "support/ZoneFiles.h"
 #include "ui/ClockDlg.h"
+#include "ui/widgets/ComboBox.h"
+#include "ui/widgets/DialogBuilder.h"
+#include "ui/widgets/UpDownControl.h"
 
 namespace {
 

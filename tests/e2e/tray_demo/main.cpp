@@ -10,10 +10,10 @@
 #include <memory>
 #include <vector>
 
-#include "notifyicons/NotifyIcon.h"
-#include "notifyicons/Renderers.h"
-#include "platform/SystemMetrics.h"
-#include "platform/TrayNotificationArea.h"
+#include "tray/NotifyIcon.h"
+#include "tray/Renderers.h"
+#include "tray/SystemMetrics.h"
+#include "tray/TrayNotificationArea.h"
 
 namespace {
 

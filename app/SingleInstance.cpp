@@ -1,0 +1,126 @@
+#include "app/SingleInstance.h"
+
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QGuiApplication>
+#include <QSocketNotifier>
+#include <QStandardPaths>
+#include <QThread>
+#include <cerrno>
+#include <cstring>
+
+namespace {
+
+constexpr char kAnswer[] = "ok\n";
+
+bool SocketAddress(const QString& path, sockaddr_un& address) {
+    const QByteArray bytes = QFile::encodeName(path);
+    std::memset(&address, 0, sizeof address);
+    address.sun_family = AF_UNIX;
+    if (static_cast<std::size_t>(bytes.size()) >= sizeof address.sun_path) return false;
+    std::memcpy(address.sun_path, bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    return true;
+}
+
+}  // namespace
+
+SingleInstance::SingleInstance(QString directory, QString name, QObject* parent)
+    : QObject(parent), directory_(std::move(directory)), name_(std::move(name)) {}
+
+SingleInstance::~SingleInstance() {
+    if (listener_ >= 0) {
+        ::close(listener_);
+        ::unlink(
+            QFile::encodeName(directory_ + QLatin1Char('/') + name_ + QLatin1String(".socket")));
+    }
+    if (lock_) lock_->unlock();
+}
+
+QString SingleInstance::DefaultDirectory() {
+    return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+}
+
+QString SingleInstance::NameFor(const QString& application) {
+    const bool wayland = QGuiApplication::platformName() == QLatin1String("wayland");
+    QString display = qEnvironmentVariable(wayland ? "WAYLAND_DISPLAY" : "DISPLAY");
+    for (QChar& c : display) {
+        if (!c.isLetterOrNumber() && c != QLatin1Char('.') && c != QLatin1Char('-'))
+            c = QLatin1Char('_');
+    }
+    return application + QLatin1Char('-') + display;
+}
+
+SingleInstance::Role SingleInstance::Acquire() {
+    QDir().mkpath(directory_);
+    lock_ =
+        std::make_unique<QLockFile>(directory_ + QLatin1Char('/') + name_ + QLatin1String(".lock"));
+    // Held for the whole run, however long: only a dead holder makes a lock stale.
+    lock_->setStaleLockTime(0);
+    if (lock_->tryLock(0)) {
+        Listen();
+        return Role::First;
+    }
+    if (lock_->error() == QLockFile::LockFailedError) return Role::Second;
+    return Role::Alone;
+}
+
+bool SingleInstance::Listen() {
+    sockaddr_un address;
+    const QString path = directory_ + QLatin1Char('/') + name_ + QLatin1String(".socket");
+    if (!SocketAddress(path, address)) return false;
+    listener_ = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    if (listener_ < 0) return false;
+    // We hold the lock, so a socket file still there was left by a dead holder.
+    ::unlink(address.sun_path);
+    if (::bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+        ::listen(listener_, 4) != 0) {
+        ::close(listener_);
+        listener_ = -1;
+        return false;
+    }
+    notifier_ = new QSocketNotifier(listener_, QSocketNotifier::Read, this);
+    connect(notifier_, &QSocketNotifier::activated, this, &SingleInstance::AcceptAll);
+    return true;
+}
+
+void SingleInstance::AcceptAll() {
+    for (;;) {
+        const int client = ::accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
+        if (client < 0) return;
+        // Only a launch of ours talks here, and a connection is all it has to say. A caller
+        // gone already must not end this process with SIGPIPE.
+        (void)!::send(client, kAnswer, sizeof kAnswer - 1, MSG_NOSIGNAL);
+        ::close(client);
+        emit showRequested();
+    }
+}
+
+bool SingleInstance::AskRunningToShow(int timeoutMs) {
+    sockaddr_un address;
+    const QString path = directory_ + QLatin1Char('/') + name_ + QLatin1String(".socket");
+    if (!SocketAddress(path, address)) return false;
+    QDeadlineTimer deadline(timeoutMs);
+    // The running one may be starting still: its lock comes a moment before its socket.
+    while (true) {
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        if (fd < 0) return false;
+        if (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0) {
+            pollfd wait{fd, POLLIN, 0};
+            char reply[8] = {};
+            const int remaining = static_cast<int>(std::max<qint64>(0, deadline.remainingTime()));
+            const bool answered =
+                ::poll(&wait, 1, remaining) > 0 && ::read(fd, reply, sizeof reply) > 0;
+            ::close(fd);
+            return answered;
+        }
+        const int error = errno;
+        ::close(fd);
+        if ((error != ENOENT && error != ECONNREFUSED) || deadline.hasExpired()) return false;
+        QThread::msleep(50);
+    }
+}

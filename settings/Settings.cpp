@@ -1,0 +1,50 @@
+#include "settings/Settings.h"
+
+#include <charconv>
+
+ClockSettings ReadClockSettings(KeyedStore& store) {
+    ClockSettings values;
+    values.difference = store.ReadNumber(settings::kSection, settings::kDifference, 0);
+    values.shape = store.ReadNumber(settings::kSection, settings::kShape, 0);
+    values.zoneName = store.ReadText(settings::kSection, settings::kZoneName, "");
+    values.zoneId = store.ReadText(settings::kSection, settings::kZoneId, "");
+    // Absent, it reads as ZoneName itself: trusted.
+    const std::string savedWith =
+        store.ReadText(settings::kSection, settings::kZoneIdFor, values.zoneName);
+    if (savedWith != values.zoneName) values.zoneId.clear();
+    return values;
+}
+
+KeyedStore::WriteResult WriteClockSettings(KeyedStore& store, const ClockSettings& values) {
+    return store.Write({
+        {settings::kSection, settings::kDifference, values.difference},
+        {settings::kSection, settings::kZoneName, values.zoneName},
+        {settings::kSection, settings::kShape, values.shape},
+        {settings::kSection, settings::kZoneId, values.zoneId},
+        {settings::kSection, settings::kZoneIdFor,
+         values.zoneId.empty() ? std::string() : values.zoneName},
+    });
+}
+
+int ReadInkSetting(KeyedStore& store) {
+    const int ink = store.ReadNumber(settings::kSection, settings::kInk, 0);
+    return ink == 1 || ink == 2 ? ink : 0;
+}
+
+KeyedStore::WriteResult WriteInkSetting(KeyedStore& store, int ink) {
+    return store.WriteNumber(settings::kSection, settings::kInk, ink);
+}
+
+std::string SaveFailureMessage(const std::string& location, const std::string& reason) {
+    return "The settings could not be saved to " + location + ":\n" + reason;
+}
+
+std::optional<int> ParseStoredNumber(std::string_view text) {
+    // from_chars takes a minus but no plus sign.
+    if (text.size() > 1 && text.front() == '+' && text[1] != '-') text.remove_prefix(1);
+    int value = 0;
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (ec != std::errc() || ptr != end) return std::nullopt;
+    return value;
+}

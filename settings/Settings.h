@@ -1,0 +1,53 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "settings/KeyedStore.h"
+
+// The settings the clock keeps between runs, all in one section of the store.
+namespace settings {
+inline constexpr const char* kSection = "Defaults";
+inline constexpr const char* kDifference = "Difference";
+inline constexpr const char* kShape = "Shape";
+inline constexpr const char* kZoneName = "ZoneName";
+// The tz name of the second zone ("Asia/Kolkata"); empty: the whole-hour Difference rules.
+inline constexpr const char* kZoneId = "ZoneId";
+// The ZoneName that ZoneId was saved with. Builds that know no ZoneId rewrite ZoneName and
+// Difference but leave ZoneId alone; this tells such a stale ZoneId from a current one.
+inline constexpr const char* kZoneIdFor = "ZoneIdFor";
+// The icons' digits: 0 follow the desktop (the default), 1 light, 2 dark.
+inline constexpr const char* kInk = "Ink";
+}  // namespace settings
+
+struct ClockSettings {
+    int difference = 0;  // taken as stored, range unchecked
+    int shape = 0;
+    std::string zoneName;
+    // Empty when none is stored, or when it was stored with another ZoneName than the one
+    // stored now. Whether this machine knows the zone is not checked here.
+    std::string zoneId;
+    friend bool operator==(const ClockSettings&, const ClockSettings&) = default;
+};
+
+// Reads Difference, Shape, ZoneName, ZoneId and ZoneIdFor, in this order; absent values give
+// the defaults. A ZoneIdFor that names another zone than ZoneName drops ZoneId; without
+// ZoneIdFor (a file written by hand or by an earlier build) ZoneId is trusted.
+ClockSettings ReadClockSettings(KeyedStore& store);
+
+// Writes Difference, ZoneName, Shape, ZoneId and ZoneIdFor (ZoneName when ZoneId is set, else
+// empty), in this order, as one change of the store: a save that fails or is cut short leaves
+// them all as they were.
+KeyedStore::WriteResult WriteClockSettings(KeyedStore& store, const ClockSettings& values);
+
+// The ink choice, written when the user picks one; anything but 1 or 2 reads as 0.
+int ReadInkSetting(KeyedStore& store);
+KeyedStore::WriteResult WriteInkSetting(KeyedStore& store, int ink);
+
+// The user's report of a save that could not be written.
+std::string SaveFailureMessage(const std::string& location, const std::string& reason);
+
+// A number as a settings file holds it: an optional sign and decimal digits, nothing
+// else, within 32 bits. Anything else is nullopt, so the caller falls back to the default.
+std::optional<int> ParseStoredNumber(std::string_view text);

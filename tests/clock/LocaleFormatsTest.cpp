@@ -1,0 +1,183 @@
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QLocale>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <iostream>
+
+#include "clock/LocaleFormats.h"
+#include "clock/Tick.h"
+#include "tray/NotifyIcon.h"
+
+namespace {
+
+const SystemTime kAfternoon{
+    .year = 2026, .month = 1, .dayOfWeek = 4, .day = 15, .hour = 13, .minute = 45, .second = 30};
+
+TEST(LocaleFormats, WriteTheTimeWithoutSecondsAndTheLongDate) {
+    const struct {
+        const char* locale;
+        const char* timeFormat;
+        const char* time;
+        const char* date;
+        bool twelveHour;
+    } kCases[] = {
+        {"C", "HH:mm", "13:45", "Thursday, 15 January 2026", false},
+        {"en_US", "h:mm AP", "1:45 PM", "Thursday, January 15, 2026", true},
+        {"de_DE", "HH:mm", "13:45", "Donnerstag, 15. Januar 2026", false},
+        {"ko_KR", "AP h:mm", "오후 1:45", "2026년 1월 15일 목요일", false},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.locale);
+        const LocaleFormats formats{QLocale(c.locale)};
+        EXPECT_EQ(formats.TimeFormat(), c.timeFormat);
+        EXPECT_EQ(formats.FormatTime(kAfternoon), c.time);
+        EXPECT_EQ(formats.FormatLongDate(kAfternoon), c.date);
+        EXPECT_EQ(IsTwelveHourTime(formats.FormatTime(kAfternoon)), c.twelveHour);
+    }
+}
+
+TEST(LocaleFormats, InvalidRecordsGiveEmptyTexts) {
+    const LocaleFormats formats{QLocale("en_US")};
+    EXPECT_EQ(formats.FormatTime({.hour = 24}), "");
+    EXPECT_EQ(formats.FormatLongDate({.year = 2026, .month = 2, .day = 30}), "");
+    // A leap second is still a time of day.
+    EXPECT_EQ(formats.FormatTime({.hour = 23, .minute = 59, .second = 60}), "11:59 PM");
+}
+
+// Run as a child with a chosen environment, this test prints the system locale's formats.
+TEST(LocaleFormats, SystemLocaleFollowsLcAllThenLcTimeThenLang) {
+    if (qEnvironmentVariableIsSet("VELMORA_PRINT_FORMATS")) {
+        const LocaleFormats formats;
+        std::cout << "\nformats=" << formats.TimeFormat().toStdString() << '|'
+                  << formats.DateFormat().toStdString() << '\n';
+        return;
+    }
+    const struct {
+        QStringList environment;
+        const char* formats;
+    } kCases[] = {
+        {{"LC_ALL=C"}, "HH:mm|dddd, d MMMM yyyy"},
+        {{"LC_ALL=POSIX"}, "HH:mm|dddd, d MMMM yyyy"},
+        {{"LC_ALL=C.UTF-8", "LANG=en_US.UTF-8"}, "HH:mm|dddd, d MMMM yyyy"},
+        {{"LC_ALL=de_DE.UTF-8", "LC_TIME=en_US.UTF-8"}, "HH:mm|dddd, d. MMMM yyyy"},
+        {{"LC_TIME=en_US.UTF-8", "LANG=de_DE.UTF-8"}, "h:mm AP|dddd, MMMM d, yyyy"},
+        {{"LANG=de_DE.UTF-8"}, "HH:mm|dddd, d. MMMM yyyy"},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.environment.join(' ').toStdString());
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"LC_ALL", "LC_TIME", "LC_MESSAGES", "LANG", "LANGUAGE"}) {
+            environment.remove(name);
+        }
+        for (const QString& setting : c.environment) {
+            environment.insert(setting.section('=', 0, 0), setting.section('=', 1));
+        }
+        environment.insert("VELMORA_PRINT_FORMATS", "1");
+        QProcess child;
+        child.setProcessEnvironment(environment);
+        child.start(QCoreApplication::applicationFilePath(),
+                    {"--gtest_filter=LocaleFormats.SystemLocaleFollowsLcAllThenLcTimeThenLang"});
+        ASSERT_TRUE(child.waitForFinished(30000));
+        const QString output = QString::fromUtf8(child.readAllStandardOutput());
+        const qsizetype at = output.indexOf("formats=");
+        ASSERT_GE(at, 0) << output.toStdString();
+        EXPECT_EQ(output.mid(at + 8).section('\n', 0, 0), c.formats);
+    }
+}
+
+TEST(LocaleFormats, SecondsAreTakenOutWithTheirSeparator) {
+    const struct {
+        const char* format;
+        const char* expected;
+    } kCases[] = {
+        {"HH:mm:ss", "HH:mm"},
+        {"h:mm:ss AP", "h:mm AP"},
+        {"AP h:mm:ss", "AP h:mm"},
+        {"HH.mm.ss", "HH.mm"},
+        {"H:mm:s", "H:mm"},
+        {"HH:mm:ss.zzz", "HH:mm"},
+        {"HH:mm:ss t", "HH:mm t"},
+        {"ss:mm", "mm"},                                // seconds first: the separator after goes
+        {"HH 'h' mm 'min' ss 's'", "HH 'h' mm 'min'"},  // a unit after the seconds goes with them
+        {"'ss' HH:mm:ss", "'ss' HH:mm"},                // quoted text is not a field
+        {"HH:mm", "HH:mm"},
+        {"h:mm AP", "h:mm AP"},
+        {"H:mm 'Uhr'", "H:mm 'Uhr'"},
+        {"", ""},
+    };
+    for (const auto& c : kCases) {
+        EXPECT_EQ(LocaleFormats::WithoutSeconds(c.format), c.expected) << c.format;
+    }
+}
+
+// The tick looks for "M" after uppercasing only ASCII letters. That equals Unicode
+// uppercasing: no other character uppercases to a text holding "M", in any locale's time.
+TEST(LocaleFormats, AsciiUppercasingFindsTheSameMAsUnicode) {
+    for (char32_t c = 1; c <= 0x10FFFF; ++c) {
+        if (c >= 0xD800 && c <= 0xDFFF) continue;
+        const QString upper = QString::fromUcs4(&c, 1).toUpper();
+        if (c != U'm' && c != U'M') {
+            ASSERT_FALSE(upper.contains(u'M')) << "U+" << std::hex << std::uint32_t{c};
+        }
+    }
+    const QList<QLocale> locales =
+        QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory);
+    for (const QLocale& locale : locales) {
+        for (const int hour : {1, 13}) {
+            const std::string time = LocaleFormats(locale).FormatTime({.hour = hour, .minute = 45});
+            EXPECT_EQ(IsTwelveHourTime(time), QString::fromStdString(time).toUpper().contains(u'M'))
+                << locale.name().toStdString() << ' ' << time;
+        }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The tooltip of a tick, as the tray gets it: what the entry keeps of zone, date and time.
+std::string TrayTip(const char* locale, const std::string& zone, const SystemTime& at) {
+    const LocaleFormats formats{QLocale(locale)};
+    const std::string tooltip =
+        zone + " - " + formats.FormatLongDate(at) + " " + formats.FormatTime(at);
+    char tip[sizeof NotifyIconData::szTip];
+    CopyTipText(tip, sizeof tip, tooltip);
+    return tip;
+}
+
+TEST(LocaleFormats, TheTooltipKeepsTheWholeTimeInEveryScript) {
+    const SystemTime friday{
+        .year = 2026, .month = 12, .dayOfWeek = 5, .day = 18, .hour = 10, .minute = 30};
+    const SystemTime wednesday{
+        .year = 2026, .month = 12, .dayOfWeek = 3, .day = 16, .hour = 10, .minute = 30};
+    const struct {
+        const char* locale;
+        const char* zone;
+        SystemTime at;
+        const char* ending;  // the time, as the locale writes it
+    } kCases[] = {
+        {"en_US", "Ciudad Juárez (México)", wednesday, "December 16, 2026 10:30 AM"},
+        {"ru_RU", "Dar es Salaam (Tanzania)", friday, "18 декабря 2026 г. 10:30"},
+        {"ar_EG", "Dar es Salaam (Tanzania)", friday, "١٠:٣٠ ص"},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.locale);
+        const std::string tip = TrayTip(c.locale, c.zone, c.at);
+        EXPECT_TRUE(tip.starts_with(c.zone)) << tip;
+        EXPECT_TRUE(tip.ends_with(c.ending)) << tip;
+        EXPECT_LE(QString::fromStdString(tip).toUcs4().size(), 63) << tip;
+    }
+}
+
+TEST(LocaleFormats, ATooltipBeyond63CharactersLosesItsEndNotHalfACharacter) {
+    const SystemTime wednesday{
+        .year = 2026, .month = 12, .dayOfWeek = 3, .day = 16, .hour = 10, .minute = 30};
+    const std::string tip = TrayTip("ru_RU", "Петропавловск-Камчатский (Россия)", wednesday);
+    const QString text = QString::fromStdString(tip);
+    EXPECT_EQ(text.toUcs4().size(), 63) << tip;
+    EXPECT_EQ(text.toStdString(), tip) << "a character was split";
+}
+
+}  // namespace

@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include "settings/Settings.h"
+#include "support/MemoryStore.h"
+
+using Log = std::vector<std::string>;
+
+TEST(Settings, FirstStartReadsTheDefaultsInOrder) {
+    MemoryStore store;
+    EXPECT_EQ(ReadClockSettings(store), (ClockSettings{0, 0, "", ""}));
+    EXPECT_EQ(store.log, (Log{"read Difference", "read Shape", "read ZoneName", "read ZoneId",
+                              "read ZoneIdFor"}));
+    EXPECT_TRUE(store.values.empty());
+}
+
+TEST(Settings, WritesInOrderAndReadsBack) {
+    for (const ClockSettings& saved :
+         {ClockSettings{-5, 1, "Tōkyō", ""},
+          ClockSettings{3, 0, "Kathmandu (Nepal)", "Asia/Kathmandu"}}) {
+        SCOPED_TRACE(saved.zoneId);
+        MemoryStore store;
+        EXPECT_TRUE(WriteClockSettings(store, saved).ok);
+        EXPECT_EQ(store.log, (Log{"write Difference", "write ZoneName", "write Shape",
+                                  "write ZoneId", "write ZoneIdFor"}));
+        EXPECT_EQ(store.Get("Difference"), std::to_string(saved.difference));
+        EXPECT_EQ(store.Get("ZoneIdFor"), saved.zoneId.empty() ? "" : saved.zoneName);
+        EXPECT_EQ(ReadClockSettings(store), saved);
+    }
+}
+
+TEST(Settings, AZoneIdSavedWithAnotherZoneNameIsStale) {
+    const struct {
+        const char* name;
+        std::vector<std::pair<std::string, std::string>> file;
+        const char* zoneId;
+    } kCases[] = {
+        {"a file of an earlier build", {{"Difference", "-5"}, {"ZoneName", "New York"}}, ""},
+        {"written by hand, no ZoneIdFor",
+         {{"ZoneName", "Pune"}, {"ZoneId", "Asia/Kolkata"}},
+         "Asia/Kolkata"},
+        {"saved with this name",
+         {{"ZoneName", "Pune"}, {"ZoneId", "Asia/Kolkata"}, {"ZoneIdFor", "Pune"}},
+         "Asia/Kolkata"},
+        // A build that knows no ZoneId saved another zone over it.
+        {"name changed since",
+         {{"ZoneName", "London"}, {"ZoneId", "Asia/Kolkata"}, {"ZoneIdFor", "Pune"}},
+         ""},
+        {"saved with an empty name, now named",
+         {{"ZoneName", "London"}, {"ZoneId", "Asia/Kolkata"}, {"ZoneIdFor", ""}},
+         ""},
+        {"saved with an empty name, still empty",
+         {{"ZoneId", "Asia/Kolkata"}, {"ZoneIdFor", ""}},
+         "Asia/Kolkata"},
+    };
+    for (const auto& row : kCases) {
+        SCOPED_TRACE(row.name);
+        MemoryStore store;
+        for (const auto& [key, value] : row.file) store.Set(key, value);
+        EXPECT_EQ(ReadClockSettings(store).zoneId, row.zoneId);
+    }
+}
+
+TEST(Settings, ASaveIsOneChangeOfTheStore) {
+    MemoryStore store;
+    store.Set("Difference", "2");
+    store.Set("Shape", "0");
+    store.Set("ZoneName", "Lima");
+    store.Set("Colour", "green");  // a key of a later version
+    // A save that fails, as one cut short by a kill would, leaves every value as it was.
+    store.failure = "No space left on device";
+    const KeyedStore::WriteResult result =
+        WriteClockSettings(store, {-7, 1, "Tehran", "Asia/Tehran"});
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.reason, "No space left on device");
+    EXPECT_EQ(store.writes, 1);
+    EXPECT_EQ(ReadClockSettings(store), (ClockSettings{2, 0, "Lima", ""}));
+    EXPECT_EQ(SaveFailureMessage("/home/u/.config/Korvanel/velmora.conf", result.reason),
+              "The settings could not be saved to /home/u/.config/Korvanel/velmora.conf:\n"
+              "No space left on device");
+
+    store.failure.clear();
+    // Killed after its first write: whatever the save got to, the values belong together.
+    store.writes = 0;
+    store.killedAfterWrites = 1;
+    try {
+        WriteClockSettings(store, {-7, 1, "Tehran", ""});
+    } catch (const MemoryStore::Killed&) {
+    }
+    const ClockSettings afterKill = ReadClockSettings(store);
+    EXPECT_TRUE(afterKill == (ClockSettings{2, 0, "Lima", ""}) ||
+                afterKill == (ClockSettings{-7, 1, "Tehran", ""}))
+        << afterKill.difference << " " << afterKill.shape << " " << afterKill.zoneName;
+
+    store.killedAfterWrites = -1;
+    EXPECT_TRUE(WriteClockSettings(store, {-7, 1, "Tehran", ""}).ok);
+    EXPECT_EQ(ReadClockSettings(store), (ClockSettings{-7, 1, "Tehran", ""}));
+    EXPECT_EQ(store.Get("Colour"), "green");
+}
+
+TEST(Settings, StoredNumbersAreWholeDecimalTextWithin32Bits) {
+    const struct {
+        const char* text;
+        std::optional<int> number;
+    } kCases[] = {
+        {"-5", -5},
+        {"+7", 7},
+        {"0", 0},
+        {"2147483647", 2147483647},
+        {"-2147483648", -2147483647 - 1},
+        {"2147483648", std::nullopt},
+        {"99999999999", std::nullopt},  // QVariant::toInt would give 1215752191
+        {"", std::nullopt},
+        {"abc", std::nullopt},
+        {"5 ", std::nullopt},
+        {"+", std::nullopt},
+        {"+-5", std::nullopt},
+        {"0x10", std::nullopt},
+    };
+    for (const auto& row : kCases) {
+        EXPECT_EQ(ParseStoredNumber(row.text), row.number) << '"' << row.text << '"';
+    }
+}

@@ -1,0 +1,240 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include <QFontInfo>
+#include <QFontMetrics>
+
+#include "support/IconMaskPrinter.h"
+#include "tray/LedRaster.h"
+#include "tray/Renderers.h"
+#include "tray/SystemMetrics.h"
+#include "tray/TextRaster.h"
+
+namespace {
+
+struct IconReleaser {
+    void operator()(Icon* icon) const { EXPECT_TRUE(DestroyIcon(icon)); }
+};
+using OwnedIcon = std::unique_ptr<Icon, IconReleaser>;
+
+// Every test hands back each icon it was given and leaves the small-icon size as it found it.
+class RendererTest : public ::testing::Test {
+protected:
+    void SetUp() override { liveBefore_ = LiveIconCount(); }
+    void TearDown() override {
+        SetSmallIconSize(savedSize_);
+        EXPECT_EQ(LiveIconCount(), liveBefore_);
+    }
+
+private:
+    int liveBefore_ = 0;
+    IconSize savedSize_ = SmallIconSize();
+};
+
+struct InkBox {
+    int left = 0, top = 0, right = 0, bottom = 0;  // right and bottom excluded
+    bool empty = true;
+};
+
+InkBox InkBoxOf(const IconMask& mask) {
+    InkBox box;
+    for (int y = 0; y < mask.Height(); ++y) {
+        for (int x = 0; x < mask.Width(); ++x) {
+            if (!mask.IsInk(x, y)) continue;
+            if (box.empty) box = {x, y, x + 1, y + 1, false};
+            box.left = std::min(box.left, x);
+            box.top = std::min(box.top, y);
+            box.right = std::max(box.right, x + 1);
+            box.bottom = std::max(box.bottom, y + 1);
+        }
+    }
+    return box;
+}
+
+IconMask Crop(const IconMask& mask, int w, int h) {
+    IconMask out(w, h);
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            if (mask.IsInk(x, y)) out.SetInk(x, y);
+        }
+    }
+    return out;
+}
+
+// Drawn with the font of an icon fontSide pixels high (h unless given).
+IconMask Text(std::string_view text, int w, int h, int fontSide = 0) {
+    auto mask = RasterizeText(text, {w, h}, TextIconFont(fontSide > 0 ? fontSide : h));
+    EXPECT_TRUE(mask.has_value()) << text;
+    return mask.value_or(IconMask(w, h));
+}
+
+const int kIconSides[] = {16, 20, 22, 24, 32};
+
+}  // namespace
+
+using LedRenderer = RendererTest;
+
+TEST_F(LedRenderer, DrawsTheRasterIntoANewIconOfTheSmallIconSize) {
+    for (IconSize size : {IconSize{16, 16}, IconSize{20, 24}, IconSize{32, 32}}) {
+        SetSmallIconSize(size);
+        OwnedIcon icon(RenderLedIcon("12:"));
+        ASSERT_NE(icon, nullptr);
+        EXPECT_EQ(icon->Size(), size);
+        EXPECT_EQ(icon->AndMask(), *RasterizeLed("12:", size));
+        EXPECT_EQ(icon->XorMask().Bytes(),
+                  std::vector<std::uint8_t>(icon->XorMask().Bytes().size(), 0));
+    }
+}
+
+TEST_F(LedRenderer, ShortTextsGiveNoIconButTwoBlanksDo) {
+    EXPECT_EQ(RenderLedIcon(""), nullptr);
+    EXPECT_EQ(RenderLedIcon("1"), nullptr);
+    EXPECT_EQ(RenderLedIcon(std::string("1\0"
+                                        "2",
+                                        3)),
+              nullptr);
+    OwnedIcon blanks(RenderLedIcon("  "));
+    ASSERT_NE(blanks, nullptr);
+    EXPECT_TRUE(blanks->AndMask().IsBlank());
+}
+
+using BothRenderers = RendererTest;
+
+TEST_F(BothRenderers, SizesBeyondTheLimitGiveNoIcon) {
+    SetSmallIconSize({kMaxIconSide + 1, 16});
+    EXPECT_EQ(RenderLedIcon("12:"), nullptr);
+    EXPECT_EQ(RenderTextIcon("12:"), nullptr);
+}
+
+TEST_F(BothRenderers, SystemRenderersDrawWithTheStandAloneFunctions) {
+    const SystemIconRenderers system;
+    const IconRenderers& renderers = system;
+    OwnedIcon led(renderers.RenderLed("47:"));
+    OwnedIcon text(renderers.RenderText("47:"));
+    ASSERT_NE(led, nullptr);
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(led->AndMask(), *RasterizeLed("47:", SmallIconSize()));
+    EXPECT_EQ(text->AndMask(), *RasterizeText("47:", SmallIconSize()));
+    EXPECT_EQ(renderers.RenderLed("4"), nullptr);
+}
+
+using TextRenderer = RendererTest;
+
+TEST_F(TextRenderer, FontAsksForThreeQuartersOfTheIconAsCharacterHeight) {
+    const struct {
+        int iconHeight;
+        int pixelSize;
+    } kCases[] = {{16, 12}, {20, 15}, {22, 16}, {24, 18}, {32, 24}, {1, 0}};
+    for (const auto& c : kCases) {
+        EXPECT_EQ(TextFontPixelSize(c.iconHeight), c.pixelSize) << c.iconHeight;
+        if (c.pixelSize == 0) continue;
+        const QFont font = TextIconFont(c.iconHeight);
+        EXPECT_EQ(QFontInfo(font).pixelSize(), c.pixelSize) << c.iconHeight;
+        // The size is the em height: the cell, ascent plus descent, has internal leading on top.
+        const QFontMetrics metrics(font);
+        EXPECT_GE(metrics.ascent() + metrics.descent(), c.pixelSize) << c.iconHeight;
+        EXPECT_EQ(font.weight(), QFont::Normal);
+        EXPECT_FALSE(font.italic() || font.underline() || font.strikeOut());
+        EXPECT_EQ(font.hintingPreference(), QFont::PreferFullHinting);
+    }
+}
+
+TEST_F(TextRenderer, UsesANarrowFace) {
+    const QString family = QFontInfo(TextIconFont(16)).family();
+    EXPECT_TRUE(family.startsWith("Liberation Sans Narrow") ||
+                family.startsWith("Nimbus Sans Narrow"))
+        << family.toStdString() << " (install fonts-liberation)";
+}
+
+TEST_F(TextRenderer, EveryClockTextFitsWhole) {
+    std::vector<std::string> texts{"am", "pm"};
+    char buffer[4];
+    for (int i = 0; i < 60; ++i) {
+        std::snprintf(buffer, sizeof buffer, "%02d", i);
+        texts.emplace_back(buffer);
+        if (i < 24) texts.push_back(texts.back() + ":");
+    }
+    for (int side : {16, 22, 24}) {
+        for (const auto& text : texts) {
+            // Drawn with room to spare, the ink stays inside the icon's square.
+            const InkBox box = InkBoxOf(Text(text, 4 * side, 2 * side, side));
+            EXPECT_FALSE(box.empty) << text;
+            EXPECT_LE(box.right, side) << '"' << text << "\" at " << side;
+            EXPECT_LE(box.bottom, side) << '"' << text << "\" at " << side;
+        }
+    }
+}
+
+TEST_F(TextRenderer, BlankTextsGiveAnAllBackgroundIcon) {
+    for (int side : kIconSides) {
+        SetSmallIconSize({side, side});
+        for (const char* text : {"", "  "}) {
+            OwnedIcon icon(RenderTextIcon(text));
+            ASSERT_NE(icon, nullptr) << side;
+            EXPECT_EQ(icon->Size(), (IconSize{side, side}));
+            EXPECT_TRUE(icon->AndMask().IsBlank()) << '"' << text << "\" at " << side;
+        }
+    }
+}
+
+TEST_F(TextRenderer, ColonAfterTwoBlanksSitsRightOfThemInTheTopPart) {
+    for (int side : kIconSides) {
+        SetSmallIconSize({side, side});
+        OwnedIcon icon(RenderTextIcon("  :"));
+        ASSERT_NE(icon, nullptr);
+        const QFontMetrics metrics(TextIconFont(side));
+        const InkBox box = InkBoxOf(icon->AndMask());
+        ASSERT_FALSE(box.empty) << side;
+        EXPECT_GE(box.left, metrics.horizontalAdvance("  ")) << side;
+        EXPECT_LE(box.bottom, metrics.ascent()) << side;
+        EXPECT_GT(box.bottom - box.top, side / 4) << "both dots at " << side;
+    }
+}
+
+TEST_F(TextRenderer, LongTextIsCutAtTheRightNeitherShrunkNorWrapped) {
+    const std::string text = "12:34:56 789";
+    for (int side : kIconSides) {
+        const IconMask wide = Text(text, 8 * side, side);
+        EXPECT_GT(InkBoxOf(wide).right, side) << "the text reaches past the icon at " << side;
+        SetSmallIconSize({side, side});
+        OwnedIcon icon(RenderTextIcon(text));
+        ASSERT_NE(icon, nullptr);
+        EXPECT_EQ(icon->AndMask(), Crop(wide, side, side)) << side;
+        // A line break is drawn as a space, on the same line.
+        EXPECT_EQ(Text("12:34:56\n789", side, side), icon->AndMask()) << side;
+    }
+}
+
+TEST_F(TextRenderer, TextStartsAtTheTopLeft) {
+    // Against a taller icon nothing moves down or to the side.
+    for (int side : kIconSides) {
+        EXPECT_EQ(Crop(Text("12:", side, 2 * side, side), side, side), Text("12:", side, side))
+            << side;
+        const InkBox box = InkBoxOf(Text("12:", side, side));
+        EXPECT_LE(box.left, 2) << side;
+        EXPECT_LE(box.top, QFontMetrics(TextIconFont(side)).ascent() - TextFontPixelSize(side) / 2);
+    }
+}
+
+TEST_F(TextRenderer, DrawingIsStrictlyTwoColoured) {
+    for (int side : kIconSides) {
+        for (const char* text : {"12:", "59", "am", "pm", "\xC3\xA9\xE2\x82\xAC", "\xFF\xFE"}) {
+            const QImage image = DrawTextImage(text, {side, side}, TextIconFont(side));
+            ASSERT_FALSE(image.isNull());
+            int ink = 0;
+            for (int y = 0; y < image.height(); ++y) {
+                for (int x = 0; x < image.width(); ++x) {
+                    const QRgb pixel = image.pixel(x, y) | 0xFF000000u;
+                    ASSERT_TRUE(pixel == 0xFFFFFFFFu || pixel == 0xFF000000u)
+                        << std::hex << pixel << " at " << x << "," << y << " of \"" << text
+                        << "\" at " << std::dec << side;
+                    ink += pixel == 0xFF000000u;
+                }
+            }
+            EXPECT_GT(ink, 0) << text;
+            EXPECT_EQ(Text(text, side, side).InkCount(), ink) << text;
+        }
+    }
+}

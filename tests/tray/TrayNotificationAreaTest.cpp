@@ -1,0 +1,653 @@
+#include "tray/TrayNotificationArea.h"
+
+#include <gtest/gtest.h>
+#include <QAction>
+#include <QApplication>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QMenu>
+#include <QPaintEvent>
+#include <QSignalSpy>
+#include <QStyleHints>
+#include <QSystemTrayIcon>
+#include <QTest>
+#include <QWidget>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <map>
+#include <vector>
+
+#include "tray/SystemMetrics.h"
+
+namespace {
+
+struct Message {
+    unsigned message;
+    std::uintptr_t id;
+    std::intptr_t mouse;
+    friend bool operator==(const Message&, const Message&) = default;
+};
+
+class RecordingWindow : public MessageWindow {
+public:
+    void HandleMessage(unsigned message, std::uintptr_t wParam, std::intptr_t lParam) override {
+        received.push_back({message, wParam, lParam});
+    }
+    std::vector<Message> received;
+};
+
+// The desktop as the test sets it.
+class FakeWatch : public TrayHostWatch {
+public:
+    bool XTrayPresent() const override { return xTray; }
+    bool SniWatcherPresent() const override { return watcher; }
+    bool SniPending() const override { return pending; }
+    bool SniHostPresent() const override { return host; }
+    QString SniHostProcess() const override { return process; }
+    unsigned SniGeneration() const override { return generation; }
+    int ColorScheme() const override { return scheme; }
+    void Changed() { emit changed(); }
+    void FollowDockedIcon(quintptr window) override { followed.push_back(window); }
+    void DockedIconMoved() { emit dockedIconMoved(); }
+
+    bool xTray = false;
+    bool watcher = false;
+    bool pending = false;
+    bool host = false;
+    QString process;
+    unsigned generation = 0;
+    int scheme = 0;
+    std::vector<quintptr> followed;
+};
+
+IconMask Corner() {
+    return IconMask::FromAscii(
+        "##..\n"
+        "#...\n"
+        "....\n");
+}
+
+constexpr unsigned kIds[] = {101, 102, 104};
+
+class TrayNotificationAreaTest : public ::testing::Test {
+protected:
+    void SetUp() override { SetSmallIconSize({16, 16}); }
+    void TearDown() override {
+        area.reset();
+        if (icon != nullptr) DestroyIcon(icon);
+        SetSmallIconSize({16, 16});
+        SetExtraIconSizes({});
+    }
+
+    // An area on a desktop where fake is set up by the caller first.
+    TrayNotificationArea& Start(FakeWatch* desktop) {
+        area = std::make_unique<TrayNotificationArea>(std::unique_ptr<TrayHostWatch>(desktop));
+        area->SetProtocolWait(30);
+        return *area;
+    }
+    TrayNotificationArea& StartXEmbed() {
+        auto* desktop = new FakeWatch;
+        desktop->xTray = true;
+        watch = desktop;
+        return Start(desktop);
+    }
+    TrayNotificationArea& StartSni(const char* process) {
+        auto* desktop = new FakeWatch;
+        desktop->watcher = desktop->host = true;
+        desktop->process = QString::fromLatin1(process);
+        desktop->generation = 1;
+        watch = desktop;
+        return Start(desktop);
+    }
+
+    NotifyIconData Record(unsigned id, std::uint32_t flags, const char* tip = "") {
+        NotifyIconData data;
+        data.hWnd = &window;
+        data.uID = id;
+        data.uFlags = flags;
+        data.uCallbackMessage = msg::kUser;
+        data.hIcon = icon;
+        std::strncpy(data.szTip, tip, sizeof data.szTip - 1);
+        return data;
+    }
+    void AddAll() {
+        for (unsigned id : kIds) {
+            const std::string tip = "tip " + std::to_string(id);
+            area->NotifyIcon(NotifyCommand::Add,
+                             Record(id, NIF_ICON | NIF_TIP | NIF_MESSAGE, tip.c_str()));
+        }
+        QGuiApplication::processEvents();
+    }
+    QSystemTrayIcon* Tray(unsigned id) {
+        return const_cast<QSystemTrayIcon*>(area->TrayIconFor(&window, id));
+    }
+    // The Qt icons shown; dropped ones are hidden at once and deleted later.
+    QList<QSystemTrayIcon*> AllTrays() {
+        QList<QSystemTrayIcon*> shown = area->findChildren<QSystemTrayIcon*>();
+        shown.removeIf([](QSystemTrayIcon* tray) { return !tray->isVisible(); });
+        return shown;
+    }
+
+    // What a StatusNotifierItem host does as it takes an item in: it reads the picture.
+    void HostReadsPictures() {
+        for (QSystemTrayIcon* tray : AllTrays()) tray->icon().pixmap(QSize(22, 22));
+        QGuiApplication::processEvents();
+    }
+
+    QImage ShownImage(unsigned id) {
+        const QIcon shown = Tray(id)->icon();
+        return shown.pixmap(shown.availableSizes().value(0)).toImage();
+    }
+
+    IconHandle icon = CreateMaskIcon(Corner());
+    RecordingWindow window;
+    FakeWatch* watch = nullptr;
+    std::unique_ptr<TrayNotificationArea> area;
+};
+
+TEST(TrayImageFromMask, InkTakesTheColourAndBackgroundIsTransparent) {
+    const QImage image = TrayImageFromMask(Corner(), QColor(10, 200, 30));
+    ASSERT_EQ(image.size(), QSize(4, 3));
+    for (int y = 0; y < 3; ++y) {
+        for (int x = 0; x < 4; ++x) {
+            SCOPED_TRACE(testing::Message() << x << "," << y);
+            if (Corner().IsInk(x, y)) {
+                EXPECT_EQ(image.pixel(x, y), qRgba(10, 200, 30, 255));
+            } else {
+                EXPECT_EQ(qAlpha(image.pixel(x, y)), 0);
+            }
+        }
+    }
+}
+
+// The halo rings the light digits with dark on every side, corners included, so they
+// stand out on a light panel as on a dark one; nothing else is drawn.
+TEST(TrayImageFromMask, HaloRingsLightInkWithOnePixelOfDark) {
+    const IconMask dot = IconMask::FromAscii(
+        ".....\n"
+        ".....\n"
+        "..#..\n"
+        ".....\n");
+    const QImage image = TrayImageFromMask(dot, InkStyle::Halo);
+    const char* const kWant[] = {
+        "     ",
+        " ooo ",
+        " o#o ",
+        " ooo ",
+    };
+    for (int y = 0; y < 4; ++y) {
+        for (int x = 0; x < 5; ++x) {
+            SCOPED_TRACE(testing::Message() << x << "," << y);
+            const QRgb pixel = image.pixel(x, y);
+            switch (kWant[y][x]) {
+                case '#':
+                    EXPECT_EQ(pixel, qRgba(255, 255, 255, 255));
+                    break;
+                case 'o':
+                    EXPECT_EQ(pixel, qRgba(0, 0, 0, 255));
+                    break;
+                default:
+                    EXPECT_EQ(qAlpha(pixel), 0);
+            }
+        }
+    }
+    EXPECT_EQ(TrayImageFromMask(dot, InkStyle::Dark).pixel(2, 2), qRgba(0, 0, 0, 255));
+    EXPECT_EQ(qAlpha(TrayImageFromMask(dot, InkStyle::Light).pixel(1, 1)), 0);
+}
+
+TEST(InkStyleFor, TheUsersChoiceWinsThenTheDesktopsSchemeThenTheHalo) {
+    const struct {
+        InkChoice choice;
+        int scheme;
+        InkStyle want;
+    } kCases[] = {
+        {InkChoice::Light, 2, InkStyle::Light},     {InkChoice::Dark, 1, InkStyle::Dark},
+        {InkChoice::Automatic, 1, InkStyle::Light}, {InkChoice::Automatic, 2, InkStyle::Dark},
+        {InkChoice::Automatic, 0, InkStyle::Halo},
+    };
+    for (const auto& c : kCases) {
+        EXPECT_EQ(InkStyleFor(c.choice, c.scheme), c.want)
+            << static_cast<int>(c.choice) << " " << c.scheme;
+    }
+}
+
+TEST_F(TrayNotificationAreaTest, OneTrayIconPerWindowAndId) {
+    StartXEmbed();
+    EXPECT_FALSE(area->NotifyIcon(NotifyCommand::Modify, Record(101, NIF_TIP)));
+    EXPECT_FALSE(area->NotifyIcon(NotifyCommand::Delete, Record(101, NIF_TIP)));
+
+    EXPECT_TRUE(area->NotifyIcon(NotifyCommand::Add, Record(101, NIF_TIP)));
+    area->NotifyIcon(NotifyCommand::Add, Record(102, NIF_TIP));
+    EXPECT_FALSE(area->NotifyIcon(NotifyCommand::Add, Record(101, NIF_TIP))) << "added twice";
+    QGuiApplication::processEvents();
+    ASSERT_NE(Tray(101), nullptr);
+    EXPECT_NE(Tray(101), Tray(102));
+    EXPECT_TRUE(Tray(101)->isVisible());
+
+    EXPECT_TRUE(area->NotifyIcon(NotifyCommand::Delete, Record(101, NIF_TIP)));
+    EXPECT_EQ(Tray(101), nullptr);
+    EXPECT_NE(Tray(102), nullptr);
+}
+
+TEST_F(TrayNotificationAreaTest, RecordCarriesTheWholeState) {
+    StartXEmbed();
+    area->NotifyIcon(NotifyCommand::Add, Record(101, NIF_ICON | NIF_TIP, "Z\xC3\xBCrich 12:00"));
+    QGuiApplication::processEvents();
+    QSystemTrayIcon* tray = Tray(101);
+    ASSERT_NE(tray, nullptr);
+    EXPECT_EQ(tray->toolTip(), QString::fromUtf8("Zürich 12:00"));
+    const QImage image = ShownImage(101);
+    ASSERT_EQ(image.size(), QSize(4, 3)) << "shown at the mask's own size, not scaled";
+    EXPECT_EQ(image.pixel(0, 0), qRgba(255, 255, 255, 255)) << "light ink";
+    EXPECT_EQ(image.pixel(2, 0), qRgba(0, 0, 0, 255)) << "dark halo";
+    EXPECT_EQ(qAlpha(image.pixel(3, 2)), 0);
+
+    // Without the flags the modification takes the picture and the tip away.
+    area->NotifyIcon(NotifyCommand::Modify, Record(101, 0, "ignored"));
+    EXPECT_EQ(tray->toolTip(), QString());
+    const QImage empty = ShownImage(101);
+    ASSERT_FALSE(empty.isNull());
+    for (int y = 0; y < empty.height(); ++y) {
+        for (int x = 0; x < empty.width(); ++x) ASSERT_EQ(qAlpha(empty.pixel(x, y)), 0);
+    }
+}
+
+// The tray gets only what changed: the same picture is not set again, a new tooltip does
+// not resend the picture, and a new picture, ink or slot size does.
+TEST_F(TrayNotificationAreaTest, OnlyChangedImagesAndTooltipsGoToTheTray) {
+    StartXEmbed();
+    area->NotifyIcon(NotifyCommand::Add, Record(101, NIF_ICON | NIF_TIP, "a"));
+    QGuiApplication::processEvents();
+    QSystemTrayIcon* tray = Tray(101);
+    qint64 key = tray->icon().cacheKey();
+    const auto imageSent = [&] {
+        const bool sent = tray->icon().cacheKey() != key;
+        key = tray->icon().cacheKey();
+        return sent;
+    };
+
+    area->NotifyIcon(NotifyCommand::Modify, Record(101, NIF_ICON | NIF_TIP, "a"));
+    EXPECT_FALSE(imageSent()) << "same picture";
+    area->NotifyIcon(NotifyCommand::Modify, Record(101, NIF_ICON | NIF_TIP, "b"));
+    EXPECT_FALSE(imageSent()) << "only the tooltip changed";
+    EXPECT_EQ(tray->toolTip(), "b");
+
+    IconHandle other = CreateMaskIcon(IconMask::FromAscii("#.\n.#\n"));
+    NotifyIconData changed = Record(101, NIF_ICON | NIF_TIP, "b");
+    changed.hIcon = other;
+    area->NotifyIcon(NotifyCommand::Modify, changed);
+    DestroyIcon(other);
+    EXPECT_TRUE(imageSent()) << "new picture";
+
+    area->SetInkChoice(InkChoice::Dark);
+    EXPECT_TRUE(imageSent()) << "new ink";
+    area->SetInkChoice(InkChoice::Dark);
+    EXPECT_FALSE(imageSent());
+
+    // A new icon starts with nothing known.
+    area->NotifyIcon(NotifyCommand::Delete, Record(101, 0));
+    area->NotifyIcon(NotifyCommand::Add, Record(101, NIF_ICON | NIF_TIP, "b"));
+    QGuiApplication::processEvents();
+    ASSERT_NE(Tray(101), nullptr);
+    EXPECT_FALSE(Tray(101)->icon().isNull());
+    EXPECT_EQ(Tray(101)->toolTip(), "b");
+}
+
+TEST_F(TrayNotificationAreaTest, MouseEventsReachTheWindowAsItsCallback) {
+    const struct {
+        const char* name;
+        bool sni;
+        QSystemTrayIcon::ActivationReason reason;
+        unsigned mouse;
+    } kCases[] = {
+        {"double-click", false, QSystemTrayIcon::DoubleClick, msg::kLButtonDblClk},
+        {"left click", false, QSystemTrayIcon::Trigger, msg::kLButtonDown},
+        {"right button", false, QSystemTrayIcon::Context, msg::kRButtonDown},
+        {"middle button", false, QSystemTrayIcon::MiddleClick, msg::kMButtonDown},
+        // The protocol's only click is what a double-click means elsewhere.
+        {"StatusNotifierItem activation", true, QSystemTrayIcon::Trigger, msg::kLButtonDblClk},
+        {"StatusNotifierItem middle", true, QSystemTrayIcon::MiddleClick, msg::kMButtonDown},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        if (c.sni) {
+            StartSni("lxqt-panel");
+        } else {
+            StartXEmbed();
+        }
+        area->NotifyIcon(NotifyCommand::Add, Record(102, NIF_MESSAGE | NIF_TIP));
+        QGuiApplication::processEvents();
+        ASSERT_NE(Tray(102), nullptr);
+        window.received.clear();
+        emit Tray(102)->activated(c.reason);
+        EXPECT_TRUE(window.received.empty()) << "delivered inside Qt's handler";
+        QGuiApplication::processEvents();
+        EXPECT_EQ(window.received, (std::vector<Message>{{msg::kUser, 102, c.mouse}}));
+        area.reset();
+    }
+}
+
+// waybar sends up to three activations for one click, GNOME one per double-click: the
+// window opens once per double-click interval, whichever icon they come from.
+TEST_F(TrayNotificationAreaTest, StatusNotifierActivationsWithinTheDoubleClickIntervalCountOnce) {
+    StartSni("waybar");
+    std::int64_t now = 1000;
+    area->SetMonotonicClock([&now] { return now; });
+    AddAll();
+    for (int i = 0; i < 3; ++i) HostReadsPictures();
+    const int interval = QGuiApplication::styleHints()->mouseDoubleClickInterval();
+    const struct {
+        std::int64_t at;
+        unsigned id;
+        bool counts;
+    } kClicks[] = {
+        {0, 101, true},
+        {10, 101, false},
+        {20, 101, false},
+        {interval - 1, 102, false},
+        {interval, 102, true},
+        {interval + 5, 101, false},
+        {3 * interval, 101, true},
+    };
+    for (const auto& click : kClicks) {
+        SCOPED_TRACE(click.at);
+        window.received.clear();
+        now = 1000 + click.at;
+        ASSERT_NE(Tray(click.id), nullptr);
+        emit Tray(click.id)->activated(QSystemTrayIcon::Trigger);
+        QGuiApplication::processEvents();
+        EXPECT_EQ(window.received.size(), click.counts ? 1u : 0u);
+    }
+}
+
+TEST_F(TrayNotificationAreaTest, NoCallbackWithoutMessageFlagOrAfterDelete) {
+    StartXEmbed();
+    area->NotifyIcon(NotifyCommand::Add, Record(101, NIF_TIP));
+    QGuiApplication::processEvents();
+    emit Tray(101)->activated(QSystemTrayIcon::DoubleClick);
+    QGuiApplication::processEvents();
+    EXPECT_TRUE(window.received.empty()) << "no NIF_MESSAGE";
+
+    area->NotifyIcon(NotifyCommand::Modify, Record(101, NIF_MESSAGE | NIF_TIP));
+    emit Tray(101)->activated(QSystemTrayIcon::DoubleClick);
+    area->NotifyIcon(NotifyCommand::Delete, Record(101, NIF_TIP));
+    QGuiApplication::processEvents();
+    EXPECT_TRUE(window.received.empty()) << "delivered for a deleted icon";
+}
+
+// No Qt tray icon may exist before a tray does: Qt would fix its protocol there and then.
+TEST_F(TrayNotificationAreaTest, TheProtocolIsChosenOnlyOnceATrayExists) {
+    const struct {
+        const char* name;
+        bool xAtStart;
+        bool watcherAtStart;
+        // What then happens: an X tray appears, a host registers, or the wait runs out.
+        bool xLater;
+        bool hostLater;
+        TrayNotificationArea::Protocol want;
+    } kCases[] = {
+        {"X tray before us, no watcher: at once", true, false, false, false,
+         TrayNotificationArea::Protocol::XEmbed},
+        {"X tray appears, nothing else", false, false, true, false,
+         TrayNotificationArea::Protocol::XEmbed},
+        {"X tray appears, then its panel's host", false, false, true, true,
+         TrayNotificationArea::Protocol::StatusNotifierItem},
+        {"X tray before us, watcher still without host", true, true, false, true,
+         TrayNotificationArea::Protocol::StatusNotifierItem},
+        {"no tray ever", false, false, false, false, TrayNotificationArea::Protocol::None},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        auto* desktop = new FakeWatch;
+        desktop->xTray = c.xAtStart;
+        desktop->watcher = c.watcherAtStart;
+        watch = desktop;
+        Start(desktop);
+        QSignalSpy presence(area.get(), &TrayNotificationArea::trayPresenceChanged);
+        AddAll();
+        if (c.xLater) {
+            desktop->xTray = true;
+            desktop->Changed();
+        }
+        if (c.xAtStart && !c.watcherAtStart) {
+            EXPECT_EQ(area->CurrentProtocol(), c.want);
+        } else {
+            EXPECT_EQ(area->CurrentProtocol(), TrayNotificationArea::Protocol::None)
+                << "chosen without waiting for the second protocol";
+            EXPECT_TRUE(AllTrays().isEmpty());
+            EXPECT_FALSE(area->TrayPresent());
+        }
+        if (c.hostLater) {
+            desktop->watcher = desktop->host = true;
+            desktop->generation = 1;
+            desktop->Changed();
+        }
+        const bool any = c.want != TrayNotificationArea::Protocol::None;
+        if (any) {
+            EXPECT_TRUE(QTest::qWaitFor([&] {
+                return area->CurrentProtocol() == c.want && !AllTrays().isEmpty();
+            })) << static_cast<int>(area->CurrentProtocol());
+        } else {
+            QTest::qWait(60);
+            EXPECT_EQ(area->CurrentProtocol(), c.want);
+        }
+        EXPECT_EQ(area->TrayPresent(), any);
+        const bool atOnce = c.xAtStart && !c.watcherAtStart;
+        EXPECT_EQ(presence.count(), any && !atOnce ? 1 : 0);
+        EXPECT_EQ(AllTrays().isEmpty(), !any);
+        area.reset();
+    }
+}
+
+// On StatusNotifierItem the host's order is registration order, or its reverse: the
+// icons register one at a time, each after the watcher took the one before, in the
+// order that reads hours, minutes, am/pm on that host - and again when it restarts.
+// Xfce adds an item once it has read its properties, so the watcher's word that it
+// registered one is not enough: the next waits until the host read the picture.
+TEST_F(TrayNotificationAreaTest, StatusNotifierItemsRegisterOneAtATimeInTheHostsReadingOrder) {
+    const struct {
+        const char* process;
+        std::vector<unsigned> order;
+    } kHosts[] = {
+        {"panel-6-systray", {104, 102, 101}}, {"gnome-shell", {104, 102, 101}},
+        {"waybar", {101, 102, 104}},          {"lxqt-panel", {101, 102, 104}},
+        {"some-new-host", {101, 102, 104}},
+    };
+    for (const auto& host : kHosts) {
+        SCOPED_TRACE(host.process);
+        StartSni(host.process);
+        AddAll();
+        for (int restart = 0; restart < 2; ++restart) {
+            std::vector<unsigned> shown;
+            for (std::size_t step = 0; step < 3; ++step) {
+                QGuiApplication::processEvents();
+                ASSERT_EQ(AllTrays().size(), static_cast<qsizetype>(step + 1))
+                    << "the next item waits for the host";
+                for (unsigned id : kIds) {
+                    if (Tray(id) != nullptr &&
+                        std::find(shown.begin(), shown.end(), id) == shown.end())
+                        shown.push_back(id);
+                }
+                HostReadsPictures();
+            }
+            EXPECT_EQ(shown, host.order);
+            // The host goes and comes back: a new watcher knows none of our items.
+            watch->host = false;
+            watch->Changed();
+            QGuiApplication::processEvents();
+            EXPECT_FALSE(area->TrayPresent());
+            watch->host = true;
+            ++watch->generation;
+            watch->Changed();
+            QGuiApplication::processEvents();
+        }
+        area.reset();
+    }
+}
+
+// On XEmbed the host packs the icons its own way (trayer right to left); the texts go by
+// the icons' places, left to right, or top to bottom on an upright panel, and follow
+// when the host packs them anew.
+TEST_F(TrayNotificationAreaTest, XEmbedIconsShowTheTextsByTheirPlaces) {
+    StartXEmbed();
+    std::map<const QSystemTrayIcon*, QRect> places;
+    int readings = 0;
+    area->SetGeometrySource([&places, &readings](const QSystemTrayIcon& tray) {
+        ++readings;
+        return places[&tray];
+    });
+    AddAll();
+    const QList<QSystemTrayIcon*> made = AllTrays();
+    ASSERT_EQ(made.size(), 3);
+    const auto textAt = [&](int index) { return made[index]->toolTip().toStdString(); };
+
+    const struct {
+        const char* name;
+        QRect places[3];  // of the icons in the order they were made
+        const char* want[3];
+    } kLayouts[] = {
+        {"right to left",
+         {{60, 0, 22, 16}, {38, 0, 22, 16}, {16, 0, 22, 16}},
+         {"tip 104", "tip 102", "tip 101"}},
+        {"left to right",
+         {{16, 0, 22, 16}, {38, 0, 22, 16}, {60, 0, 22, 16}},
+         {"tip 101", "tip 102", "tip 104"}},
+        {"upright",
+         {{0, 40, 22, 22}, {0, 18, 22, 22}, {0, 62, 22, 22}},
+         {"tip 102", "tip 101", "tip 104"}},
+    };
+    for (const auto& layout : kLayouts) {
+        SCOPED_TRACE(layout.name);
+        for (int i = 0; i < 3; ++i) places[made[i]] = layout.places[i];
+        // The host packs its icons anew, moving the windows it holds them in: the area
+        // looks again.
+        watch->DockedIconMoved();
+        QGuiApplication::processEvents();
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(textAt(i), layout.want[i]) << i;
+        // Or it moves a docked icon itself.
+        readings = 0;
+        QWidget docked;
+        docked.setObjectName("QSystemTrayIconSys");
+        QMoveEvent moved(QPoint(1, 0), QPoint(0, 0));
+        QCoreApplication::sendEvent(&docked, &moved);
+        QGuiApplication::processEvents();
+        EXPECT_EQ(readings, 3);
+        // A tick changes pictures and tips, never places: no reading, which costs a round
+        // trip to the X server for each icon.
+        readings = 0;
+        area->NotifyIcon(NotifyCommand::Modify,
+                         Record(101, NIF_ICON | NIF_TIP | NIF_MESSAGE, "tip 101"));
+        QGuiApplication::processEvents();
+        EXPECT_EQ(readings, 0);
+        // A click reaches the icon the text belongs to.
+        window.received.clear();
+        emit made[0]->activated(QSystemTrayIcon::DoubleClick);
+        QGuiApplication::processEvents();
+        ASSERT_EQ(window.received.size(), 1u);
+        EXPECT_EQ("tip " + std::to_string(window.received[0].id), layout.want[0]);
+    }
+}
+
+// Each time the tray host comes back, Qt docks the icons in windows of its own making,
+// new ones; those of the hosts before must not pile up in the area, and the area makes
+// no tray icons or menus anew: Qt docks the ones it has.
+TEST_F(TrayNotificationAreaTest, TrayRestartsLeaveNoDockedIconsBehind) {
+    StartXEmbed();
+    QMenu menu;
+    menu.addAction("Settings…");
+    area->SetContextMenu(&menu);
+    AddAll();
+    const QList<QSystemTrayIcon*> trays = area->findChildren<QSystemTrayIcon*>();
+    ASSERT_EQ(trays.size(), 3);
+    const auto menus = [] {
+        const QWidgetList widgets = QApplication::topLevelWidgets();
+        return std::count_if(widgets.begin(), widgets.end(),
+                             [](const QWidget* w) { return qobject_cast<const QMenu*>(w); });
+    };
+    const auto menusBefore = menus();
+    for (int restart = 0; restart < 20; ++restart) {
+        watch->xTray = false;
+        watch->Changed();
+        watch->xTray = true;
+        watch->Changed();
+        std::vector<std::unique_ptr<QWidget>> docked;
+        for (int i = 0; i < 3; ++i) {
+            auto widget = std::make_unique<QWidget>();
+            widget->setObjectName("QSystemTrayIconSys");
+            widget->resize(22, 22);
+            widget->winId();
+            QPaintEvent paint(widget->rect());
+            QCoreApplication::sendEvent(widget.get(), &paint);
+            docked.push_back(std::move(widget));
+        }
+        QGuiApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_EQ(area->DockedIconsKnown(), 3u) << "restart " << restart;
+        ASSERT_EQ(area->findChildren<QSystemTrayIcon*>(), trays) << "restart " << restart;
+        ASSERT_EQ(menus(), menusBefore) << "restart " << restart;
+        // Each new docked icon's holders are watched, once.
+        ASSERT_EQ(watch->followed.size(), 3u * (restart + 1u)) << "restart " << restart;
+        const std::vector<quintptr> followedNow(watch->followed.end() - 3, watch->followed.end());
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(followedNow[i], docked[i]->internalWinId());
+    }
+}
+
+// StatusNotifierItem hosts pick a pixmap from those they are handed: every size the
+// host may use is drawn natively, at device pixels, and none is larger than waybar scales to.
+TEST_F(TrayNotificationAreaTest, StatusNotifierHostsGetTheirSizesDrawnNatively) {
+    const struct {
+        const char* process;
+        IconSize small;
+        std::vector<IconSize> extra;
+    } kHosts[] = {
+        {"panel-6-systray", {22, 22}, {{16, 16}}},
+        {"waybar", {16, 16}, {}},
+        {"kded5", {22, 22}, {{16, 16}}},
+    };
+    const int scale = static_cast<int>(std::ceil(qApp->devicePixelRatio()));
+    for (const auto& host : kHosts) {
+        SCOPED_TRACE(host.process);
+        StartSni(host.process);
+        EXPECT_EQ(SmallIconSize(), (IconSize{host.small.width * scale, host.small.height * scale}));
+        ASSERT_EQ(ExtraIconSizes().size(), host.extra.size());
+        area.reset();
+    }
+
+    StartSni("panel-6-systray");
+    IconHandle both = CreateMaskIcon(IconMask(22, 22));
+    both->AddSize(IconMask(16, 16));
+    NotifyIconData data = Record(101, NIF_ICON | NIF_TIP);
+    data.hIcon = both;
+    area->NotifyIcon(NotifyCommand::Add, data);
+    DestroyIcon(both);
+    QGuiApplication::processEvents();
+    ASSERT_NE(Tray(101), nullptr);
+    QList<QSize> sizes = Tray(101)->icon().availableSizes();
+    std::sort(sizes.begin(), sizes.end(), [](QSize a, QSize b) { return a.width() < b.width(); });
+    EXPECT_EQ(sizes, (QList<QSize>{{16, 16}, {22, 22}}));
+}
+
+// Every icon offers the program's menu, and follows it when items are added later.
+TEST_F(TrayNotificationAreaTest, EveryIconCarriesTheMenu) {
+    StartSni("kded5");
+    QMenu menu;
+    QAction* first = menu.addAction("Settings…");
+    area->SetContextMenu(&menu);
+    AddAll();
+    for (int i = 0; i < 3; ++i) HostReadsPictures();
+    QAction* later = menu.addAction("Start with the desktop session");
+    QGuiApplication::processEvents();
+    QSet<QMenu*> menus;
+    for (unsigned id : kIds) {
+        ASSERT_NE(Tray(id), nullptr);
+        QMenu* own = Tray(id)->contextMenu();
+        ASSERT_NE(own, nullptr) << id;
+        EXPECT_EQ(own->actions(), (QList<QAction*>{first, later})) << id;
+        menus.insert(own);
+    }
+    EXPECT_EQ(menus.size(), 3) << "one menu per icon: each publishes its own over D-Bus";
+}
+
+}  // namespace

@@ -1,0 +1,337 @@
+// The clock inside the real settings window: what reaches the tray and the timer at the
+// start, at each tick, on a change of the time format and at the end. The clock stands
+// at Wednesday 2026-08-05 14:07:30 UTC.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <cstdio>
+#include <limits>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "support/FakeClockServices.h"
+#include "support/TzGuard.h"
+#include "tray/Renderers.h"
+#include "ui/ClockDlg.h"
+#include "ui/widgets/DialogBuilder.h"
+
+namespace {
+
+using Timer = RecordingTimers::Call;
+using Calls = std::vector<std::string>;
+
+const char* const k24Hour = "%H:%M";
+const char* const k12Hour = "%I:%M %p";
+const std::string kDate = "Wednesday, August 05, 2026";
+
+// The window with OnInitDialog in reach, so a test starts the clock without a modal run.
+class TestDlg : public CClockDlg {
+public:
+    using CClockDlg::CClockDlg;
+    using CClockDlg::OnInitDialog;
+};
+
+// Names the picture of a recorded icon: the renderer and the text that draw it.
+std::string IconLabel(const RecordingNotificationArea::Call& call) {
+    if (!call.Has(NIF_ICON) || !call.image) return "none";
+    static const auto* const kCatalogue = [] {
+        std::vector<std::string> texts{"  :", "  ", "am", "pm"};
+        char text[8];
+        for (int n = 0; n < 60; ++n) {
+            std::snprintf(text, sizeof text, "%02d", n);
+            texts.push_back(text);
+            if (n < 24) texts.push_back(std::string(text) + ":");
+        }
+        auto* catalogue = new std::vector<std::pair<IconMask, std::string>>;
+        for (const std::string& t : texts) {
+            for (bool led : {false, true}) {
+                IconHandle icon = led ? RenderLedIcon(t) : RenderTextIcon(t);
+                if (icon == nullptr) continue;
+                catalogue->emplace_back(icon->AndMask(), (led ? "led'" : "text'") + t + "'");
+                DestroyIcon(icon);
+            }
+        }
+        return catalogue;
+    }();
+    for (const auto& [mask, label] : *kCatalogue) {
+        if (mask == *call.image) return label;
+    }
+    return "unknown";
+}
+
+// One tray call as a line: command, id, picture, tooltip and " cb" when the callback is
+// the window's WM_USER.
+std::string Describe(const RecordingNotificationArea::Call& call, const MessageWindow* window) {
+    static const char* const kCommands[] = {"add", "modify", "delete"};
+    std::string line = kCommands[static_cast<int>(call.command)] + std::string(" ") +
+                       std::to_string(call.data.uID);
+    if (call.command == NotifyCommand::Delete) return line;
+    line += " " + IconLabel(call) + " '" + call.Tip() + "'";
+    if (call.Has(NIF_MESSAGE)) {
+        const bool toWindow = call.data.hWnd == window && call.data.uCallbackMessage == msg::kUser;
+        line += toWindow ? " cb" : " cb?";
+    }
+    return line;
+}
+
+// A modification of a shown icon, which carries its whole state.
+std::string Modify(unsigned id, const std::string& icon, const std::string& tip) {
+    return "modify " + std::to_string(id) + " " + icon + " '" + tip + "' cb";
+}
+
+class ClockDlgClockTest : public ::testing::Test {
+protected:
+    // A new window, started; one that was open is gone first, with its timer.
+    void Open() {
+        dlg.reset();
+        fakes.tray.Clear();
+        fakes.timers.calls.clear();
+        dlg = std::make_unique<TestDlg>(fakes.Services());
+        window = dlg.get();
+        dlg->OnInitDialog();
+    }
+    Calls TrayCalls() const {
+        Calls lines;
+        for (const auto& call : fakes.tray.Calls()) lines.push_back(Describe(call, window));
+        return lines;
+    }
+    // One tick as the timer delivers it; what the tray and the timers saw since the last.
+    void Tick() {
+        fakes.tray.Clear();
+        fakes.timers.calls.clear();
+        ASSERT_TRUE(fakes.timers.Fire(ClockTimerId)) << "the clock timer is not armed";
+    }
+    QLineEdit* Edit() const { return DialogItemAs<QLineEdit>(*dlg, 1002); }
+    void CheckShape(int id) const { DialogItemAs<QRadioButton>(*dlg, id)->setChecked(true); }
+
+    TzGuard tz{"UTC"};
+    FakeClockServices fakes;
+    std::unique_ptr<TestDlg> dlg;
+    const MessageWindow* window = nullptr;  // the tray's name of the window, kept past its end
+};
+
+TEST_F(ClockDlgClockTest, TheStartAddsThePlaceholdersAndArmsTheFirstTickInASecond) {
+    // The placeholders take the renderer of the stored shape. (A blank LED icon equals
+    // the blank text icon, so the minutes' placeholder reads as text either way.)
+    const struct {
+        const char* timeFormat;
+        const char* shape;
+        Calls tray;
+    } kCases[] = {
+        {k24Hour, "0", {"add 101 text'  :' '' cb", "add 102 text'  ' '' cb"}},
+        {k24Hour, "1", {"add 101 led'  :' '' cb", "add 102 text'  ' '' cb"}},
+        {k12Hour,
+         "7",
+         {"add 101 text'  :' '' cb", "add 102 text'  ' '' cb", "add 104 text'am' '' cb"}},
+        {k12Hour,
+         "1",
+         {"add 101 led'  :' '' cb", "add 102 text'  ' '' cb", "add 104 led'am' '' cb"}},
+    };
+    for (const auto& row : kCases) {
+        SCOPED_TRACE(testing::Message() << row.timeFormat << " shape " << row.shape);
+        fakes.formats.SetTimePattern(row.timeFormat);
+        fakes.store.Set("Shape", row.shape);
+        Open();
+        EXPECT_EQ(TrayCalls(), row.tray);
+        EXPECT_EQ(fakes.timers.calls, (std::vector<Timer>{{Timer::Set, ClockTimerId, 1000}}));
+    }
+}
+
+TEST_F(ClockDlgClockTest, ATickSetsTipsThenImagesAndArmsTheNextMinute) {
+    const struct {
+        const char* name;
+        const char* timeFormat;
+        const char* difference;
+        const char* shape;
+        const char* zoneName;
+        Calls tray;
+    } kCases[] = {
+        {"24-hour, standard, no zone name",
+         k24Hour,
+         "0",
+         "0",
+         "",
+         {Modify(101, "text'  :'", kDate + " 14:07"), Modify(102, "text'  '", kDate + " 14:07"),
+          Modify(101, "text'14:'", kDate + " 14:07"), Modify(102, "text'07'", kDate + " 14:07")}},
+        {"12-hour, LED, zone name",
+         k12Hour,
+         "-5",
+         "1",
+         "Lima",
+         {Modify(101, "led'  :'", "Lima - " + kDate + " 09:07 AM"),
+          Modify(102, "text'  '", "Lima - " + kDate + " 09:07 AM"),
+          Modify(101, "led'09:'", "Lima - " + kDate + " 09:07 AM"),
+          Modify(102, "led'07'", "Lima - " + kDate + " 09:07 AM"), Modify(104, "led'am'", ""),
+          Modify(104, "led'am'", "Lima - " + kDate + " 09:07 AM")}},
+        // Neither shape button checked reads as -1, which draws with the font.
+        {"12-hour, no shape, afternoon",
+         k12Hour,
+         "3",
+         "7",
+         "",
+         {Modify(101, "text'  :'", kDate + " 05:07 PM"),
+          Modify(102, "text'  '", kDate + " 05:07 PM"),
+          Modify(101, "text'05:'", kDate + " 05:07 PM"),
+          Modify(102, "text'07'", kDate + " 05:07 PM"), Modify(104, "text'pm'", ""),
+          Modify(104, "text'pm'", kDate + " 05:07 PM")}},
+    };
+    for (const auto& row : kCases) {
+        SCOPED_TRACE(row.name);
+        fakes.formats.SetTimePattern(row.timeFormat);
+        fakes.store.Set("Difference", row.difference);
+        fakes.store.Set("Shape", row.shape);
+        fakes.store.Set("ZoneName", row.zoneName);
+        Open();
+        Tick();
+        EXPECT_EQ(TrayCalls(), row.tray);
+        // Second 30: the next tick falls just after the full minute.
+        EXPECT_EQ(fakes.timers.calls, (std::vector<Timer>{{Timer::Kill, ClockTimerId, 0},
+                                                          {Timer::Set, ClockTimerId, 30000}}));
+        EXPECT_TRUE(fakes.messageBoxes.shown.empty());
+    }
+}
+
+TEST_F(ClockDlgClockTest, TheNextTickIsArmedFromTheMillisecondOfTheReading) {
+    Open();
+    // 14:07:30.750: a delay counted from whole seconds would end at 14:08:00.750.
+    fakes.clock.Set(1785938850, 750);
+    Tick();
+    EXPECT_EQ(fakes.timers.calls, (std::vector<Timer>{{Timer::Kill, ClockTimerId, 0},
+                                                      {Timer::Set, ClockTimerId, 29250}}));
+    // A tick that came a little early shows the old minute and comes again at the change.
+    fakes.clock.Set(1785938879, 990);
+    Tick();
+    EXPECT_EQ(TrayCalls()[3], Modify(102, "text'07'", kDate + " 14:07"));
+    EXPECT_EQ(fakes.timers.armed[ClockTimerId], 10);
+}
+
+TEST_F(ClockDlgClockTest, AChangeOfTheTimeFormatRebuildsTheIconSetAtTheNextTick) {
+    const std::string tip24 = "'" + kDate + " 14:07'", tip12 = "'" + kDate + " 02:07 PM'";
+    const struct {
+        const char* from;
+        const char* to;
+        Calls rebuild;
+    } kCases[] = {
+        {k24Hour,
+         k12Hour,
+         {"delete 101", "delete 102", "add 101 text'  :' " + tip24 + " cb",
+          "add 102 text'  ' " + tip24 + " cb", "add 104 text'am' '' cb"}},
+        {k12Hour,
+         k24Hour,
+         {"delete 101", "delete 102", "delete 104", "add 101 text'  :' " + tip12 + " cb",
+          "add 102 text'  ' " + tip12 + " cb"}},
+    };
+    for (const auto& row : kCases) {
+        SCOPED_TRACE(row.to);
+        fakes.formats.SetTimePattern(row.from);
+        Open();
+        Tick();
+        fakes.formats.SetTimePattern(row.to);
+        dlg->OnWinIniChange();
+        Tick();
+        const Calls calls = TrayCalls();
+        ASSERT_GE(calls.size(), row.rebuild.size());
+        EXPECT_EQ(Calls(calls.begin(), calls.begin() + row.rebuild.size()), row.rebuild);
+        // The rest is an ordinary tick on the new set.
+        const std::string hour = row.to == k12Hour ? "text'02:'" : "text'14:'";
+        EXPECT_TRUE(calls[row.rebuild.size() + 2].starts_with("modify 101 " + hour))
+            << calls[row.rebuild.size() + 2];
+        EXPECT_EQ(calls.size(), row.rebuild.size() + (row.to == k12Hour ? 6u : 4u));
+        // No rebuild while the decision stands.
+        Tick();
+        EXPECT_EQ(fakes.tray.CountOf(NotifyCommand::Add), 0);
+        EXPECT_EQ(fakes.tray.CountOf(NotifyCommand::Delete), 0);
+    }
+}
+
+TEST_F(ClockDlgClockTest, EntriesInTheWindowShowAtTheNextTickAndTheZoneNameAfterASave) {
+    fakes.store.Set("ZoneName", "Home");
+    Open();
+    DialogItemAs<QComboBox>(*dlg, 1007)->setEditText("Far Away");
+    // Each step types into the window and lets one tick run, without OK.
+    const struct {
+        const char* typed;
+        int shapeButton;
+        const char* hour;  // as the tick draws it
+        const char* message;
+    } kSteps[] = {
+        {"3", 1014, "led'17:'", nullptr},
+        // Refused: the exchange stops at the difference, so the shape is not taken either.
+        {"13", 1013, "led'17:'", "Please enter an integer between -12 and 12."},
+        {"x", 1013, "led'17:'", "Please enter an integer."},
+        {" -12 ", 1013, "text'02:'", nullptr},
+    };
+    for (const auto& step : kSteps) {
+        SCOPED_TRACE(step.typed);
+        fakes.messageBoxes.shown.clear();
+        Edit()->setText(step.typed);
+        CheckShape(step.shapeButton);
+        Tick();
+        const Calls calls = TrayCalls();
+        ASSERT_EQ(calls.size(), 4u);
+        EXPECT_TRUE(calls[2].starts_with("modify 101 " + std::string(step.hour))) << calls[2];
+        EXPECT_EQ(fakes.tray.Calls()[2].Tip().substr(0, 7), "Home - ");
+        ASSERT_EQ(fakes.messageBoxes.shown.size(), step.message ? 1u : 0u);
+        if (step.message) {
+            EXPECT_EQ(fakes.messageBoxes.shown[0].text, step.message);
+        }
+        // A refused entry does not stop the clock.
+        EXPECT_EQ(fakes.timers.armed[ClockTimerId], 30000);
+    }
+
+    dlg->OnOkButton();
+    Tick();
+    EXPECT_EQ(fakes.tray.Last().Tip(), "Far Away - " + kDate + " 02:07");
+}
+
+TEST_F(ClockDlgClockTest, ASettingsChangeBringsTheNextTickForwardTo100Ms) {
+    Open();
+    Tick();
+    fakes.timers.calls.clear();
+    dlg->OnWinIniChange();
+    EXPECT_EQ(fakes.timers.calls, (std::vector<Timer>{{Timer::Kill, ClockTimerId, 0},
+                                                      {Timer::Set, ClockTimerId, 100}}));
+    // The clock jumped by five hours meanwhile: the tick 100 ms later shows it.
+    fakes.clock.Advance(5 * 3600);
+    Tick();
+    EXPECT_EQ(TrayCalls()[2], Modify(101, "text'19:'", kDate + " 19:07"));
+}
+
+TEST_F(ClockDlgClockTest, ATimeThatCannotBeConvertedLeavesTheIconsAndTriesAgainInAMinute) {
+    Open();
+    fakes.clock.Set(std::numeric_limits<std::int64_t>::max());
+    Tick();
+    EXPECT_TRUE(fakes.tray.Calls().empty());
+    EXPECT_EQ(fakes.timers.calls, (std::vector<Timer>{{Timer::Kill, ClockTimerId, 0},
+                                                      {Timer::Set, ClockTimerId, 60000}}));
+}
+
+TEST_F(ClockDlgClockTest, TheEndTakesTheShownIconsOutAndReleasesEveryImage) {
+    const struct {
+        const char* timeFormat;
+        Calls tray;
+    } kCases[] = {
+        {k24Hour, {"delete 101", "delete 102"}},
+        {k12Hour, {"delete 101", "delete 102", "delete 104"}},
+    };
+    const int liveAtStart = LiveIconCount();
+    for (const auto& row : kCases) {
+        SCOPED_TRACE(row.timeFormat);
+        fakes.formats.SetTimePattern(row.timeFormat);
+        Open();
+        Tick();
+        fakes.tray.Clear();
+        dlg.reset();
+        EXPECT_EQ(TrayCalls(), row.tray);
+        for (const auto& call : fakes.tray.Calls()) EXPECT_EQ(call.data.hWnd, window);
+        EXPECT_EQ(LiveIconCount(), liveAtStart);
+        // The timer went with the window.
+        EXPECT_FALSE(fakes.timers.Fire(ClockTimerId));
+    }
+}
+
+}  // namespace

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "tray/IconHandle.h"
+#include "tray/MessageWindow.h"
+
+// The record that describes one icon of the notification area to the tray.
+inline constexpr std::uint32_t NIF_MESSAGE = 0x1;
+inline constexpr std::uint32_t NIF_ICON = 0x2;
+inline constexpr std::uint32_t NIF_TIP = 0x4;
+
+// A tooltip holds at most this many characters. The text is UTF-8, so the record has room
+// for that many characters of up to four bytes each, and a terminator.
+inline constexpr std::size_t kTipCharacters = 63;
+
+struct NotifyIconData {
+    std::uint32_t cbSize = 88;
+    WindowHandle hWnd = nullptr;
+    std::uint32_t uID = 0;
+    std::uint32_t uFlags = 0;
+    std::uint32_t uCallbackMessage = 0;
+    IconHandle hIcon = nullptr;
+    char szTip[kTipCharacters * 4 + 1] = {};
+};
+
+enum class NotifyCommand { Add, Modify, Delete };
+
+// The tray. An icon is known by (hWnd, uID). The tray copies what it needs from the
+// record, the icon's image included, so the caller may release the icon afterwards.
+class NotificationArea {
+public:
+    virtual ~NotificationArea() = default;
+    virtual bool NotifyIcon(NotifyCommand command, const NotifyIconData& data) = 0;
+};

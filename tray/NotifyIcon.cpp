@@ -1,0 +1,112 @@
+#include "tray/NotifyIcon.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+constexpr std::size_t kTipCapacity = sizeof(NotifyIconData::szTip);
+
+bool IsContinuationByte(char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
+}  // namespace
+
+void CopyTipText(char* destination, std::size_t capacity, std::string_view text) {
+    text = text.substr(0, text.find('\0'));
+    std::size_t length = 0;
+    std::size_t characters = 0;
+    while (length < text.size() && characters < kTipCharacters) {
+        // A character is a first byte and its continuation bytes, at most four bytes in
+        // all; in malformed text a longer run is taken four bytes at a time.
+        std::size_t next = length + 1;
+        while (next < text.size() && next - length < 4 && IsContinuationByte(text[next])) ++next;
+        if (next > capacity - 1) break;
+        length = next;
+        ++characters;
+    }
+    std::memcpy(destination, text.data(), length);
+    destination[length] = '\0';
+}
+
+CNotifyIcon::CNotifyIcon(unsigned id, NotificationArea& area, const IconRenderers& renderers)
+    : m_uID(id),
+      m_pszTip(std::make_unique<char[]>(kTipCapacity)),
+      m_pNotifyData(std::make_unique<NotifyIconData>()),
+      m_area(area),
+      m_renderers(renderers) {}
+
+CNotifyIcon::~CNotifyIcon() {
+    if (m_bShown) Remove();
+    // The entry owns its last icon; nobody else can release it once the entry is gone.
+    if (m_hEntryIcon != nullptr) DestroyIcon(m_hEntryIcon);
+}
+
+bool CNotifyIcon::SetLedIcon(const std::string& text) {
+    return SetIcon(m_renderers.RenderLed(text));
+}
+
+bool CNotifyIcon::SetTextIcon(const std::string& text) {
+    return SetIcon(m_renderers.RenderText(text));
+}
+
+bool CNotifyIcon::SetIcon(IconHandle icon) {
+    IconHandle previous = m_hEntryIcon;
+    m_hEntryIcon = icon;
+    // Handing back the current handle must not free what is still shown.
+    if (previous == icon) previous = nullptr;
+    FillNotifyData();
+    if (m_bShown) {
+        bool result = Send(NotifyCommand::Modify);
+        // The tray has copied the image by now, so the old handle can go.
+        if (previous != nullptr) result = DestroyIcon(previous);
+        return result;
+    }
+    if (previous != nullptr) DestroyIcon(previous);
+    return true;
+}
+
+bool CNotifyIcon::Add() {
+    if (m_bShown) return true;
+    FillNotifyData();
+    const bool result = Send(NotifyCommand::Add);
+    m_bShown = true;
+    return result;
+}
+
+bool CNotifyIcon::Remove() {
+    if (!m_bShown) return true;
+    FillNotifyData();
+    const bool result = Send(NotifyCommand::Delete);
+    m_bShown = false;
+    return result;
+}
+
+bool CNotifyIcon::SetNotification(WindowHandle window, unsigned message) {
+    m_hNotifyWnd = window;
+    m_uCallbackMessage = message;
+    FillNotifyData();
+    return m_bShown ? Send(NotifyCommand::Modify) : true;
+}
+
+bool CNotifyIcon::SetTipText(const std::string& text) {
+    CopyTipText(m_pszTip.get(), kTipCapacity, text);
+    FillNotifyData();
+    return m_bShown ? Send(NotifyCommand::Modify) : true;
+}
+
+void CNotifyIcon::FillNotifyData() {
+    NotifyIconData& data = *m_pNotifyData;
+    data.cbSize = 88;
+    data.hWnd = m_hNotifyWnd;
+    data.uID = m_uID;
+    data.uFlags = NIF_TIP;
+    if (m_hEntryIcon != nullptr) data.uFlags |= NIF_ICON;
+    if (m_uCallbackMessage != 0 && m_hNotifyWnd != nullptr) data.uFlags |= NIF_MESSAGE;
+    data.uCallbackMessage = m_uCallbackMessage;
+    data.hIcon = m_hEntryIcon;
+    CopyTipText(data.szTip, kTipCapacity, m_pszTip.get());
+}
+
+bool CNotifyIcon::Send(NotifyCommand command) {
+    return m_area.NotifyIcon(command, *m_pNotifyData);
+}

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "tray/IconHandle.h"
+#include "tray/IconRenderers.h"
+#include "tray/MessageWindow.h"
+#include "tray/NotificationArea.h"
+
+// One icon in the notification area, known there by (window, id). Every change is
+// stored first and sent at once only while the entry is shown; a hidden entry carries
+// its icon, tooltip and callback into the next add. Shown means an add was requested,
+// not that the tray confirmed it.
+//
+// The entry owns the icon handle it was last given and releases each replaced handle
+// exactly once (after the modification that replaced it, when shown). The tray and the
+// renderers are only referred to and must outlive the entry.
+class CNotifyIcon {
+public:
+    CNotifyIcon(unsigned id, NotificationArea& area, const IconRenderers& renderers);
+    // Sends one delete when shown, then releases the icon it still owns.
+    virtual ~CNotifyIcon();
+    CNotifyIcon(const CNotifyIcon&) = delete;
+    CNotifyIcon& operator=(const CNotifyIcon&) = delete;
+
+    // Each returns true where nothing had to be sent, else the result of the last
+    // platform call made.
+    virtual bool SetLedIcon(const std::string& text);
+    // Takes over icon, which may be null (no image); the caller must not use it again.
+    virtual bool SetIcon(IconHandle icon);
+    virtual bool SetTextIcon(const std::string& text);
+    virtual bool Add();
+    virtual bool Remove();
+    // A null window or message 0 leaves the record without a callback.
+    virtual bool SetNotification(WindowHandle window, unsigned message);
+    // UTF-8; cut to at most 63 characters, never inside one.
+    virtual bool SetTipText(const std::string& text);
+
+    // Rewrites every field of the record from the entry's fields.
+    void FillNotifyData();
+
+    bool IsShown() const { return m_bShown; }
+    unsigned Id() const { return m_uID; }
+
+private:
+    bool Send(NotifyCommand command);
+
+    bool m_bShown = false;
+    const unsigned m_uID;
+    IconHandle m_hEntryIcon = nullptr;
+    unsigned m_uCallbackMessage = 0;
+    WindowHandle m_hNotifyWnd = nullptr;
+    std::unique_ptr<char[]> m_pszTip;
+    std::unique_ptr<NotifyIconData> m_pNotifyData;
+
+    NotificationArea& m_area;
+    const IconRenderers& m_renderers;
+};
+
+// Copies at most kTipCharacters characters of UTF-8 text, and no more than capacity - 1
+// bytes, and a terminator into destination, stopping at an embedded zero and never
+// splitting a character. capacity must be at least 1.
+void CopyTipText(char* destination, std::size_t capacity, std::string_view text);

@@ -1,0 +1,29 @@
+#include "tray/Renderers.h"
+
+#include "tray/LedRaster.h"
+#include "tray/SystemMetrics.h"
+#include "tray/TextRaster.h"
+
+namespace {
+
+// The small-icon size first, then every extra size, each drawn natively.
+template <typename Rasterize>
+IconHandle RenderAtEverySize(Rasterize rasterize) {
+    const auto mask = rasterize(SmallIconSize());
+    if (!mask) return nullptr;
+    IconHandle icon = CreateMaskIcon(*mask);
+    for (const IconSize size : ExtraIconSizes()) {
+        if (auto other = rasterize(size)) icon->AddSize(std::move(*other));
+    }
+    return icon;
+}
+
+}  // namespace
+
+IconHandle RenderTextIcon(const std::string& text) {
+    return RenderAtEverySize([&text](IconSize size) { return RasterizeText(text, size); });
+}
+
+IconHandle RenderLedIcon(const std::string& text) {
+    return RenderAtEverySize([&text](IconSize size) { return RasterizeLed(text, size); });
+}

@@ -1,0 +1,276 @@
+#include "tray/TrayHostWatch.h"
+
+#include <xcb/xcb.h>
+
+#include <QAbstractNativeEventFilter>
+#include <QCoreApplication>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
+#include <QDBusReply>
+#include <QDBusServiceWatcher>
+#include <QDBusVariant>
+#include <QFile>
+#include <QGuiApplication>
+#include <cstdlib>
+#include <cstring>
+#include <set>
+
+namespace {
+
+const QString kWatcherService = QStringLiteral("org.kde.StatusNotifierWatcher");
+const QString kWatcherPath = QStringLiteral("/StatusNotifierWatcher");
+const QString kPortalService = QStringLiteral("org.freedesktop.portal.Desktop");
+const QString kPortalPath = QStringLiteral("/org/freedesktop/portal/desktop");
+const QString kPortalSettings = QStringLiteral("org.freedesktop.portal.Settings");
+const QString kAppearance = QStringLiteral("org.freedesktop.appearance");
+const QString kColorScheme = QStringLiteral("color-scheme");
+
+// The portal wraps the value in one variant or two, depending on its version.
+int SchemeFromVariant(QVariant value) {
+    while (value.canConvert<QDBusVariant>() && value.userType() == qMetaTypeId<QDBusVariant>())
+        value = value.value<QDBusVariant>().variant();
+    bool ok = false;
+    const uint scheme = value.toUInt(&ok);
+    return ok && scheme <= 2 ? static_cast<int>(scheme) : 0;
+}
+
+QString ProcessName(uint pid) {
+    QFile comm(QStringLiteral("/proc/%1/comm").arg(pid));
+    if (pid == 0 || !comm.open(QIODevice::ReadOnly)) return {};
+    return QString::fromLocal8Bit(comm.readAll()).trimmed();
+}
+
+// The screen number of $DISPLAY (":0.1" is screen 1); the tray selection is per screen.
+int DefaultScreenNumber() {
+    const char* display = std::getenv("DISPLAY");
+    if (display == nullptr) return 0;
+    const char* colon = std::strrchr(display, ':');
+    const char* dot = colon != nullptr ? std::strchr(colon, '.') : nullptr;
+    return dot != nullptr ? std::atoi(dot + 1) : 0;
+}
+
+// Enough for any panel's nesting; a loop in a broken tree cannot hold us.
+constexpr int kMaxEmbedderDepth = 16;
+
+class DesktopTrayHostWatch final : public TrayHostWatch, public QAbstractNativeEventFilter {
+    Q_OBJECT
+public:
+    explicit DesktopTrayHostWatch(QObject* parent) : TrayHostWatch(parent) {
+        WatchXTray();
+        WatchBus();
+    }
+    ~DesktopTrayHostWatch() override {
+        if (x_ != nullptr && QCoreApplication::instance() != nullptr)
+            QCoreApplication::instance()->removeNativeEventFilter(this);
+    }
+
+    bool XTrayPresent() const override { return xOwner_ != XCB_NONE; }
+    bool SniWatcherPresent() const override { return !watcherOwner_.isEmpty(); }
+    bool SniPending() const override { return hostPending_; }
+    bool SniHostPresent() const override { return hostRegistered_; }
+    QString SniHostProcess() const override { return hostProcess_; }
+    unsigned SniGeneration() const override { return generation_; }
+    int ColorScheme() const override { return colorScheme_; }
+
+    void FollowDockedIcon(quintptr window) override {
+        if (x_ == nullptr) return;
+        // Every window between the icon and the root: hosts wrap their sockets in boxes of
+        // their own, and any of them may be what moves. The root's events are Qt's to select.
+        // A window already watched has its own way up watched too: the icons docked before
+        // share it.
+        auto current = static_cast<xcb_window_t>(window);
+        for (int depth = 0; depth < kMaxEmbedderDepth; ++depth) {
+            xcb_query_tree_reply_t* tree =
+                xcb_query_tree_reply(x_, xcb_query_tree(x_, current), nullptr);
+            if (tree == nullptr) break;
+            const xcb_window_t parent = tree->parent, root = tree->root;
+            std::free(tree);
+            if (parent == XCB_NONE || parent == root) break;
+            if (!embedders_.insert(parent).second) break;
+            const std::uint32_t mask = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+            xcb_change_window_attributes(x_, parent, XCB_CW_EVENT_MASK, &mask);
+            current = parent;
+        }
+        xcb_flush(x_);
+    }
+
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override {
+        if (eventType != "xcb_generic_event_t") return false;
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        switch (event->response_type & ~0x80) {
+            case XCB_CLIENT_MESSAGE: {
+                // A new tray announces itself to the root window (ICCCM's MANAGER).
+                const auto* client = static_cast<const xcb_client_message_event_t*>(message);
+                if (client->type == managerAtom_ && client->data.data32[1] == trayAtom_)
+                    Later([this] { RefreshXOwner(); });
+                break;
+            }
+            case XCB_DESTROY_NOTIFY: {
+                const auto* destroy = static_cast<const xcb_destroy_notify_event_t*>(message);
+                if (destroy->window == xOwner_) Later([this] { RefreshXOwner(); });
+                embedders_.erase(destroy->window);
+                break;
+            }
+            case XCB_CONFIGURE_NOTIFY: {
+                const auto* configure = static_cast<const xcb_configure_notify_event_t*>(message);
+                if (embedders_.contains(configure->event))
+                    Later([this] { emit dockedIconMoved(); });
+                break;
+            }
+            default:
+                break;
+        }
+        return false;
+    }
+
+private slots:
+    void OnHostChanged() {
+        if (SniWatcherPresent()) AskHost();
+    }
+    void OnSettingChanged(const QString& group, const QString& key, const QDBusVariant& value) {
+        if (group == kAppearance && key == kColorScheme)
+            SetColorScheme(SchemeFromVariant(value.variant()));
+    }
+
+private:
+    template <typename F>
+    void Later(F f) {
+        QMetaObject::invokeMethod(this, f, Qt::QueuedConnection);
+    }
+
+    xcb_atom_t Intern(const QByteArray& name) {
+        const auto cookie =
+            xcb_intern_atom(x_, 0, static_cast<std::uint16_t>(name.size()), name.constData());
+        xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(x_, cookie, nullptr);
+        const xcb_atom_t atom = reply != nullptr ? reply->atom : XCB_NONE;
+        std::free(reply);
+        return atom;
+    }
+
+    void WatchXTray() {
+        auto* x11 = qGuiApp != nullptr
+                        ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>()
+                        : nullptr;
+        if (x11 == nullptr || x11->connection() == nullptr) return;
+        x_ = x11->connection();
+        trayAtom_ = Intern("_NET_SYSTEM_TRAY_S" + QByteArray::number(DefaultScreenNumber()));
+        managerAtom_ = Intern("MANAGER");
+        // Qt selects structure events on the root window already, for this very message.
+        QCoreApplication::instance()->installNativeEventFilter(this);
+        RefreshXOwner();
+    }
+
+    void RefreshXOwner() {
+        const auto cookie = xcb_get_selection_owner(x_, trayAtom_);
+        xcb_get_selection_owner_reply_t* reply = xcb_get_selection_owner_reply(x_, cookie, nullptr);
+        const xcb_window_t owner = reply != nullptr ? reply->owner : XCB_NONE;
+        std::free(reply);
+        if (owner != XCB_NONE) {
+            // Its destruction is how a tray that goes away is noticed.
+            const std::uint32_t mask = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+            xcb_change_window_attributes(x_, owner, XCB_CW_EVENT_MASK, &mask);
+            xcb_flush(x_);
+        }
+        if (owner == xOwner_) return;
+        xOwner_ = owner;
+        emit changed();
+    }
+
+    void WatchBus() {
+        QDBusConnection bus = QDBusConnection::sessionBus();
+        if (!bus.isConnected()) return;
+        auto* services = new QDBusServiceWatcher(kWatcherService, bus,
+                                                 QDBusServiceWatcher::WatchForOwnerChange, this);
+        connect(
+            services, &QDBusServiceWatcher::serviceOwnerChanged, this,
+            [this](const QString&, const QString&, const QString& owner) { WatcherOwner(owner); });
+        bus.connect(kWatcherService, kWatcherPath, kWatcherService,
+                    QStringLiteral("StatusNotifierHostRegistered"), this, SLOT(OnHostChanged()));
+        bus.connect(kWatcherService, kWatcherPath, kWatcherService,
+                    QStringLiteral("StatusNotifierHostUnregistered"), this, SLOT(OnHostChanged()));
+        bus.connect(kPortalService, kPortalPath, kPortalSettings, QStringLiteral("SettingChanged"),
+                    this, SLOT(OnSettingChanged(QString, QString, QDBusVariant)));
+
+        const QDBusReply<QString> owner = bus.interface()->serviceOwner(kWatcherService);
+        if (owner.isValid()) WatcherOwner(owner.value());
+        ReadColorScheme(bus);
+    }
+
+    void WatcherOwner(const QString& owner) {
+        if (owner == watcherOwner_) return;
+        watcherOwner_ = owner;
+        hostRegistered_ = false;
+        hostProcess_.clear();
+        if (!owner.isEmpty()) {
+            ++generation_;
+            const QDBusReply<uint> pid =
+                QDBusConnection::sessionBus().interface()->servicePid(kWatcherService);
+            if (pid.isValid()) hostProcess_ = ProcessName(pid.value());
+            AskHost();
+        }
+        emit changed();
+    }
+
+    void AskHost() {
+        QDBusMessage get = QDBusMessage::createMethodCall(
+            kWatcherService, kWatcherPath, QStringLiteral("org.freedesktop.DBus.Properties"),
+            QStringLiteral("Get"));
+        get.setArguments({kWatcherService, QStringLiteral("IsStatusNotifierHostRegistered")});
+        hostPending_ = true;
+        auto* call =
+            new QDBusPendingCallWatcher(QDBusConnection::sessionBus().asyncCall(get), this);
+        connect(call, &QDBusPendingCallWatcher::finished, this,
+                [this, generation = generation_](QDBusPendingCallWatcher* done) {
+                    done->deleteLater();
+                    if (generation != generation_) return;
+                    const QDBusPendingReply<QDBusVariant> reply = *done;
+                    hostPending_ = false;
+                    hostRegistered_ = reply.isValid() && reply.value().variant().toBool();
+                    emit changed();
+                });
+    }
+
+    void ReadColorScheme(QDBusConnection& bus) {
+        QDBusMessage read = QDBusMessage::createMethodCall(kPortalService, kPortalPath,
+                                                           kPortalSettings, QStringLiteral("Read"));
+        read.setArguments({kAppearance, kColorScheme});
+        // A desktop without a running portal has no preference worth starting one for.
+        read.setAutoStartService(false);
+        auto* call = new QDBusPendingCallWatcher(bus.asyncCall(read), this);
+        connect(call, &QDBusPendingCallWatcher::finished, this,
+                [this](QDBusPendingCallWatcher* done) {
+                    done->deleteLater();
+                    const QDBusPendingReply<QDBusVariant> reply = *done;
+                    if (reply.isValid()) SetColorScheme(SchemeFromVariant(reply.value().variant()));
+                });
+    }
+
+    void SetColorScheme(int scheme) {
+        if (scheme == colorScheme_) return;
+        colorScheme_ = scheme;
+        emit changed();
+    }
+
+    xcb_connection_t* x_ = nullptr;
+    xcb_atom_t trayAtom_ = XCB_NONE;
+    xcb_atom_t managerAtom_ = XCB_NONE;
+    xcb_window_t xOwner_ = XCB_NONE;
+    std::set<xcb_window_t> embedders_;
+    QString watcherOwner_;
+    bool hostPending_ = false;
+    bool hostRegistered_ = false;
+    QString hostProcess_;
+    unsigned generation_ = 0;
+    int colorScheme_ = 0;
+};
+
+}  // namespace
+
+std::unique_ptr<TrayHostWatch> CreateDesktopTrayHostWatch(QObject* parent) {
+    return std::make_unique<DesktopTrayHostWatch>(parent);
+}
+
+#include "TrayHostWatch.moc"

@@ -1,0 +1,105 @@
+// The clock's part of the settings window: the icon set, the clock start, the tick and
+// the answer to a changed system setting.
+#include <optional>
+
+#include "clock/Clock.h"
+#include "clock/Tick.h"
+#include "clock/TimerService.h"
+#include "ui/ClockDlg.h"
+
+namespace {
+// A tick whose time cannot be converted tries again after a minute, as a normal tick would.
+constexpr int kRetryDelayMs = 60000;
+}  // namespace
+
+void CClockDlg::CreateIconSet() {
+    NotificationArea& area = m_services.notificationArea;
+    const IconRenderers& renderers = m_services.iconRenderers;
+    m_pHourIcon = std::make_unique<CNotifyIcon>(kHourIconId, area, renderers);
+    m_pMinuteIcon = std::make_unique<CNotifyIcon>(kMinuteIconId, area, renderers);
+    m_pAmPmIcon = std::make_unique<CNotifyIcon>(kAmPmIconId, area, renderers);
+}
+
+void CClockDlg::DeleteIconSet() {
+    // The window's timer ends with the window, before the entries go.
+    m_services.timers.KillTimer(ClockTimerId);
+    m_services.timers.SetHandler({});
+    m_pHourIcon.reset();
+    m_pMinuteIcon.reset();
+    m_pAmPmIcon.reset();
+}
+
+void CClockDlg::StartClock() {
+    m_services.timers.SetHandler([this](unsigned id) { OnTimer(id); });
+    m_bTwelveHour = StartsTwelveHour(m_services.clock.LocalNow(), m_services.formats);
+    RebuildIcons();
+    m_services.timers.SetTimer(ClockTimerId, kFirstTickDelayMs);
+}
+
+void CClockDlg::RebuildIcons() {
+    m_pHourIcon->Remove();
+    m_pMinuteIcon->Remove();
+    m_pAmPmIcon->Remove();
+    // Everything goes in before the add, so each icon arrives whole in one record. The
+    // placeholders take the shape in force: in LED shape no font is ever loaded.
+    const auto draw = RendererForShape(m_nShape) == Renderer::Led ? &CNotifyIcon::SetLedIcon
+                                                                  : &CNotifyIcon::SetTextIcon;
+    const auto add = [this, draw](CNotifyIcon& entry, const char* placeholder) {
+        (entry.*draw)(placeholder);
+        entry.SetNotification(this, msg::kUser);
+        entry.Add();
+    };
+    add(*m_pHourIcon, "  :");
+    add(*m_pMinuteIcon, "  ");
+    if (m_bTwelveHour) add(*m_pAmPmIcon, "am");
+}
+
+void CClockDlg::OnTimer(unsigned nIDEvent) {
+    if (nIDEvent != ClockTimerId) return;
+    // Stopped first, so a message box of the exchange below cannot start a second tick.
+    m_services.timers.KillTimer(ClockTimerId);
+    // A refused entry has been reported; the tick goes on with the last accepted values.
+    UpdateData(true);
+
+    // One reading for the time shown and for the delay to the next minute.
+    const PreciseInstant now = m_services.clock.NowPrecise();
+    // The box and the window's line follow a daylight-saving change of either zone.
+    ShowZone(now.seconds);
+    const TickInput input{
+        .now = now.seconds,
+        .milliseconds = now.milliseconds,
+        // m_nDifference is kept within range; the fallback only guards that promise.
+        .difference = Difference::OrLast(m_nDifference, Difference()),
+        .shape = m_nShape,
+        .zoneName = m_strZoneName,
+        .twelveHour = m_bTwelveHour,
+        .zone = m_pZone.get(),
+    };
+    const std::optional<TickResult> tick = ComputeTick(input, m_services.formats);
+    if (!tick) {
+        m_services.timers.SetTimer(ClockTimerId, kRetryDelayMs);
+        return;
+    }
+
+    if (tick->rebuildIcons) {
+        m_bTwelveHour = tick->twelveHour;
+        RebuildIcons();
+    }
+    m_pHourIcon->SetTipText(tick->tooltip);
+    m_pMinuteIcon->SetTipText(tick->tooltip);
+
+    const auto draw =
+        tick->renderer == Renderer::Led ? &CNotifyIcon::SetLedIcon : &CNotifyIcon::SetTextIcon;
+    ((*m_pHourIcon).*draw)(tick->hourText);
+    ((*m_pMinuteIcon).*draw)(tick->minuteText);
+    if (m_bTwelveHour) {
+        ((*m_pAmPmIcon).*draw)(tick->amPmText);
+        m_pAmPmIcon->SetTipText(tick->tooltip);
+    }
+    m_services.timers.SetTimer(ClockTimerId, tick->nextDelayMs);
+}
+
+void CClockDlg::OnWinIniChange() {
+    m_services.timers.KillTimer(ClockTimerId);
+    m_services.timers.SetTimer(ClockTimerId, kSettingsChangeDelayMs);
+}
