@@ -80,8 +80,6 @@ bool CClockApp::InitInstance() {
     systemChanges.NotifyOnSignal(SIGUSR1);
     // Logout, kill and Ctrl-C end the clock as Exit does.
     StopSignals stopSignals;
-    static const bool exitHooked = std::atexit(SaveOnUnplannedExit) == 0;
-    (void)exitHooked;
     {
         // zones.dat is looked for in the working directory, then in the installed data folders.
         CClockDlg dlg(ClockDlgServices{store, messageBoxes, tray, renderers, timers, clock, formats,
@@ -92,6 +90,11 @@ bool CClockApp::InitInstance() {
         QObject::connect(&tray, &TrayNotificationArea::iconSizeChanged, &dlg,
                          &CClockDlg::OnWinIniChange);
         QObject::connect(&stopSignals, &StopSignals::stopRequested, &dlg, &CClockDlg::OnEndSession);
+        // Hooked once the window has read the settings: the static objects QSettings made for
+        // that read go after the hook at exit (in the reverse order of their making), so it
+        // can still save.
+        static const bool exitHooked = std::atexit(SaveOnUnplannedExit) == 0;
+        (void)exitHooked;
         g_runningDialog = &dlg;
         // Every icon offers the window's menu; the digits take the stored ink.
         tray.SetContextMenu(dlg.GetIconMenu());

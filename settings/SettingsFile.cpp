@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
+#include <QStandardPaths>
 
 #include <cerrno>
 #include <csignal>
@@ -39,8 +40,11 @@ QString SettingsFile::NativeLocation(const QString& organisation, const QString&
         return QDir::homePath() + QStringLiteral("/.config/") + organisation + '/' + application +
                QStringLiteral(".conf");
     }
-    return QSettings(QSettings::NativeFormat, QSettings::UserScope, organisation, application)
-        .fileName();
+    // Where QSettings puts it; a QSettings made to ask would open and read the file, and
+    // a pipe there would hold up the start for ever.
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    if (folder.isEmpty()) folder = QDir::homePath() + QStringLiteral("/.config");
+    return folder + '/' + organisation + '/' + application + QStringLiteral(".conf");
 }
 
 SettingsFile::SettingsFile(QString location) : location_(std::move(location)) {

@@ -258,6 +258,16 @@ TEST_F(SettingsFileTest, AnUnreadableFileIsKeptByteForByteAndTheUserToldOnce) {
     EXPECT_EQ(first.readAll(), corrupt);
 }
 
+// Finding the place must not open what is there: a pipe would hold up the start.
+TEST(SettingsFileLocation, IsFoundWithoutOpeningThePipeThere) {
+    QTemporaryDir home;
+    qputenv("XDG_CONFIG_HOME", home.path().toUtf8());
+    ASSERT_TRUE(QDir().mkpath(home.filePath("Korvanel")));
+    const QString fifo = home.filePath("Korvanel/velmora.conf");
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    EXPECT_IN_CHILD(SettingsFile::NativeLocation("Korvanel", "velmora") == fifo ? 0 : 1);
+}
+
 TEST(SettingsFileLocation, ARelativeConfigHomeIsIgnored) {
     QTemporaryDir home;
     const QByteArray savedHome = qgetenv("HOME");
