@@ -78,6 +78,9 @@ TEST_F(SettingsFileTest, ValuesThatAreNoNumberReadAsDefaultsAndTheNextSaveIsClea
          {0, 7, "", ""}},
         // QSettings cannot read this at all; it is kept aside and a clean file takes its place.
         {"\x01\x02[Def\xff\nDifference\n=\n\n[[\n", {0, 0, "", ""}, true},
+        // A byte-order mark, as some editors write, is no fault; after one, faults still are.
+        {"\xEF\xBB\xBF[Defaults]\nDifference=5\nShape=1\n", {5, 1, "", ""}},
+        {"\xEF\xBB\xBF\x01\x02[Def\xff\nDifference\n=\n\n[[\n", {0, 0, "", ""}, true},
     };
     for (const auto& row : kCases) {
         SCOPED_TRACE(row.file.toStdString());
