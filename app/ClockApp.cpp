@@ -57,13 +57,7 @@ bool CClockApp::InitInstance() {
     // forward and ends.
     SingleInstance instance(SingleInstance::DefaultDirectory(),
                             SingleInstance::NameFor(ApplicationName()));
-    if (instance.Acquire() == SingleInstance::Role::Second) {
-        if (!instance.AskRunningToShow()) {
-            std::fprintf(stderr, "%s: already running, but it did not answer\n",
-                         qPrintable(ApplicationName()));
-        }
-        return false;
-    }
+    if (instance.Acquire() == SingleInstance::Role::Second) return false;
 
     SettingsFile store(SettingsFile::NativeLocation(QString::fromLatin1(kOrganisation),
                                                     QApplication::applicationName()));

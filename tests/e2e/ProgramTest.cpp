@@ -2,6 +2,7 @@
 // manager: the first start's window, OK and Esc with what they save, and the About box
 // open while the clock moves on to the next minute.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -10,6 +11,7 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <string>
@@ -195,6 +197,49 @@ TEST_F(ProgramE2eTest, StopSignalsEndTheClockAsExitDoes) {
     typeDifference("-8");
     expectEndedBy(SIGINT);
     EXPECT_EQ(Stored()["Difference"], "-8");
+}
+
+// What a crash, a full disk or a hand left where the lock or the settings go never keeps
+// the clock from starting, and a later launch is still handed over to it.
+TEST_F(ProgramE2eTest, StartsWhateverLiesWhereTheLockOrTheSettingsGo) {
+    std::string display = desktop.DisplayName();
+    std::replace(display.begin(), display.end(), ':', '_');
+    const auto lock = desktop.RuntimeDir() / ("velmora-" + display + ".lock");
+    const auto settings = desktop.ConfigDir() / "Korvanel" / "velmora.conf";
+    const struct {
+        const char* name;
+        std::function<void()> leave;
+        bool windowHidden;  // stored settings were read, so the window waits to be asked for
+    } kCases[] = {
+        {"an empty lock", [&] { std::ofstream{lock}; }, true},
+        {"a lock of text", [&] { std::ofstream{lock} << "hello world\n"; }, true},
+        {"a folder as the lock", [&] { std::filesystem::create_directory(lock); }, true},
+        {"a pipe as the settings file",
+         [&] {
+             std::filesystem::remove(settings);
+             ASSERT_EQ(mkfifo(settings.c_str(), 0600), 0);
+         },
+         false},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        e2e::StoreSettings(desktop, "Difference=3\nShape=0\nZoneName=\n");
+        c.leave();
+        StartVelmora();
+        if (c.windowHidden) {
+            ASSERT_FALSE(Shown("Velmora"));
+        }
+
+        const auto status = desktop.RunProgramAgain({}, {}, 10s);
+        ASSERT_TRUE(status) << "the later launch still runs";
+        EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << "status " << *status;
+        EXPECT_TRUE(desktop.WaitFor([&] { return Shown("Velmora"); }))
+            << "the running one's window did not show";
+        EXPECT_TRUE(desktop.Program()->Running());
+        desktop.StopProgram();
+        std::filesystem::remove_all(lock);
+        std::filesystem::remove(settings);
+    }
 }
 
 TEST_F(ProgramE2eTest, TheSettingsInForceAreSavedWhenTheDisplayGoesFirst) {
