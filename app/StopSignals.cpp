@@ -14,11 +14,16 @@ constexpr std::array kStopSignals{SIGTERM, SIGINT, SIGHUP};
 int g_writeFd = -1;
 std::array<struct sigaction, kStopSignals.size()> g_previous{};
 
-// Only what is safe in a signal handler: one write to a pipe that never blocks.
+// A stop the event loop has not read by then ends the process as SIGALRM does: a loop
+// stuck in a call to the display server would otherwise leave only SIGKILL.
+constexpr unsigned kUnreadStopSeconds = 5;
+
+// Only what is safe in a signal handler: one write to a pipe that never blocks, and an alarm.
 extern "C" void WriteStopByte(int signo) {
     const int saved = errno;
     const auto byte = static_cast<unsigned char>(signo);
     [[maybe_unused]] const auto ignored = ::write(g_writeFd, &byte, 1);
+    ::alarm(kUnreadStopSeconds);
     errno = saved;
 }
 
@@ -50,6 +55,7 @@ StopSignals::~StopSignals() {
 }
 
 void StopSignals::Drain() {
+    ::alarm(0);
     unsigned char bytes[16];
     ssize_t count = 0;
     while ((count = ::read(readFd_, bytes, sizeof bytes)) > 0) {

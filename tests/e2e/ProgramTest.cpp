@@ -242,6 +242,43 @@ TEST_F(ProgramE2eTest, StartsWhateverLiesWhereTheLockOrTheSettingsGo) {
     }
 }
 
+// Limits too low for the clock end its start with one line and status 1, never a hang nor
+// an abort; at the lowest limits it accepts, it runs, and a stop saves.
+TEST_F(ProgramE2eTest, LowLimitsEndTheStartClearlyOrTheClockRunsAndSaves) {
+    if (!e2e::HaveTool("prlimit")) GTEST_SKIP() << "prlimit is not installed";
+    e2e::StoreSettings(desktop, "Difference=3\nShape=0\nZoneName=\nColour=green\n");
+    for (const char* limit : {"--nofile=8", "--nofile=16", "--as=100000000"}) {
+        SCOPED_TRACE(limit);
+        const std::size_t before = desktop.ProgramOutput().size();
+        ASSERT_TRUE(desktop.StartProgram("/usr/bin/prlimit", {limit, VELMORA_PATH}));
+        ASSERT_TRUE(desktop.WaitFor([&] { return !desktop.Program()->Running(); }))
+            << "still running: " << desktop.ProgramOutput();
+        const int status = desktop.Program()->Status();
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << "status " << status;
+        const std::string output = desktop.ProgramOutput().substr(before);
+        EXPECT_TRUE(output.starts_with("velmora: ") &&
+                    output.find("(ulimit -") != std::string::npos)
+            << output;
+        EXPECT_EQ(std::count(output.begin(), output.end(), '\n'), 1) << output;
+    }
+
+    ASSERT_TRUE(desktop.StartProgram(
+        "/usr/bin/prlimit", {"--nofile=64", "--as=" + std::to_string(256 << 20), VELMORA_PATH},
+        {"TZ=UTC", "LC_ALL=en_US.UTF-8"}));
+    ASSERT_TRUE(desktop.WaitFor([&] { return desktop.DockedIcons().size() == 3; }))
+        << desktop.ProgramOutput();
+    ASSERT_EQ(kill(desktop.Program()->Pid(), SIGTERM), 0);
+    ASSERT_TRUE(desktop.WaitFor([&] { return !desktop.Program()->Running(); }));
+    const int status = desktop.Program()->Status();
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+    EXPECT_EQ(Stored(), (std::map<std::string, std::string>{{"Colour", "green"},
+                                                            {"Difference", "3"},
+                                                            {"Shape", "0"},
+                                                            {"ZoneId", ""},
+                                                            {"ZoneIdFor", ""},
+                                                            {"ZoneName", ""}}));
+}
+
 TEST_F(ProgramE2eTest, TheSettingsInForceAreSavedWhenTheDisplayGoesFirst) {
     e2e::StoreSettings(desktop, "Difference=0\nShape=0\nZoneName=\n");
     StartVelmora();
