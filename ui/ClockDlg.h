@@ -21,6 +21,7 @@ class QMenu;
 class QTimer;
 class SystemMenu;
 class UpDownControl;
+struct DifferenceEntry;
 
 // The settings window, the program's only window. It is the target of the tray icons'
 // messages and hosts the clock, the zone list and the About box.
@@ -126,6 +127,9 @@ private:
     bool ShowsAtStart() const;
     // A start with stored settings and no tray yet: the window shows only if none comes soon.
     void AwaitTray();
+    // Takes the difference box and the shape into the members when the box holds a difference
+    // that can be taken; the entry says why not otherwise. Needs the controls.
+    DifferenceEntry ReadForm();
     // Reports a refused entry and puts the user back into the difference box.
     void FailExchange(const std::string& message);
     QLineEdit* DifferenceEdit() const;
