@@ -6,6 +6,8 @@
 #include <limits>
 #include <system_error>
 
+#include "res/TextTrim.h"
+
 namespace {
 
 // scanf skips what isspace() accepts in the C locale.
@@ -15,12 +17,6 @@ bool IsScanfSpace(char c) {
 
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
-}
-
-std::string_view TrimBlanks(std::string_view text) {
-    const auto first = text.find_first_not_of(" \t\r");
-    if (first == std::string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(" \t\r") - first + 1);
 }
 
 }  // namespace
