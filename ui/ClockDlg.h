@@ -93,7 +93,6 @@ public:
     int InkChoice() const { return m_nInk; }
     // Without a tray the window is the only way in: it stays shown and says why.
     void SetTrayPresent(bool present);
-    bool IsTrayPresent() const { return m_bTrayPresent; }
     // Shows the window in front: the icons' double-click, the menu, a second launch.
     void ShowWindow();
 
