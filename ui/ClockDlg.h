@@ -71,10 +71,10 @@ public:
     // The About box, from button 1008 and from the window menu's About item.
     void OnAboutButton();
     void OnSysCommand(unsigned nID, std::intptr_t lParam);
-    // The window's own menu, standing in for the system menu (platform/SystemMenu.h).
+    // The window's own menu, standing in for the system menu (ui/widgets/SystemMenu.h).
     SystemMenu* GetSystemMenu() const { return m_pSystemMenu; }
 
-    // The clock (clock/ClockDlgClock.cpp). OnTimer is the timers' handler; OnWinIniChange
+    // The clock (ui/ClockDlgClock.cpp). OnTimer is the timers' handler; OnWinIniChange
     // answers a changed system setting (clock, zone, locale, tray icon size) by bringing
     // the next tick forward.
     void OnTimer(unsigned nIDEvent);
