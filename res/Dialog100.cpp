@@ -4,15 +4,16 @@
 
 namespace {
 using namespace style;
+using namespace dialog100;
 
 constexpr ControlTemplate kControls[] = {
     {kNoControlId, ControlKind::StaticIcon, "", {11, 17, 18, 20}, 0, kIdrMainFrame},
     {kNoControlId, ControlKind::Label, "Velmora Version 1.1", {40, 10, 119, 8}, kNoPrefix | kGroup},
-    {1, ControlKind::PushButton, "OK", {40, 80, 50, 14}, kDefaultButton | kTabStop | kGroup},
+    {kOk, ControlKind::PushButton, "OK", {40, 80, 50, 14}, kDefaultButton | kTabStop | kGroup},
 };
 
 constexpr DialogTemplate kDialog{
-    100,
+    kId,
     "About Velmora",
     {0, 0, 217, 103},
     "MS Sans Serif",
