@@ -1,6 +1,7 @@
 #include "res/Dialog100.h"
 
 #include "res/ResourceIds.h"
+#include "res/Version.h"
 
 namespace {
 using namespace style;
@@ -8,7 +9,11 @@ using namespace dialog100;
 
 constexpr ControlTemplate kControls[] = {
     {kNoControlId, ControlKind::StaticIcon, "", {11, 17, 18, 20}, 0, kIdrMainFrame},
-    {kNoControlId, ControlKind::Label, "Velmora Version 1.1", {40, 10, 119, 8}, kNoPrefix | kGroup},
+    {kNoControlId,
+     ControlKind::Label,
+     "Velmora Version " VELMORA_VERSION,
+     {40, 10, 119, 8},
+     kNoPrefix | kGroup},
     {kOk, ControlKind::PushButton, "OK", {40, 80, 50, 14}, kDefaultButton | kTabStop | kGroup},
 };
 
