@@ -81,8 +81,11 @@ bool CClockApp::InitInstance() {
         // A clock jump, a new zone or a new icon size: the icons are redrawn right away.
         QObject::connect(&systemChanges, &SettingsChangeNotifier::changed, &dlg,
                          &CClockDlg::OnWinIniChange);
-        QObject::connect(&tray, &TrayNotificationArea::iconSizeChanged, &dlg,
-                         &CClockDlg::OnWinIniChange);
+        QObject::connect(&tray, &TrayNotificationArea::iconSizesChanged, &dlg,
+                         [&renderers, &dlg](const IconSizes& sizes) {
+                             renderers.SetSizes(sizes);
+                             dlg.OnWinIniChange();
+                         });
         QObject::connect(&stopSignals, &StopSignals::stopRequested, &dlg, &CClockDlg::OnEndSession);
         // Hooked once the window has read the settings: the static objects QSettings made for
         // that read go after the hook at exit (in the reverse order of their making), so it
