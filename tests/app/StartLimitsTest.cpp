@@ -10,6 +10,13 @@ namespace {
 
 constexpr rlim_t kMiB = 1024 * 1024;
 
+// AddressSanitizer maps terabytes of shadow memory, which no address-space limit allows.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kAddressSpaceCanBeLimited = false;
+#else
+constexpr bool kAddressSpaceCanBeLimited = true;
+#endif
+
 // Run in a child, whose limits go with it: 0 when RaiseStartLimits, under these limits,
 // says the one line expected, or, for no line, starts with the soft limit raised to need.
 int Check(int resource, rlim_t soft, rlim_t hard, const char* says, rlim_t need) {
@@ -40,6 +47,7 @@ TEST(StartLimits, ASoftLimitIsRaisedAndAHardOneTooLowIsNamedInOneLine) {
          "MiB."},
     };
     for (const auto& c : kCases) {
+        if (c.resource == RLIMIT_AS && !kAddressSpaceCanBeLimited) continue;
         const rlim_t need =
             c.resource == RLIMIT_NOFILE ? kMinOpenFiles : kMinAddressSpaceMiB * kMiB;
         EXPECT_EXIT(std::_Exit(Check(c.resource, c.soft, c.hard, c.says, need)),
