@@ -16,7 +16,7 @@ constexpr ControlTemplate kControls[] = {
     {2, ControlKind::PushButton, "Exit Velmora", {130, 70, 50, 14}, kGroup | kTabStop},
     {1008, ControlKind::PushButton, "About...", {70, 70, 50, 14}, kTabStop},
     {kNoControlId, ControlKind::Label, "Time Difference (hours):", {15, 10, 76, 8}, kLeftText},
-    {kNoControlId, ControlKind::Label, "Zone Name:", {17, 31, 40, 8}, kLeftText},
+    {kNoControlId, ControlKind::Label, "&Zone Name:", {17, 31, 40, 8}, kLeftText},
     {1007,
      ControlKind::ComboBox,
      "",
