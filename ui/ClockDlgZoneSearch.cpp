@@ -27,7 +27,7 @@ QString HoursText(int hours) {
 void CClockDlg::ConnectZoneSearch() {
     QLineEdit* field = m_cbZone->lineEdit();
     if (!field) return;
-    m_pSuggestions = new SuggestionPopup(field);
+    m_pSuggestions = new SuggestionPopup(field, m_cbZone);
     m_pSuggestions->setParent(this);
     // Only the user's typing: the program's own setEditText sends no textEdited.
     connect(field, &QLineEdit::textEdited, this, &CClockDlg::OnZoneTextEdited);

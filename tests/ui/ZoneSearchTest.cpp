@@ -73,6 +73,8 @@ protected:
     static QLineEdit* Field(const CClockDlg& dlg) {
         return DialogItemAs<ComboBox>(dlg, 1007)->lineEdit();
     }
+    // Where the keys go: the box, which hands its field those it does not take itself.
+    static ComboBox* Box(const CClockDlg& dlg) { return DialogItemAs<ComboBox>(dlg, 1007); }
     static QLineEdit* Difference(const CClockDlg& dlg) {
         return DialogItemAs<QLineEdit>(dlg, 1002);
     }
@@ -94,7 +96,7 @@ protected:
     }
     static void Type(const CClockDlg& dlg, const char* text) {
         Field(dlg)->selectAll();
-        QTest::keyClicks(Field(dlg), text);
+        QTest::keyClicks(Box(dlg), text);
     }
 
     TzGuard tz{"UTC"};
@@ -115,11 +117,11 @@ TEST_F(ZoneSearchTest, TypeDownEnterFollowsTheCityAndASecondEnterIsOk) {
                              }));
         EXPECT_EQ(Popup(dlg)->HighlightedRow(), 0);
 
-        QTest::keyClick(Field(dlg), Qt::Key_Down);
-        QTest::keyClick(Field(dlg), Qt::Key_Down);
-        QTest::keyClick(Field(dlg), Qt::Key_Down);  // stays on the last row
+        QTest::keyClick(Box(dlg), Qt::Key_Down);
+        QTest::keyClick(Box(dlg), Qt::Key_Down);
+        QTest::keyClick(Box(dlg), Qt::Key_Down);  // stays on the last row
         EXPECT_EQ(Popup(dlg)->HighlightedRow(), 2);
-        QTest::keyClick(Field(dlg), Qt::Key_Return);
+        QTest::keyClick(Box(dlg), Qt::Key_Return);
         EXPECT_TRUE(Rows(dlg).isEmpty());
         EXPECT_TRUE(dlg.isVisible());
         EXPECT_EQ(Field(dlg)->text(), "San Francisco (United States)");
@@ -127,7 +129,7 @@ TEST_F(ZoneSearchTest, TypeDownEnterFollowsTheCityAndASecondEnterIsOk) {
         EXPECT_EQ(Difference(dlg)->text(), "-7");
 
         fakes.tray.Clear();
-        QTest::keyClick(Field(dlg), Qt::Key_Return);
+        QTest::keyClick(Box(dlg), Qt::Key_Return);
         EXPECT_FALSE(dlg.isVisible());
         // The icons took the new zone as the window hid.
         ASSERT_FALSE(fakes.tray.Calls().empty());
@@ -143,7 +145,7 @@ TEST_F(ZoneSearchTest, EscClosesOnlyTheSuggestions) {
     Run([&](CClockDlg& dlg) {
         Type(dlg, "tok");
         EXPECT_EQ(Rows(dlg), QStringList{"Tokyo, Tokyo, Japan | 23:07 (+9 h)"});
-        QTest::keyClick(Field(dlg), Qt::Key_Escape);
+        QTest::keyClick(Box(dlg), Qt::Key_Escape);
         EXPECT_TRUE(Rows(dlg).isEmpty());
         EXPECT_TRUE(dlg.isVisible());
         EXPECT_EQ(Field(dlg)->text(), "tok");
@@ -160,13 +162,13 @@ TEST_F(ZoneSearchTest, AnExactNameFollowsItsZoneAndAnyOtherTextIsALabel) {
         EXPECT_EQ(Difference(dlg)->text(), "9");
 
         // Past the name: a label over the difference in force before the typing.
-        QTest::keyClicks(Field(dlg), "ese garden");
+        QTest::keyClicks(Box(dlg), "ese garden");
         EXPECT_EQ(Line(dlg), "Label only: the clock shows your difference of +3 h");
         EXPECT_EQ(Difference(dlg)->text(), "3");
 
         Type(dlg, "tokyo (japan)");
         EXPECT_EQ(Line(dlg), "Follows Asia/Tokyo \u2014 now 9 h ahead");
-        QTest::keyClick(Field(dlg), Qt::Key_Escape);
+        QTest::keyClick(Box(dlg), Qt::Key_Escape);
         DialogItemAs<QPushButton>(dlg, 1000)->click();
     });
     EXPECT_EQ(fakes.store.Get("ZoneName"), "tokyo (japan)");
@@ -176,7 +178,7 @@ TEST_F(ZoneSearchTest, AnExactNameFollowsItsZoneAndAnyOtherTextIsALabel) {
 TEST_F(ZoneSearchTest, ALabelTypedOverAChosenZoneKeepsTheZone) {
     Run([&](CClockDlg& dlg) {
         Type(dlg, "tokyo");
-        QTest::keyClick(Field(dlg), Qt::Key_Return);
+        QTest::keyClick(Box(dlg), Qt::Key_Return);
         Type(dlg, "Office");
         EXPECT_EQ(Line(dlg), "Follows Asia/Tokyo \u2014 now 9 h ahead");
         fakes.tray.Clear();
@@ -192,7 +194,7 @@ TEST_F(ZoneSearchTest, ALabelTypedOverAChosenZoneKeepsTheZone) {
 TEST_F(ZoneSearchTest, SteppingAfterAZoneSaysTheZoneIsLeft) {
     Run([&](CClockDlg& dlg) {
         Type(dlg, "tokyo");
-        QTest::keyClick(Field(dlg), Qt::Key_Return);
+        QTest::keyClick(Box(dlg), Qt::Key_Return);
         EXPECT_EQ(Field(dlg)->text(), "Tokyo (Japan)");
         DialogItemAs<UpDownControl>(dlg, 1001)->DownButton()->click();
         EXPECT_EQ(Line(dlg), "No longer follows Tokyo (Japan): the clock shows local time + 8 h");

@@ -12,7 +12,8 @@ namespace {
 constexpr int kVisibleRows = 10;
 }  // namespace
 
-SuggestionPopup::SuggestionPopup(QLineEdit* field) : field_(field), list_(new QTreeWidget) {
+SuggestionPopup::SuggestionPopup(QLineEdit* field, QWidget* keys)
+    : field_(field), keys_(keys ? keys : field), list_(new QTreeWidget) {
     // A tool tip's window takes no focus and no keys, so typing goes on in the field; the
     // field hands the list the keys that belong to it.
     list_->setWindowFlags(Qt::ToolTip | Qt::FramelessWindowHint);
@@ -35,6 +36,7 @@ SuggestionPopup::SuggestionPopup(QLineEdit* field) : field_(field), list_(new QT
         emit Chosen(row);
     });
     field->installEventFilter(this);
+    if (keys_ != field_) keys_->installEventFilter(this);
 }
 
 SuggestionPopup::~SuggestionPopup() {
@@ -105,7 +107,8 @@ void SuggestionPopup::Move(int step) {
 }
 
 bool SuggestionPopup::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != field_ || !IsOpen()) return QObject::eventFilter(watched, event);
+    if ((watched != field_ && watched != keys_) || !IsOpen())
+        return QObject::eventFilter(watched, event);
     switch (event->type()) {
         case QEvent::KeyPress:
         case QEvent::ShortcutOverride: {

@@ -20,8 +20,9 @@ public:
         QString detail;  // beside it, right-aligned: its time
     };
 
-    // Watches field, whose window must outlive this object or own it.
-    explicit SuggestionPopup(QLineEdit* field);
+    // Watches field and keys, the widget that takes the keys for it (an editable combo box
+    // takes them before its field); their window must outlive this object or own it.
+    explicit SuggestionPopup(QLineEdit* field, QWidget* keys = nullptr);
     ~SuggestionPopup() override;
 
     // Shows rows under the field, the first highlighted; no rows close the list.
@@ -44,5 +45,6 @@ private:
     void Move(int step);
 
     QPointer<QLineEdit> field_;
+    QPointer<QWidget> keys_;
     QTreeWidget* list_;
 };
