@@ -106,8 +106,8 @@ public:
             widget->setGeometry(rect);
         }
         if (control.id != kNoControlId) widget->setObjectName(IdName(control.id));
-        // As in the templates' own system, a label's mnemonic moves to the control after it.
-        if (pendingBuddy_ && control.kind != ControlKind::Label) {
+        // As in the templates' own system, a label's mnemonic moves to the next tab stop.
+        if (pendingBuddy_ && Has(control.styles, style::kTabStop)) {
             pendingBuddy_->setBuddy(widget);
             pendingBuddy_ = nullptr;
         }
