@@ -9,9 +9,14 @@ std::optional<std::string> CommandLineReply(std::span<const char* const> args,
         if (arg == "--version") return "Velmora " VELMORA_VERSION "\n";
         if (arg == "--help") {
             return "Usage: " + name +
-                   " [--help | --version]\n"
+                   " [--help | --version | --find-zone TEXT]\n"
                    "Shows the time of a second time zone in the system tray. A double-click\n"
                    "on the clock opens its settings; other arguments are ignored.\n"
+                   "\n"
+                   "--find-zone TEXT  prints up to 10 places, zones.dat entries, countries and\n"
+                   "                  time zones matching TEXT, best first: the name, the tz\n"
+                   "                  name and the time there, tab-separated; exit status 1\n"
+                   "                  when nothing matches.\n"
                    "\n"
                    "Settings: $XDG_CONFIG_HOME/Korvanel/" +
                    name +
@@ -20,6 +25,17 @@ std::optional<std::string> CommandLineReply(std::span<const char* const> args,
                    "$XDG_DATA_HOME (~/.local/share) or of each $XDG_DATA_DIRS folder\n"
                    "(/usr/local/share:/usr/share), where the package installs it.\n";
         }
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> FindZoneQuery(std::span<const char* const> args) {
+    constexpr std::string_view kOption = "--find-zone";
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string_view arg = args[i];
+        if (arg == kOption) return i + 1 < args.size() ? std::string(args[i + 1]) : std::string();
+        if (arg.starts_with(kOption) && arg.size() > kOption.size() && arg[kOption.size()] == '=')
+            return std::string(arg.substr(kOption.size() + 1));
     }
     return std::nullopt;
 }

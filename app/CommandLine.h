@@ -11,3 +11,7 @@
 // programName is the executable's name, which names the settings file.
 std::optional<std::string> CommandLineReply(std::span<const char* const> args,
                                             std::string_view programName);
+
+// The text to look for after --find-zone ("--find-zone TEXT" or "--find-zone=TEXT"), or
+// nullopt when the option is not given. Given without a text, the text is empty.
+std::optional<std::string> FindZoneQuery(std::span<const char* const> args);

@@ -8,6 +8,7 @@
 
 #include "app/ClockApp.h"
 #include "app/CommandLine.h"
+#include "app/FindZone.h"
 #include "app/StartLimits.h"
 
 namespace {
@@ -53,6 +54,15 @@ int main(int argc, char** argv) {
     if (const auto reply = CommandLineReply(args, programName)) {
         std::fputs(reply->c_str(), stdout);
         return std::fflush(stdout) == 0 ? 0 : 1;
+    }
+    if (const auto query = FindZoneQuery(args)) {
+        if (query->empty()) {
+            std::fprintf(stderr, "%s: --find-zone needs a text to look for.\n",
+                         programName.c_str());
+            return 2;
+        }
+        const int status = RunFindZone(*query, stdout);
+        return std::fflush(stdout) == 0 ? status : 1;
     }
     g_programName = programName.c_str();
     if (const auto tooLow = RaiseStartLimits(programName)) {

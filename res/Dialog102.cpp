@@ -17,7 +17,7 @@ constexpr ControlTemplate kControls[] = {
     {kExit, ControlKind::PushButton, "Exit Velmora", {130, 70, 50, 14}, kGroup | kTabStop},
     {kAbout, ControlKind::PushButton, "About...", {70, 70, 50, 14}, kTabStop},
     {kNoControlId, ControlKind::Label, "Time Difference (hours):", {15, 10, 76, 8}, kLeftText},
-    {kNoControlId, ControlKind::Label, "Zone Name:", {17, 31, 40, 8}, kLeftText},
+    {kNoControlId, ControlKind::Label, "&Zone Name:", {17, 31, 40, 8}, kLeftText},
     {kZone,
      ControlKind::ComboBox,
      "",

@@ -32,8 +32,9 @@ set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # What no library pulls in: the narrow face of the "Standard" digits, the zone data of
-# the C library's local time, and Qt's platform plugins, which Qt's GUI library only
-# recommends.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, tzdata, qt6-qpa-plugins")
+# the C library's local time and of the zone search, Qt's platform plugins, which Qt's GUI
+# library only recommends, and the zone search's cities, whose library is opened only
+# when the search is first used.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, tzdata, qt6-qpa-plugins, libgeonames0")
 
 include(CPack)

@@ -10,6 +10,8 @@ packages=(
     # the tray layer watches the X tray selection itself; Wayland sessions run through qt6-wayland
     libxcb1-dev pkg-config qt6-wayland
     libgtest-dev googletest libbenchmark-dev
+    # the zone search's cities (GeoNames data in libgeonames)
+    libgeonames-dev libgeonames0 libgeonames-common
     # what the program draws and reads
     fonts-liberation fonts-dejavu-core tzdata locales
     # end-to-end level: a virtual display, real tray hosts, input and screenshots

@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "clock/Clock.h"
+#include "clock/Tick.h"
 #include "res/Dialog102.h"
 #include "res/Resources.h"
 #include "settings/Autostart.h"
@@ -180,6 +181,7 @@ void CClockDlg::CreateControls() {
     setWindowIcon(LoadIconResource(kIdrMainFrame, kWindowIconSize));
     m_spinDifference->SetRange(Difference::kMin, Difference::kMax);
     FillZoneList();
+    ConnectZoneSearch();
     // What the window says was decided before it existed.
     const std::string line = std::exchange(m_strZoneLine, {});
     SetZoneLine(line);
@@ -245,6 +247,8 @@ void CClockDlg::OnOkButton() {
     if (!UpdateData(true)) return;
     if (m_bTrayPresent) hide();
     SaveSettings();
+    // The icons and the tooltip show the new zone now, not at the next minute.
+    OnTimer(ClockTimerId);
 }
 
 void CClockDlg::reject() {

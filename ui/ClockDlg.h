@@ -6,6 +6,9 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
+
+#include "zones/PlaceIndex.h"
 
 #include "tray/MessageWindow.h"
 #include "tray/NotifyIcon.h"
@@ -19,6 +22,7 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QTimer;
+class SuggestionPopup;
 class SystemMenu;
 class UpDownControl;
 struct DifferenceEntry;
@@ -154,6 +158,18 @@ private:
     // The difference box and the window's line as the zone in force stands at now.
     void ShowZone(std::int64_t now);
     void SetZoneLine(const std::string& text);
+    // The zone box as a search (ui/ClockDlgZoneSearch.cpp): suggestions as the user types,
+    // a typed name that is a place's name follows its zone, any other text is a label.
+    void ConnectZoneSearch();
+    void OnZoneTextEdited(const QString& text);
+    void OnSuggestionChosen(int row);
+    // The clock follows what the box's text names, or takes it as a label.
+    void ApplyTypedZoneName(const QString& text);
+    // Follows place's zone, or chooses its entry of the zone list when it names no zone.
+    // False when this machine knows neither.
+    bool FollowPlace(const Place& place);
+    // The window's line after the user left a followed zone for a difference of their own.
+    void ShowLeftZone();
 
     QComboBox* m_cbZone = nullptr;
     UpDownControl* m_spinDifference = nullptr;
@@ -183,7 +199,22 @@ private:
     // know it; empty in whole-hour mode. m_pZone holds its rules while they are in force.
     std::string m_strZoneId;
     std::unique_ptr<ZoneRules> m_pZone;
-    std::string m_strZoneLine;    // the line's whole text, as last set
+    std::string m_strZoneLine;  // the line's whole text, as last set
+    // The zone search: the zone list's places until the index is loaded, at the first
+    // keystroke in the box; the suggestions shown.
+    std::vector<Place> m_listPlaces;
+    std::unique_ptr<PlaceIndex> m_pPlaces;
+    std::vector<Place> m_suggestions;
+    SuggestionPopup* m_pSuggestions = nullptr;
+    // What was in force when the user began typing a name: a text that names no place is a
+    // label over it, not over a zone that a part of the name happened to match on the way.
+    struct BeforeTyping {
+        int difference = 0;
+        std::string zoneId;
+    };
+    std::optional<BeforeTyping> m_typedFrom;
+    // The name of the zone the user left by editing the difference, for the window's line.
+    std::string m_strLeftZone;
     ZoneFileContents m_zoneFile;  // read at the start, until the zone box takes it
     QMenu* m_pIconMenu = nullptr;
     QAction* m_pExitAction = nullptr;

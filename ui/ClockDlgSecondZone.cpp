@@ -1,6 +1,7 @@
 // The second zone as a zone with rules of its own: the settings window keeps the stored zone,
 // follows it in the difference box and in one line of text, and drops it for the whole-hour
 // difference when the user edits the difference.
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -40,12 +41,16 @@ void CClockDlg::ConnectZoneEdits() {
 }
 
 void CClockDlg::OnDifferenceEdited() {
+    m_typedFrom.reset();
+    if (m_pZone) m_strLeftZone = m_cbZone->currentText().toStdString();
     ForgetZone();
+    ShowLeftZone();
 }
 
 void CClockDlg::FollowZone(std::string zoneId, std::unique_ptr<ZoneRules> rules) {
     m_strZoneId = std::move(zoneId);
     m_pZone = std::move(rules);
+    m_strLeftZone.clear();
     ShowZone(m_services.clock.Now());
 }
 

@@ -8,6 +8,7 @@
 #include "zones/NamedTimeZone.h"
 
 #include "res/Strings.h"
+#include "zones/PlaceData.h"
 #include "zones/ZoneList.h"
 
 class Clock;
@@ -40,4 +41,9 @@ struct ClockDlgServices {
     std::function<std::string_view(int)> loadString = LoadStringResource;
     // The rules of a zone by its tz name, or nothing when this machine does not know it.
     std::function<std::unique_ptr<ZoneRules>(const std::string&)> findZone = FindNamedTimeZone;
+    // The places the zone box searches, the zone list's entries first; called when the box
+    // is first typed into.
+    std::function<PlaceIndex(std::vector<Place>)> loadPlaces = [](std::vector<Place> list) {
+        return LoadPlaceIndex(std::move(list));
+    };
 };

@@ -28,7 +28,13 @@ void CClockDlg::FillZoneList() {
     // set afterwards would cost a search for the entry's row.
     std::vector<ComboBox::Item> items;
     items.reserve(list.entries.size());
+    m_listPlaces.clear();
     for (const ZoneEntry& entry : list.entries) {
+        Place place;
+        place.kind = PlaceKind::ListEntry;
+        place.name = entry.name;
+        place.zoneId = entry.zoneId;
+        m_listPlaces.push_back(std::move(place));
         items.push_back({QString::fromStdString(entry.name), entry.itemData,
                          entry.zoneId.empty() ? QVariant() : QString::fromStdString(entry.zoneId)});
     }
@@ -40,6 +46,7 @@ void CClockDlg::FillZoneList() {
 
 void CClockDlg::OnSelChangeZone() {
     auto* zones = DialogItemAs<ComboBox>(*this, dialog102::kZone);
+    m_typedFrom.reset();
     const int index = zones->currentIndex();
     std::optional<std::int32_t> itemData;
     std::string name;

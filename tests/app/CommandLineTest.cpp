@@ -23,3 +23,18 @@ TEST(CommandLine, HelpNamesTheSettingsFileOfThisExecutable) {
     EXPECT_NE(help.find("$XDG_CONFIG_HOME/Korvanel/velmora-test.conf"), std::string::npos) << help;
     EXPECT_NE(help.find("zones.dat"), std::string::npos) << help;
 }
+
+TEST(CommandLine, FindZoneTakesTheNextArgumentOrTheTextAfterTheEqualsSign) {
+    const struct {
+        std::vector<const char*> args;
+        std::optional<std::string> query;
+    } kCases[] = {
+        {{}, std::nullopt},
+        {{"--find", "x", "--find-zones=x"}, std::nullopt},
+        {{"--find-zone", "san f"}, "san f"},
+        {{"--find-zone=São Paulo"}, "São Paulo"},
+        {{"--find-zone"}, ""},  // given without a text
+        {{"--find-zone="}, ""},
+    };
+    for (const auto& c : kCases) EXPECT_EQ(FindZoneQuery(c.args), c.query);
+}

@@ -28,6 +28,7 @@ using namespace std::chrono_literals;
 constexpr double kDialogWidth = 186, kDialogHeight = 100;
 constexpr double kAboutX = 70 + 50 / 2.0, kAboutY = 70 + 14 / 2.0;
 constexpr double kDifferenceX = 105 + 56 / 2.0, kDifferenceY = 10 + 12 / 2.0;
+constexpr double kZoneX = 65 + 105 / 2.0, kZoneY = 30 + 6;
 
 class ProgramE2eTest : public ::testing::Test {
 protected:
@@ -291,6 +292,68 @@ TEST_F(ProgramE2eTest, TheSettingsInForceAreSavedWhenTheDisplayGoesFirst) {
     ASSERT_TRUE(desktop.WaitFor([&] { return !desktop.Program()->Running(); }))
         << "the program outlived its display";
     EXPECT_EQ(Stored()["Difference"], "-6") << desktop.ProgramOutput();
+}
+
+}  // namespace
+
+TEST_F(ProgramE2eTest, ACityTypedIntoTheZoneBoxIsFollowedAndShownAtOnce) {
+    e2e::StoreSettings(desktop, "Difference=0\nShape=1\n");
+    StartVelmora();
+    ASSERT_TRUE(desktop.WaitFor([&] { return Shown("Velmora"); }));
+
+    ASSERT_TRUE(ClickInSettings(kZoneX, kZoneY));
+    ASSERT_TRUE(desktop.Key("ctrl+a"));
+    ASSERT_TRUE(desktop.Type("tokyo"));
+    // The first suggestion, then OK.
+    ASSERT_TRUE(desktop.Key("Return"));
+    ASSERT_TRUE(desktop.Key("Return"));
+    EXPECT_TRUE(desktop.WaitFor([&] { return !Shown("Velmora"); })) << "OK did not hide it";
+    EXPECT_TRUE(desktop.WaitFor([&] { return Stored()["ZoneId"] == "Asia/Tokyo"; }))
+        << desktop.ProgramOutput();
+    EXPECT_EQ(Stored()["ZoneName"], "Tokyo (Japan)");
+    // Local time is UTC; Tokyo keeps no daylight saving. Not at the next minute: at once.
+    std::string why;
+    EXPECT_TRUE(e2e::WaitUntil([&] { return e2e::IconsShowTime(desktop, 9, why); }, 3s)) << why;
+}
+
+namespace {
+
+// --find-zone answers without a display, from the shipped list and the place data.
+TEST(FindZoneWithoutDisplay, PrintsTheBestMatchesOrEndsWith1) {
+    const auto root =
+        std::filesystem::temp_directory_path() / ("velmora-findzone-" + std::to_string(getpid()));
+    std::filesystem::create_directories(root);
+    std::filesystem::copy_file(VELMORA_ZONES_DAT, root / "zones.dat",
+                               std::filesystem::copy_options::overwrite_existing);
+    const auto output = root / "out.txt";
+    const auto run = [&](const std::string& text) {
+        std::filesystem::remove(output);
+        auto program =
+            e2e::Process::Start({.argv = {VELMORA_PATH, "--find-zone", text},
+                                 .env = {"TZ=UTC", "LC_ALL=C.UTF-8"},
+                                 .unset = {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"},
+                                 .workDir = root,
+                                 .output = output});
+        EXPECT_TRUE(program);
+        EXPECT_TRUE(e2e::WaitUntil([&] { return !program->Running(); }, 20s));
+        std::ifstream in(output);
+        return std::pair{program->Status(), std::string(std::istreambuf_iterator<char>(in), {})};
+    };
+
+    const auto [status, text] = run("sao paulo");
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+    // The name as the box shows it, the zone, the time there with its difference.
+    EXPECT_TRUE(text.starts_with("S\u00e3o Paulo (Brazil)\tAmerica/Sao_Paulo\t")) << text;
+    EXPECT_NE(text.find(" (\u22123 h)\n"), std::string::npos) << text;
+    const auto lines = std::count(text.begin(), text.end(), '\n');
+    EXPECT_GE(lines, 1);
+    EXPECT_LE(lines, 10);
+
+    const auto [noneStatus, noneText] = run("qqqzzzxq");
+    EXPECT_TRUE(WIFEXITED(noneStatus) && WEXITSTATUS(noneStatus) == 1) << "status " << noneStatus;
+    EXPECT_EQ(noneText, "");
+    std::error_code ignored;
+    std::filesystem::remove_all(root, ignored);
 }
 
 }  // namespace

@@ -154,10 +154,10 @@ TEST_F(SecondZoneTest, ChoosingAZoneFollowsItAndOnlyTheUsersOwnEditsLeaveIt) {
     EXPECT_EQ(Line(*dlg), "Follows Asia/Kathmandu — now 3 h 45 min ahead");
     EXPECT_EQ(Tick(*dlg), kDate + " 19:52");
 
-    // Typing a difference: whole hours again.
+    // Typing a difference: whole hours again, and the line says the zone was left.
     Edit(*dlg)->selectAll();
     QTest::keyClicks(Edit(*dlg), "5");
-    EXPECT_EQ(Line(*dlg), "");
+    EXPECT_EQ(Line(*dlg), "No longer follows Kathmandu (Nepal): the clock shows local time + 5 h");
     EXPECT_EQ(Tick(*dlg), kDate + " 21:07");
 
     // Stepping with the arrows, from the zone's 3.
@@ -165,7 +165,7 @@ TEST_F(SecondZoneTest, ChoosingAZoneFollowsItAndOnlyTheUsersOwnEditsLeaveIt) {
     EXPECT_TRUE(following());
     DialogItemAs<UpDownControl>(*dlg, 1001)->UpButton()->click();
     EXPECT_EQ(Edit(*dlg)->text(), "4");
-    EXPECT_EQ(Line(*dlg), "");
+    EXPECT_EQ(Line(*dlg), "No longer follows Kathmandu (Nepal): the clock shows local time + 4 h");
     EXPECT_EQ(Tick(*dlg), kDate + " 20:07");
 
     // Entries without a zone this machine knows give whole hours from their offset.

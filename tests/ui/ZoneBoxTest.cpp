@@ -154,10 +154,18 @@ TEST_F(ZoneBoxTest, ChoosingAnEntrySetsTheDifferenceBoxAndStoresNothing) {
     });
 }
 
-TEST_F(ZoneBoxTest, TypingANameChangesOnlyTheText) {
+TEST_F(ZoneBoxTest, TypingANameKeepsTheTextAndFollowsOnlyAnEntryOfThatName) {
     dir.Write("Zone A;5\nZone B;-3.5\n");
-    for (const char* typed : {"zone b", "Zone B", "Zone"}) {
-        SCOPED_TRACE(typed);
+    const struct {
+        const char* typed;
+        const char* difference;
+    } kCases[] = {
+        {"zone b", "-4"},  // Zone B's offset, as if chosen; the text stays as typed
+        {"Zone B", "-4"},
+        {"Zone", "2"},  // a label over the saved difference
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.typed);
         FakeClockServices services;
         services.readZoneFile = fakes.readZoneFile;
         services.store.Set("ZoneName", "Zone A");
@@ -171,14 +179,16 @@ TEST_F(ZoneBoxTest, TypingANameChangesOnlyTheText) {
             QLineEdit* field = Zones(dlg)->lineEdit();
             field->setFocus();
             field->clear();
-            QTest::keyClicks(field, typed);
-            // Enter ends the typing and presses OK, which saves.
+            QTest::keyClicks(field, c.typed);
+            // Esc closes the suggestions; Enter then presses OK, which saves.
+            QTest::keyClick(field, Qt::Key_Escape);
+            EXPECT_TRUE(dlg.isVisible());
             QTest::keyClick(field, Qt::Key_Return);
             EXPECT_FALSE(dlg.isVisible());
-            EXPECT_EQ(field->text().toStdString(), typed);
-            EXPECT_EQ(Edit(dlg)->text(), "2");
-            EXPECT_EQ(services.store.Get("ZoneName"), typed);
-            EXPECT_EQ(services.store.Get("Difference"), "2");
+            EXPECT_EQ(field->text().toStdString(), c.typed);
+            EXPECT_EQ(Edit(dlg)->text().toStdString(), c.difference);
+            EXPECT_EQ(services.store.Get("ZoneName"), c.typed);
+            EXPECT_EQ(services.store.Get("Difference"), c.difference);
             dlg.EndDialog(0);
         });
         dlg.DoModal();

@@ -126,6 +126,8 @@ public:
     }
 
     QVariant data(const QModelIndex& index, int role) const override {
+        // QComboBox asks for the text of "no entry" when an empty box is made editable.
+        if (!index.isValid()) return {};
         if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
             return {};
         const Item& entry = entries_[rows_[static_cast<std::size_t>(index.row())]];

@@ -28,7 +28,17 @@ bool Has(std::uint32_t styles, std::uint32_t flag) {
     return (styles & flag) != 0;
 }
 
-// A label has no buddy to send a mnemonic to, so a marking "&" is dropped; "&&" is "&".
+// Whether text marks a letter with "&" ("&&" is a plain "&").
+bool HasMnemonic(const QString& text) {
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] != u'&') continue;
+        if (text[i + 1] != u'&') return true;
+        ++i;
+    }
+    return false;
+}
+
+// A label with no buddy to send a mnemonic to shows its "&" dropped; "&&" is "&".
 QString WithoutPrefixes(const QString& text) {
     QString shown;
     for (qsizetype i = 0; i < text.size(); ++i) {
@@ -96,6 +106,11 @@ public:
             widget->setGeometry(rect);
         }
         if (control.id != kNoControlId) widget->setObjectName(IdName(control.id));
+        // As in the templates' own system, a label's mnemonic moves to the next tab stop.
+        if (pendingBuddy_ && Has(control.styles, style::kTabStop)) {
+            pendingBuddy_->setBuddy(widget);
+            pendingBuddy_ = nullptr;
+        }
         if (control.kind != ControlKind::Label && control.kind != ControlKind::UpDown &&
             control.kind != ControlKind::StaticIcon) {
             const bool tabStop = Has(control.styles, style::kTabStop);
@@ -103,6 +118,12 @@ public:
             if (tabStop) tabStops_.push_back(widget);
         }
         previous_ = widget;
+    }
+
+    // A mnemonic with no control after it has nothing to move to.
+    void LeaveWithoutBuddy() {
+        if (pendingBuddy_) pendingBuddy_->setText(WithoutPrefixes(pendingBuddy_->text()));
+        pendingBuddy_ = nullptr;
     }
 
     void ChainTabOrder() {
@@ -150,8 +171,13 @@ private:
 
     QWidget* MakeLabel(const ControlTemplate& control) {
         QString text = QString::fromUtf8(control.text);
-        if (!Has(control.styles, style::kNoPrefix)) text = WithoutPrefixes(text);
+        const bool mnemonic = !Has(control.styles, style::kNoPrefix) && HasMnemonic(text);
+        if (!Has(control.styles, style::kNoPrefix) && !mnemonic) text = WithoutPrefixes(text);
         auto* label = new QLabel(text, &dialog_);
+        if (mnemonic) {
+            LeaveWithoutBuddy();
+            pendingBuddy_ = label;
+        }
         label->setTextFormat(Qt::PlainText);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         return label;
@@ -187,6 +213,7 @@ private:
     DialogBaseUnits units_;
     QWidget* previous_ = nullptr;
     QButtonGroup* radioGroup_ = nullptr;
+    QLabel* pendingBuddy_ = nullptr;
     std::vector<QWidget*> tabStops_;
 };
 }  // namespace
@@ -217,6 +244,7 @@ void BuildDialog(QDialog& dialog, const DialogTemplate& dialogTemplate) {
 
     Builder builder(dialog, units);
     for (const ControlTemplate& control : dialogTemplate.controls) builder.Add(control);
+    builder.LeaveWithoutBuddy();
     builder.ChainTabOrder();
 }
 

@@ -1,0 +1,29 @@
+#include "app/FindZone.h"
+
+#include <string>
+
+#include "clock/Clock.h"
+#include "clock/LocaleFormats.h"
+#include "zones/NamedTimeZone.h"
+#include "zones/PlaceData.h"
+#include "zones/ZoneList.h"
+
+namespace {
+constexpr std::size_t kMatches = 10;
+}  // namespace
+
+int RunFindZone(std::string_view query, std::FILE* out) {
+    const ZoneFileContents list = FindZoneFile();
+    const PlaceIndex index = LoadPlaceIndex(ListEntryPlaces(list.lines));
+    const std::vector<Place> found = index.Find(query, kMatches);
+    const LocaleFormats formats;
+    const std::int64_t now = SystemClock().Now();
+    for (const Place& place : found) {
+        std::string line = place.BoxName() + '\t' + place.zoneId + '\t';
+        if (const auto zone = place.zoneId.empty() ? nullptr : FindNamedTimeZone(place.zoneId))
+            line += PlaceTimeText(*zone, now, formats);
+        line += '\n';
+        std::fputs(line.c_str(), out);
+    }
+    return found.empty() ? 1 : 0;
+}

@@ -1,0 +1,235 @@
+// The zone box as a search, driven through its keys: suggestions as the user types, the
+// highlighted row taken with Enter, Esc, exact names, labels, and leaving a followed zone.
+// Local time is UTC; the clock stands at 2026-08-05 14:07:30 UTC.
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+#include <QTreeWidget>
+
+#include "support/FakeClockServices.h"
+#include "support/RunModal.h"
+#include "support/TzGuard.h"
+#include "ui/ClockDlg.h"
+#include "ui/widgets/ComboBox.h"
+#include "ui/widgets/DialogBuilder.h"
+#include "ui/widgets/SuggestionPopup.h"
+#include "ui/widgets/UpDownControl.h"
+
+namespace {
+
+Place City(const char* name, const char* region, const char* country, const char* zone,
+           std::uint32_t population) {
+    Place place;
+    place.name = name;
+    place.region = region;
+    place.country = country;
+    place.zoneId = zone;
+    place.population = population;
+    return place;
+}
+
+class ZoneSearchTest : public ::testing::Test {
+protected:
+    ZoneSearchTest() {
+        fakes.readZoneFile = [] {
+            return ZoneFileContents{
+                {"Tokyo (Japan);9;Asia/Tokyo", "Home Town;3"}, ZoneFileStatus::Read, {}};
+        };
+        fakes.store.Set("Difference", "3");
+        fakes.store.Set("ZoneName", "Home Town");
+    }
+
+    // Runs the shown window's own loop with script inside it.
+    void Run(const std::function<void(CClockDlg&)>& script) {
+        ClockDlgServices services = fakes.Services();
+        services.loadPlaces = [this](std::vector<Place> places) {
+            ++loads;
+            places.push_back(City("Tokyo", "Tokyo", "Japan", "Asia/Tokyo", 8336599));
+            places.push_back(
+                City("Santiago", "Santiago Metropolitan", "Chile", "America/Santiago", 4837295));
+            places.push_back(
+                City("San Jose", "California", "United States", "America/Los_Angeles", 1026908));
+            places.push_back(City("San Francisco", "California", "United States",
+                                  "America/Los_Angeles", 864816));
+            Place japan;
+            japan.kind = PlaceKind::Country;
+            japan.name = "Japan";
+            japan.zoneId = "Asia/Tokyo";
+            places.push_back(japan);
+            return PlaceIndex(std::move(places), FoldForSearch);
+        };
+        CClockDlg dlg(services);
+        RunModal(dlg, [&] {
+            dlg.ShowWindow();
+            script(dlg);
+            dlg.EndDialog(0);
+        });
+    }
+
+    static QLineEdit* Field(const CClockDlg& dlg) {
+        return DialogItemAs<ComboBox>(dlg, 1007)->lineEdit();
+    }
+    // Where the keys go: the box, which hands its field those it does not take itself.
+    static ComboBox* Box(const CClockDlg& dlg) { return DialogItemAs<ComboBox>(dlg, 1007); }
+    static QLineEdit* Difference(const CClockDlg& dlg) {
+        return DialogItemAs<QLineEdit>(dlg, 1002);
+    }
+    static QString Line(const CClockDlg& dlg) {
+        const auto* line = DialogItemAs<QLabel>(dlg, 1015);
+        return line->toolTip().isEmpty() ? line->text() : line->toolTip();
+    }
+    static SuggestionPopup* Popup(const CClockDlg& dlg) {
+        return dlg.findChild<SuggestionPopup*>();
+    }
+    // The rows shown, each "place | time"; none when the list is closed.
+    static QStringList Rows(const CClockDlg& dlg) {
+        QStringList rows;
+        if (!Popup(dlg) || !Popup(dlg)->IsOpen()) return rows;
+        QTreeWidget* list = Popup(dlg)->List();
+        for (int i = 0; i < list->topLevelItemCount(); ++i)
+            rows << list->topLevelItem(i)->text(0) + " | " + list->topLevelItem(i)->text(1);
+        return rows;
+    }
+    static void Type(const CClockDlg& dlg, const char* text) {
+        Field(dlg)->selectAll();
+        QTest::keyClicks(Box(dlg), text);
+    }
+
+    TzGuard tz{"UTC"};
+    FakeClockServices fakes;
+    int loads = 0;
+};
+
+TEST_F(ZoneSearchTest, TypeDownEnterFollowsTheCityAndASecondEnterIsOk) {
+    Run([&](CClockDlg& dlg) {
+        // Nothing is loaded for a window that was only opened.
+        EXPECT_EQ(loads, 0);
+        Type(dlg, "san");
+        EXPECT_EQ(loads, 1);
+        EXPECT_EQ(Rows(dlg), (QStringList{
+                                 "Santiago, Santiago Metropolitan, Chile | 10:07 (\u22124 h)",
+                                 "San Jose, California, United States | 07:07 (\u22127 h)",
+                                 "San Francisco, California, United States | 07:07 (\u22127 h)",
+                             }));
+        EXPECT_EQ(Popup(dlg)->HighlightedRow(), 0);
+
+        QTest::keyClick(Box(dlg), Qt::Key_Down);
+        QTest::keyClick(Box(dlg), Qt::Key_Down);
+        QTest::keyClick(Box(dlg), Qt::Key_Down);  // stays on the last row
+        EXPECT_EQ(Popup(dlg)->HighlightedRow(), 2);
+        QTest::keyClick(Box(dlg), Qt::Key_Return);
+        EXPECT_TRUE(Rows(dlg).isEmpty());
+        EXPECT_TRUE(dlg.isVisible());
+        EXPECT_EQ(Field(dlg)->text(), "San Francisco (United States)");
+        EXPECT_EQ(Line(dlg), "Follows America/Los_Angeles \u2014 now 7 h behind");
+        EXPECT_EQ(Difference(dlg)->text(), "-7");
+
+        fakes.tray.Clear();
+        QTest::keyClick(Box(dlg), Qt::Key_Return);
+        EXPECT_FALSE(dlg.isVisible());
+        // The icons took the new zone as the window hid.
+        ASSERT_FALSE(fakes.tray.Calls().empty());
+        EXPECT_TRUE(fakes.tray.Last().Tip().starts_with("San Francisco (United States) - "))
+            << fakes.tray.Last().Tip();
+    });
+    EXPECT_EQ(fakes.store.Get("ZoneName"), "San Francisco (United States)");
+    EXPECT_EQ(fakes.store.Get("ZoneId"), "America/Los_Angeles");
+    EXPECT_EQ(fakes.store.Get("Difference"), "-7");
+}
+
+TEST_F(ZoneSearchTest, EscClosesOnlyTheSuggestions) {
+    Run([&](CClockDlg& dlg) {
+        Type(dlg, "tok");
+        EXPECT_EQ(Rows(dlg), QStringList{"Tokyo, Tokyo, Japan | 23:07 (+9 h)"});
+        QTest::keyClick(Box(dlg), Qt::Key_Escape);
+        EXPECT_TRUE(Rows(dlg).isEmpty());
+        EXPECT_TRUE(dlg.isVisible());
+        EXPECT_EQ(Field(dlg)->text(), "tok");
+        // Nothing matches: no list.
+        Type(dlg, "qqq");
+        EXPECT_TRUE(Rows(dlg).isEmpty());
+    });
+}
+
+TEST_F(ZoneSearchTest, AnExactNameFollowsItsZoneAndAnyOtherTextIsALabel) {
+    Run([&](CClockDlg& dlg) {
+        Type(dlg, "JAPAN");
+        EXPECT_EQ(Line(dlg), "Follows Asia/Tokyo \u2014 now 9 h ahead");
+        EXPECT_EQ(Difference(dlg)->text(), "9");
+
+        // Past the name: a label over the difference in force before the typing.
+        QTest::keyClicks(Box(dlg), "ese garden");
+        EXPECT_EQ(Line(dlg), "Label only: the clock shows your difference of +3 h");
+        EXPECT_EQ(Difference(dlg)->text(), "3");
+
+        Type(dlg, "tokyo (japan)");
+        EXPECT_EQ(Line(dlg), "Follows Asia/Tokyo \u2014 now 9 h ahead");
+        QTest::keyClick(Box(dlg), Qt::Key_Escape);
+        DialogItemAs<QPushButton>(dlg, 1000)->click();
+    });
+    EXPECT_EQ(fakes.store.Get("ZoneName"), "tokyo (japan)");
+    EXPECT_EQ(fakes.store.Get("ZoneId"), "Asia/Tokyo");
+}
+
+TEST_F(ZoneSearchTest, ALabelTypedOverAChosenZoneKeepsTheZone) {
+    Run([&](CClockDlg& dlg) {
+        Type(dlg, "tokyo");
+        QTest::keyClick(Box(dlg), Qt::Key_Return);
+        Type(dlg, "Office");
+        EXPECT_EQ(Line(dlg), "Follows Asia/Tokyo \u2014 now 9 h ahead");
+        fakes.tray.Clear();
+        DialogItemAs<QPushButton>(dlg, 1000)->click();
+        // OK showed it at once.
+        ASSERT_FALSE(fakes.tray.Calls().empty());
+        EXPECT_EQ(fakes.tray.Last().Tip(), "Office - Wednesday, August 05, 2026 23:07");
+    });
+    EXPECT_EQ(fakes.store.Get("ZoneName"), "Office");
+    EXPECT_EQ(fakes.store.Get("ZoneId"), "Asia/Tokyo");
+}
+
+TEST_F(ZoneSearchTest, SteppingAfterAZoneSaysTheZoneIsLeft) {
+    Run([&](CClockDlg& dlg) {
+        Type(dlg, "tokyo");
+        QTest::keyClick(Box(dlg), Qt::Key_Return);
+        EXPECT_EQ(Field(dlg)->text(), "Tokyo (Japan)");
+        DialogItemAs<UpDownControl>(dlg, 1001)->DownButton()->click();
+        EXPECT_EQ(Line(dlg), "No longer follows Tokyo (Japan): the clock shows local time + 8 h");
+        Difference(dlg)->selectAll();
+        QTest::keyClicks(Difference(dlg), "-2");
+        EXPECT_EQ(Line(dlg),
+                  "No longer follows Tokyo (Japan): the clock shows local time \u2212 2 h");
+        DialogItemAs<QPushButton>(dlg, 1000)->click();
+    });
+    EXPECT_EQ(fakes.store.Get("ZoneId"), "");
+    EXPECT_EQ(fakes.store.Get("Difference"), "-2");
+}
+
+TEST_F(ZoneSearchTest, AltZMovesToTheZoneBox) {
+    Run([&](CClockDlg& dlg) {
+        dlg.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
+        Difference(dlg)->setFocus();
+        QTest::keyClick(&dlg, Qt::Key_Z, Qt::AltModifier);
+        EXPECT_TRUE(Field(dlg)->hasFocus());
+    });
+}
+
+TEST_F(ZoneSearchTest, TheWindowIsBuiltWithoutQtWarnings) {
+    static QStringList warnings;
+    warnings.clear();
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+            // The offscreen platform's own complaint about raising a window is no fault.
+            if (type != QtDebugMsg && type != QtInfoMsg && !text.contains("support raise"))
+                warnings << text;
+        });
+    Run([&](CClockDlg&) {});
+    qInstallMessageHandler(previous);
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.join('\n').toStdString();
+}
+
+}  // namespace

@@ -1,0 +1,130 @@
+// The zone box as a search over places: suggestions drop down as the user types, a chosen
+// place's zone is followed, a typed name of a place follows it too, and any other text is
+// a label over the whole-hour difference.
+#include <QComboBox>
+#include <QLineEdit>
+#include <map>
+
+#include "clock/Clock.h"
+#include "res/Dialog102.h"
+#include "ui/ClockDlg.h"
+#include "ui/DifferenceField.h"
+#include "ui/widgets/ComboBox.h"
+#include "ui/widgets/DialogBuilder.h"
+#include "ui/widgets/SuggestionPopup.h"
+#include "ui/widgets/UpDownControl.h"
+#include "zones/SecondZone.h"
+
+namespace {
+constexpr std::size_t kSuggestions = 10;
+
+// "+7 h", "−3 h": the whole-hour difference as the window's line says it.
+QString HoursText(int hours) {
+    return QString::fromStdString(AheadShortText(hours * 3600));
+}
+}  // namespace
+
+void CClockDlg::ConnectZoneSearch() {
+    QLineEdit* field = m_cbZone->lineEdit();
+    if (!field) return;
+    m_pSuggestions = new SuggestionPopup(field, m_cbZone);
+    m_pSuggestions->setParent(this);
+    // Only the user's typing: the program's own setEditText sends no textEdited.
+    connect(field, &QLineEdit::textEdited, this, &CClockDlg::OnZoneTextEdited);
+    connect(m_pSuggestions, &SuggestionPopup::Chosen, this, &CClockDlg::OnSuggestionChosen);
+}
+
+void CClockDlg::OnZoneTextEdited(const QString& text) {
+    if (!m_pPlaces) {
+        m_pPlaces = std::make_unique<PlaceIndex>(m_services.loadPlaces(std::move(m_listPlaces)));
+        m_listPlaces = {};
+    }
+    m_suggestions = m_pPlaces->Find(text.toStdString(), kSuggestions);
+    // Each zone's rules once a keystroke, however many places share it.
+    std::map<std::string, std::unique_ptr<ZoneRules>> zones;
+    const std::int64_t now = m_services.clock.Now();
+    std::vector<SuggestionPopup::Row> rows;
+    for (const Place& place : m_suggestions) {
+        SuggestionPopup::Row row{QString::fromStdString(place.RowText()), {}};
+        if (!place.zoneId.empty()) {
+            auto& zone = zones[place.zoneId];
+            if (!zone) zone = m_services.findZone(place.zoneId);
+            if (zone)
+                row.detail = QString::fromStdString(PlaceTimeText(*zone, now, m_services.formats));
+        }
+        rows.push_back(std::move(row));
+    }
+    m_pSuggestions->SetRows(rows);
+    ApplyTypedZoneName(text);
+}
+
+void CClockDlg::ApplyTypedZoneName(const QString& text) {
+    if (!m_typedFrom) m_typedFrom = BeforeTyping{m_nDifference, m_strZoneId};
+    m_strLeftZone.clear();
+    const std::optional<Place> named = m_pPlaces->FindExact(text.toStdString());
+    if (named && FollowPlace(*named)) return;
+
+    // A label over what was in force before.
+    if (m_typedFrom->difference != m_nDifference) {
+        m_nDifference = m_typedFrom->difference;
+        m_spinDifference->SetPos(m_nDifference);
+    }
+    if (!m_typedFrom->zoneId.empty()) {
+        if (m_typedFrom->zoneId == m_strZoneId) return;
+        if (auto rules = m_services.findZone(m_typedFrom->zoneId)) {
+            FollowZone(m_typedFrom->zoneId, std::move(rules));
+        } else {
+            // A stored zone this machine does not know stays stored, as before the typing.
+            m_pZone.reset();
+            m_strZoneId = m_typedFrom->zoneId;
+            SetZoneLine(UnknownZoneText(m_strZoneId));
+        }
+        return;
+    }
+    ForgetZone();
+    SetZoneLine(text.trimmed().isEmpty() ? std::string()
+                                         : tr("Label only: the clock shows your difference of %1")
+                                               .arg(HoursText(m_nDifference))
+                                               .toStdString());
+}
+
+void CClockDlg::OnSuggestionChosen(int row) {
+    if (row < 0 || static_cast<std::size_t>(row) >= m_suggestions.size()) return;
+    const Place place = m_suggestions[static_cast<std::size_t>(row)];
+    m_cbZone->setEditText(QString::fromStdString(place.BoxName()));
+    m_typedFrom.reset();
+    m_strLeftZone.clear();
+    if (!FollowPlace(place)) ApplyTypedZoneName(m_cbZone->currentText());
+}
+
+bool CClockDlg::FollowPlace(const Place& place) {
+    if (!place.zoneId.empty()) {
+        std::unique_ptr<ZoneRules> rules = m_services.findZone(place.zoneId);
+        if (!rules) return false;
+        FollowZone(place.zoneId, std::move(rules));
+        return true;
+    }
+    if (place.kind != PlaceKind::ListEntry) return false;
+    // A line of zones.dat without a zone of its own: its offset, as when chosen from the list.
+    const int index = m_cbZone->findText(QString::fromStdString(place.name), Qt::MatchFixedString);
+    if (index < 0) return false;
+    const QString typed = m_cbZone->currentText();
+    m_cbZone->setCurrentIndex(index);
+    OnSelChangeZone();
+    m_cbZone->setEditText(typed);
+    return true;
+}
+
+void CClockDlg::ShowLeftZone() {
+    if (m_strLeftZone.empty()) return;
+    const DifferenceEntry entry = CheckDifferenceText(DifferenceEdit()->text().toStdString());
+    if (!entry.value) return;
+    const QString name = QString::fromStdString(m_strLeftZone);
+    SetZoneLine((*entry.value == 0
+                     ? tr("No longer follows %1: the clock shows local time").arg(name)
+                     : tr("No longer follows %1: the clock shows local time %2")
+                           .arg(name, (*entry.value < 0 ? QStringLiteral("\u2212 ")
+                                                        : QStringLiteral("+ ")) +
+                                          tr("%1 h").arg(std::abs(*entry.value))))
+                    .toStdString());
+}
