@@ -193,8 +193,7 @@ bool TrayNotificationArea::NotifyIcon(NotifyCommand command, const NotifyIconDat
     entry.deliver = (data.uFlags & NIF_MESSAGE) != 0 && data.hWnd != nullptr;
     entry.tip.clear();
     if ((data.uFlags & NIF_TIP) != 0) {
-        entry.tip = QString::fromUtf8(
-            data.szTip, static_cast<qsizetype>(strnlen(data.szTip, sizeof data.szTip)));
+        entry.tip = QString::fromStdString(data.szTip);
     }
     bool shown = false;
     for (auto& slot : slots_) {
