@@ -90,6 +90,20 @@ bool StartsTwelveHour(const SystemTime& localNow, const LocaleFormatter& formats
     return IsTwelveHourTime(formats.FormatTime(localNow));
 }
 
+std::string TipZoneName(std::string_view name) {
+    const auto isContinuation = [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+    };
+    std::size_t characters = 0;
+    std::size_t keep = 0;  // bytes of the first kTipNameCharacters - 1 characters
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        if (isContinuation(name[i])) continue;
+        if (++characters == kTipNameCharacters) keep = i;
+        if (characters > kTipNameCharacters) return std::string(name.substr(0, keep)) + "\u2026";
+    }
+    return std::string(name);
+}
+
 std::optional<TickResult> ComputeTick(const TickInput& input, const LocaleFormatter& formats) {
     const std::optional<std::tm> local = SecondZoneTime(input);
     if (!local) return std::nullopt;
@@ -101,7 +115,7 @@ std::optional<TickResult> ComputeTick(const TickInput& input, const LocaleFormat
     tick.twelveHour = IsTwelveHourTime(tick.timeText);
     tick.rebuildIcons = tick.twelveHour != input.twelveHour;
 
-    tick.tooltip = input.zoneName;
+    tick.tooltip = TipZoneName(input.zoneName);
     if (!input.zoneName.empty()) tick.tooltip += " - ";
     tick.tooltip += tick.dateText;
     tick.tooltip += ' ';

@@ -22,6 +22,12 @@ constexpr Renderer RendererForShape(int shape) {
     return shape == 1 ? Renderer::Led : Renderer::Text;
 }
 
+// A zone name of more than kTipNameCharacters characters (code points) is shortened in the
+// tooltip to its first kTipNameCharacters - 1 and an ellipsis, never inside a character:
+// the date and time always follow it whole.
+inline constexpr std::size_t kTipNameCharacters = 100;
+std::string TipZoneName(std::string_view name);
+
 struct TickInput {
     std::int64_t now = 0;  // seconds since 1970-01-01 00:00:00 UTC
     int milliseconds = 0;  // of now's second, 0 to 999
@@ -39,7 +45,8 @@ struct TickResult {
     std::string amPmText;    // "am" or "pm" by the hour; shown only in 12-hour mode
     std::string timeText;    // the user's time format, without seconds
     std::string dateText;    // the user's long date
-    std::string tooltip;     // zone name, " - " after a non-empty name, date, " ", time
+    // TipZoneName(zone name), " - " after a non-empty name, date, " ", time
+    std::string tooltip;
     bool twelveHour = false;
     bool rebuildIcons = false;  // twelveHour differs from the input's decision
     Renderer renderer = Renderer::Text;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
+#include <string>
 
 #include "tray/IconHandle.h"
 #include "tray/MessageWindow.h"
@@ -11,10 +11,6 @@ inline constexpr std::uint32_t NIF_MESSAGE = 0x1;
 inline constexpr std::uint32_t NIF_ICON = 0x2;
 inline constexpr std::uint32_t NIF_TIP = 0x4;
 
-// A tooltip holds at most this many characters. The text is UTF-8, so the record has room
-// for that many characters of up to four bytes each, and a terminator.
-inline constexpr std::size_t kTipCharacters = 63;
-
 struct NotifyIconData {
     std::uint32_t cbSize = 88;
     WindowHandle hWnd = nullptr;
@@ -22,7 +18,8 @@ struct NotifyIconData {
     std::uint32_t uFlags = 0;
     std::uint32_t uCallbackMessage = 0;
     IconHandle hIcon = nullptr;
-    char szTip[kTipCharacters * 4 + 1] = {};
+    // UTF-8, the whole text: no tray here limits a tooltip.
+    std::string szTip;
 };
 
 enum class NotifyCommand { Add, Modify, Delete };

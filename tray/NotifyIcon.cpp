@@ -3,34 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
-namespace {
-constexpr std::size_t kTipCapacity = sizeof(NotifyIconData::szTip);
-
-bool IsContinuationByte(char c) {
-    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
-}
-}  // namespace
-
-void CopyTipText(char* destination, std::size_t capacity, std::string_view text) {
-    text = text.substr(0, text.find('\0'));
-    std::size_t length = 0;
-    std::size_t characters = 0;
-    while (length < text.size() && characters < kTipCharacters) {
-        // A character is a first byte and its continuation bytes, at most four bytes in
-        // all; in malformed text a longer run is taken four bytes at a time.
-        std::size_t next = length + 1;
-        while (next < text.size() && next - length < 4 && IsContinuationByte(text[next])) ++next;
-        if (next > capacity - 1) break;
-        length = next;
-        ++characters;
-    }
-    std::memcpy(destination, text.data(), length);
-    destination[length] = '\0';
-}
-
 CNotifyIcon::CNotifyIcon(unsigned id, NotificationArea& area, const IconRenderers& renderers)
     : m_uID(id),
-      m_pszTip(std::make_unique<char[]>(kTipCapacity)),
       m_pNotifyData(std::make_unique<NotifyIconData>()),
       m_area(area),
       m_renderers(renderers) {}
@@ -89,7 +63,7 @@ bool CNotifyIcon::SetNotification(WindowHandle window, unsigned message) {
 }
 
 bool CNotifyIcon::SetTipText(const std::string& text) {
-    CopyTipText(m_pszTip.get(), kTipCapacity, text);
+    m_strTip = text.substr(0, text.find('\0'));
     FillNotifyData();
     return m_bShown ? Send(NotifyCommand::Modify) : true;
 }
@@ -104,7 +78,7 @@ void CNotifyIcon::FillNotifyData() {
     if (m_uCallbackMessage != 0 && m_hNotifyWnd != nullptr) data.uFlags |= NIF_MESSAGE;
     data.uCallbackMessage = m_uCallbackMessage;
     data.hIcon = m_hEntryIcon;
-    CopyTipText(data.szTip, kTipCapacity, m_pszTip.get());
+    data.szTip = m_strTip;
 }
 
 bool CNotifyIcon::Send(NotifyCommand command) {

@@ -36,7 +36,7 @@ public:
     virtual bool Remove();
     // A null window or message 0 leaves the record without a callback.
     virtual bool SetNotification(WindowHandle window, unsigned message);
-    // UTF-8; cut to at most 63 characters, never inside one.
+    // UTF-8, kept whole up to an embedded zero.
     virtual bool SetTipText(const std::string& text);
 
     // Rewrites every field of the record from the entry's fields.
@@ -53,14 +53,9 @@ private:
     IconHandle m_hEntryIcon = nullptr;
     unsigned m_uCallbackMessage = 0;
     WindowHandle m_hNotifyWnd = nullptr;
-    std::unique_ptr<char[]> m_pszTip;
+    std::string m_strTip;
     std::unique_ptr<NotifyIconData> m_pNotifyData;
 
     NotificationArea& m_area;
     const IconRenderers& m_renderers;
 };
-
-// Copies at most kTipCharacters characters of UTF-8 text, and no more than capacity - 1
-// bytes, and a terminator into destination, stopping at an embedded zero and never
-// splitting a character. capacity must be at least 1.
-void CopyTipText(char* destination, std::size_t capacity, std::string_view text);

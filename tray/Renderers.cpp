@@ -26,3 +26,11 @@ IconHandle RenderTextIcon(const std::string& text, const IconSizes& sizes) {
 IconHandle RenderLedIcon(const std::string& text, const IconSizes& sizes) {
     return RenderAtEverySize(sizes, [&text](IconSize size) { return RasterizeLed(text, size); });
 }
+
+IconHandle SystemIconRenderers::RenderText(const std::string& text) const {
+    return RenderTextIcon(text, sizes_);
+}
+
+IconHandle SystemIconRenderers::RenderLed(const std::string& text) const {
+    return RenderLedIcon(text, sizes_);
+}

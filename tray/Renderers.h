@@ -24,12 +24,8 @@ public:
     void SetSizes(IconSizes sizes) { sizes_ = std::move(sizes); }
     const IconSizes& Sizes() const { return sizes_; }
 
-    IconHandle RenderText(const std::string& text) const override {
-        return RenderTextIcon(text, sizes_);
-    }
-    IconHandle RenderLed(const std::string& text) const override {
-        return RenderLedIcon(text, sizes_);
-    }
+    IconHandle RenderText(const std::string& text) const override;
+    IconHandle RenderLed(const std::string& text) const override;
 
 private:
     IconSizes sizes_;

@@ -35,6 +35,11 @@ TrayHostTraits TrayHostFromProcess(std::string_view process) {
         // By category, then title; ours are all alike, so registration order decides.
         return {"plasma", true, {16, 22}};
     }
+    if (process == "notification-area-applet" || process == "notification-ar") {
+        // MATE's notification area (the kernel keeps 15 characters of its name) shows
+        // the newest item first.
+        return {"mate", false, {16, 22}};
+    }
     if (process == "lxqt-panel") return {"lxqt", true, {16, 22}};
     if (process == "waybar") {
         // The largest pixmap is scaled to icon-size, 16 by default: hand it only that.

@@ -82,6 +82,7 @@ InkStyle TrayNotificationArea::CurrentInkStyle() const {
 
 void TrayNotificationArea::SetInkChoice(InkChoice choice) {
     inkChoice_ = choice;
+    ink_ = CurrentInkStyle();
     for (auto& slot : slots_) Show(*slot);
 }
 
@@ -117,6 +118,7 @@ void TrayNotificationArea::HostsChanged() {
             break;
     }
     // The colour scheme may be what changed.
+    ink_ = CurrentInkStyle();
     for (auto& slot : slots_) Show(*slot);
     UpdatePresence();
 }
@@ -193,8 +195,7 @@ bool TrayNotificationArea::NotifyIcon(NotifyCommand command, const NotifyIconDat
     entry.deliver = (data.uFlags & NIF_MESSAGE) != 0 && data.hWnd != nullptr;
     entry.tip.clear();
     if ((data.uFlags & NIF_TIP) != 0) {
-        entry.tip = QString::fromUtf8(
-            data.szTip, static_cast<qsizetype>(strnlen(data.szTip, sizeof data.szTip)));
+        entry.tip = QString::fromStdString(data.szTip);
     }
     bool shown = false;
     for (auto& slot : slots_) {
@@ -244,7 +245,7 @@ void TrayNotificationArea::Show(Slot& slot) {
         slot.icon->setToolTip(entry.tip);
     }
 
-    ImageKey key{entry.pictures, CurrentInkStyle(), sizes_.small, DeviceScale(), protocol_};
+    ImageKey key{entry.pictures, ink_, sizes_.small, DeviceScale(), protocol_};
     if (slot.image == key) return;
     QPointer<TrayNotificationArea> area(this);
     QPointer<QSystemTrayIcon> read(slot.icon);

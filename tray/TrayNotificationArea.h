@@ -150,6 +150,8 @@ private:
     QPointer<QSystemTrayIcon> sniAwaited_;
     QTimer sniRegistration_;
     InkChoice inkChoice_ = InkChoice::Automatic;
+    // What inkChoice_ gives under the desktop's colour scheme, as last told.
+    InkStyle ink_ = InkStyle::Halo;
     bool present_ = false;
     IconSizes sizes_;
     // Whether a docked icon has told the slot size yet.

@@ -142,6 +142,34 @@ TEST(Tick, TooltipIsZoneNameDateAndTime) {
     EXPECT_EQ(Tick(1768484700, 0, k24Hour, "").tooltip, "Thu 2026-01-15 13:45");
 }
 
+// A very long zone name gives way in the tooltip; the date and time never do.
+TEST(Tick, AVeryLongZoneNameIsShortenedNeverTheDateOrTime) {
+    const auto repeat = [](std::string_view character, std::size_t n) {
+        std::string text;
+        for (std::size_t i = 0; i < n; ++i) text += character;
+        return text;
+    };
+    const std::string ellipsis = "\u2026";
+    const struct {
+        const char* name;
+        std::string zone;
+        std::string shown;
+    } kCases[] = {
+        {"100 characters stay", std::string(100, 'a'), std::string(100, 'a')},
+        {"101 are cut to 100", std::string(101, 'a'), std::string(99, 'a') + ellipsis},
+        {"two-byte characters count once", repeat("\u0416", 150), repeat("\u0416", 99) + ellipsis},
+        {"four-byte ones too", repeat("\U0001F600", 100), repeat("\U0001F600", 100)},
+        {"10,000 characters", std::string(10000, 'z'), std::string(99, 'z') + ellipsis},
+    };
+    TzGuard tz("UTC");
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        // 2026-01-15 13:45:00 UTC
+        EXPECT_EQ(Tick(1768484700, 0, k24Hour, c.zone).tooltip,
+                  c.shown + " - Thu 2026-01-15 13:45");
+    }
+}
+
 TEST(Tick, TwelveHourModeIsAnMInTheUppercasedTime) {
     const struct {
         const char* text;

@@ -237,52 +237,25 @@ TEST_F(NotifyIconTest, DeletingHiddenEntrySendsNothing) {
     EXPECT_TRUE(area.Calls().empty());
 }
 
-TEST(CopyTipText, Keeps63CharactersWithoutSplittingOne) {
-    const std::string a60(60, 'a');
-    const std::string cyrillic70 = [] {
-        std::string text;
-        for (int i = 0; i < 70; ++i) text += "\xD0\x96";  // Zhe, two bytes
-        return text;
-    }();
+// Nothing in these trays limits a tooltip: the entry keeps and sends the whole text, up
+// to an embedded zero.
+TEST_F(NotifyIconTest, TheWholeTipIsStoredAndSent) {
+    const std::string longName(10000, 'z');
     const struct {
         const char* name;
         std::string text;
-        std::string expected;
+        std::string sent;
     } kCases[] = {
-        {"short", "Tokyo", "Tokyo"},
-        {"70 ASCII", std::string(70, 'x'), std::string(63, 'x')},
-        {"two-byte characters count once", cyrillic70, cyrillic70.substr(0, 126)},
-        {"two-byte is the 64th", a60 + "aaa\xC3\xA9", a60 + "aaa"},
-        {"two-byte is the 63rd", a60 + "aa\xC3\xA9!", a60 + "aa\xC3\xA9"},
-        {"three-byte is the 63rd", a60 + "aa\xE2\x82\xAC", a60 + "aa\xE2\x82\xAC"},
-        {"four-byte is the 61st",
-         a60 + "\xF0\x9F\x98\x80"
-               "bc",
-         a60 + "\xF0\x9F\x98\x80"
-               "bc"},
+        {"long", longName + " - Wednesday, September 30, 2026 12:00 PM",
+         longName + " - Wednesday, September 30, 2026 12:00 PM"},
         {"stops at a zero", std::string("ab\0cd", 5), "ab"},
-        // Not UTF-8: a run of continuation bytes counts four bytes at a time.
-        {"malformed", std::string(300, '\x80'), std::string(252, '\x80')},
     };
+    entry->Add();
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.name);
-        char buffer[sizeof NotifyIconData::szTip];
-        std::fill(std::begin(buffer), std::end(buffer), '?');
-        CopyTipText(buffer, sizeof buffer, c.text);
-        EXPECT_EQ(std::string(buffer), c.expected);
+        entry->SetTipText(c.text);
+        EXPECT_EQ(area.Last().Tip(), c.sent);
     }
-}
-
-TEST(CopyTipText, ASmallBufferStillCutsBetweenCharacters) {
-    char buffer[4];
-    CopyTipText(buffer, sizeof buffer, "a\xC3\xA9\xC3\xA9");
-    EXPECT_EQ(std::string(buffer), "a\xC3\xA9");
-}
-
-TEST_F(NotifyIconTest, LongTipIsStoredAndSentCut) {
-    entry->SetTipText(std::string(70, 'z'));
-    entry->Add();
-    EXPECT_EQ(area.Last().Tip(), std::string(63, 'z'));
 }
 
 }  // namespace

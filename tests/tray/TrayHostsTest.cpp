@@ -21,6 +21,8 @@ TEST(TrayHostFromProcess, KnowsEachHostsOrderAndSizes) {
         {"kded6", "plasma", true, {16, 22}},
         {"plasmashell", "plasma", true, {16, 22}},
         {"lxqt-panel", "lxqt", true, {16, 22}},
+        {"notification-ar", "mate", false, {16, 22}},
+        {"notification-area-applet", "mate", false, {16, 22}},
         {"waybar", "waybar", true, {16}},
         {"", "unknown", true, {16, 22}},
         {"snixembed", "unknown", true, {16, 22}},

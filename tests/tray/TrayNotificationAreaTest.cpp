@@ -104,7 +104,7 @@ protected:
         data.uFlags = flags;
         data.uCallbackMessage = msg::kUser;
         data.hIcon = icon;
-        std::strncpy(data.szTip, tip, sizeof data.szTip - 1);
+        data.szTip = tip;
         return data;
     }
     void AddAll() {
