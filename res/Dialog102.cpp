@@ -2,31 +2,32 @@
 
 namespace {
 using namespace style;
+using namespace dialog102;
 
 constexpr ControlTemplate kControls[] = {
-    {1002, ControlKind::Edit, "", {105, 10, 56, 12}, kBorder | kTabStop | kAutoHScroll},
-    {1001,
+    {kDifferenceEdit, ControlKind::Edit, "", {105, 10, 56, 12}, kBorder | kTabStop | kAutoHScroll},
+    {kDifferenceSpin,
      ControlKind::UpDown,
      "",
      {160, 10, 11, 14},
      kAutoBuddy | kAlignLeft | kSetBuddyInt | kArrowKeys},
-    {1013, ControlKind::RadioButton, "Standard", {35, 50, 45, 10}, kAutoRadio | kGroup},
-    {1014, ControlKind::RadioButton, "LED shaped", {100, 50, 55, 10}, kAutoRadio},
-    {1000, ControlKind::PushButton, "OK", {5, 70, 50, 14}, kDefaultButton | kGroup | kTabStop},
-    {2, ControlKind::PushButton, "Exit Velmora", {130, 70, 50, 14}, kGroup | kTabStop},
-    {1008, ControlKind::PushButton, "About...", {70, 70, 50, 14}, kTabStop},
+    {kShapeStandard, ControlKind::RadioButton, "Standard", {35, 50, 45, 10}, kAutoRadio | kGroup},
+    {kShapeLed, ControlKind::RadioButton, "LED shaped", {100, 50, 55, 10}, kAutoRadio},
+    {kOk, ControlKind::PushButton, "OK", {5, 70, 50, 14}, kDefaultButton | kGroup | kTabStop},
+    {kExit, ControlKind::PushButton, "Exit Velmora", {130, 70, 50, 14}, kGroup | kTabStop},
+    {kAbout, ControlKind::PushButton, "About...", {70, 70, 50, 14}, kTabStop},
     {kNoControlId, ControlKind::Label, "Time Difference (hours):", {15, 10, 76, 8}, kLeftText},
     {kNoControlId, ControlKind::Label, "&Zone Name:", {17, 31, 40, 8}, kLeftText},
-    {1007,
+    {kZone,
      ControlKind::ComboBox,
      "",
      {65, 30, 105, 60},
      kDropDown | kSort | kAutoHScroll | kVScroll | kTabStop},
-    {1015, ControlKind::Label, "", {7, 88, 172, 9}, kLeftText | kNoPrefix},
+    {kZoneLine, ControlKind::Label, "", {7, 88, 172, 9}, kLeftText | kNoPrefix},
 };
 
 constexpr DialogTemplate kDialog{
-    102,
+    kId,
     "Velmora",
     {0, 0, 186, 100},
     "MS Sans Serif",
