@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Makes the README's pictures from screenshots of the real program: the tray icons in
-# both shapes on a light panel and on a dark one, the settings window and the About box
+# both shapes on a light panel and on a dark one, the settings window, the About box and the
+# zone box's suggestions
 # (docs/pictures/). It runs the program in a virtual display (Xvfb) with a window manager
 # (openbox, for the title bars), first beside the light trayer panel (XEmbed), then beside
 # the dark Xfce panel (StatusNotifierItem, in a D-Bus session of its own), once per shape
@@ -154,6 +155,17 @@ for shape in 0 1; do
             exit 1
         }
         picture_window "$(window_named 'About Velmora')" about-box
+        xdotool key Escape
+        # The zone box's suggestions: the window with the list below it, from the screen.
+        sleep 0.5
+        xdotool key alt+z ctrl+a
+        xdotool type --delay 80 san
+        sleep 1.5
+        eval "$(xdotool getwindowgeometry --shell "$settings")"
+        import -window root -crop "$((WIDTH + 260))x$((HEIGHT + 250))+$((X > 8 ? X - 8 : 0))+$((Y > 32 ? Y - 32 : 0))" \
+            "$work/search.png"
+        save "$work/search.png" "$out/zone-search.png"
+        echo "$out/zone-search.png"
         xdotool key Escape
     fi
     stop_last

@@ -83,7 +83,7 @@ inspect)
     depends=$(dpkg-deb -f "$package" Depends)
     echo "Depends: $depends"
     for needed in libc6 libstdc++6 libqt6widgets6 libqt6gui6 libqt6core6 fonts-liberation tzdata \
-        qt6-qpa-plugins; do
+        qt6-qpa-plugins libgeonames0; do
         [[ ", $depends," == *", $needed"[\ ,]* ]] || fail "Depends lacks $needed"
     done
     [[ -n $(dpkg-deb -f "$package" Description | sed -n 2p) ]] || fail "no long description"

@@ -44,7 +44,8 @@ private:
     void Place();
     void Move(int step);
 
-    QPointer<QLineEdit> field_;
+    // Widgets, not their own classes: they may be told of events while being destroyed.
+    QPointer<QWidget> field_;
     QPointer<QWidget> keys_;
     QTreeWidget* list_;
 };
