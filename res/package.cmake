@@ -35,5 +35,7 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # the C library's local time, and Qt's platform plugins, which Qt's GUI library only
 # recommends.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, tzdata, qt6-qpa-plugins")
+# Qt's own texts (the message boxes' OK, the edit box's menu) in the user's language.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 
 include(CPack)

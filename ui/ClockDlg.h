@@ -119,7 +119,7 @@ private:
     void SaveSettings();
     // Writes what is in force, the zone box's text as the zone name; the report for the user,
     // empty when all went well.
-    std::string WriteSettingsInForce();
+    QString WriteSettingsInForce();
     void ConnectCommands();
     // Whether the window shows at the start: at the first start and while a stored
     // difference must still be reported.
@@ -127,7 +127,7 @@ private:
     // A start with stored settings and no tray yet: the window shows only if none comes soon.
     void AwaitTray();
     // Reports a refused entry and puts the user back into the difference box.
-    void FailExchange(const std::string& message);
+    void FailExchange(const UserText& message);
     QLineEdit* DifferenceEdit() const;
     // Reads zones.dat and reports what keeps it from being read; the lines wait for the box.
     void CheckZoneFile();
@@ -150,7 +150,7 @@ private:
     void ForgetZone();
     // The difference box and the window's line as the zone in force stands at now.
     void ShowZone(std::int64_t now);
-    void SetZoneLine(const std::string& text);
+    void SetZoneLine(const QString& text);
 
     QComboBox* m_cbZone = nullptr;
     UpDownControl* m_spinDifference = nullptr;
@@ -180,7 +180,7 @@ private:
     // know it; empty in whole-hour mode. m_pZone holds its rules while they are in force.
     std::string m_strZoneId;
     std::unique_ptr<ZoneRules> m_pZone;
-    std::string m_strZoneLine;    // the line's whole text, as last set
+    QString m_strZoneLine;        // the line's whole text, as last set
     ZoneFileContents m_zoneFile;  // read at the start, until the zone box takes it
     QMenu* m_pIconMenu = nullptr;
     QAction* m_pExitAction = nullptr;

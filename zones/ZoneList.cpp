@@ -30,11 +30,10 @@ bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-std::string WithName(std::string_view pattern, std::string_view name) {
-    std::string text(pattern);
-    const auto at = text.find("%1");
-    if (at != std::string::npos) text.replace(at, 2, name);
-    return text;
+constexpr const char* kContext = "ZoneList";
+
+UserText WithName(const char* pattern, std::string_view name) {
+    return {kContext, pattern, {std::string(name)}};
 }
 
 ZoneFileStatus StatusForOpenError(int error) {
@@ -60,27 +59,31 @@ ZoneFileStatus StatusForOpenError(int error) {
     }
 }
 
-std::string MessageFor(ZoneFileStatus status, std::string_view name) {
+UserText MessageFor(ZoneFileStatus status, std::string_view name) {
     switch (status) {
         case ZoneFileStatus::Read:
             return {};
         case ZoneFileStatus::NotFound:
-            return WithName("%1 was not found.", name);
+            return WithName(VELMORA_TEXT("ZoneList", "%1 was not found."), name);
         case ZoneFileStatus::AccessDenied:
-            return WithName("Access to %1 was denied.", name);
+            return WithName(VELMORA_TEXT("ZoneList", "Access to %1 was denied."), name);
         case ZoneFileStatus::SharingViolation:
-            return WithName("A sharing violation occurred while accessing %1.", name);
+            return WithName(
+                VELMORA_TEXT("ZoneList", "A sharing violation occurred while accessing %1."), name);
         case ZoneFileStatus::IsFolder:
-            return WithName("%1 is a folder, not a file.", name);
+            return WithName(VELMORA_TEXT("ZoneList", "%1 is a folder, not a file."), name);
         case ZoneFileStatus::NotAFile:
-            return WithName("%1 is not a regular file.", name);
+            return WithName(VELMORA_TEXT("ZoneList", "%1 is not a regular file."), name);
         case ZoneFileStatus::TooLarge:
-            return WithName("%1 is larger than 16 MB, too large for a zone list.", name);
+            return WithName(
+                VELMORA_TEXT("ZoneList", "%1 is larger than 16 MB, too large for a zone list."),
+                name);
         case ZoneFileStatus::OpenFailed:
         case ZoneFileStatus::ReadFailed:
             break;
     }
-    return WithName("An unknown error occurred while accessing %1.", name);
+    return WithName(VELMORA_TEXT("ZoneList", "An unknown error occurred while accessing %1."),
+                    name);
 }
 
 class PosixZoneFile final : public ZoneFileSource {
@@ -135,12 +138,30 @@ bool IsAbsolute(const char* path) {
     return path != nullptr && path[0] == '/';
 }
 
-std::string ChoiceRefusal(std::string_view zoneName, std::int64_t difference) {
-    const std::string zone = zoneName.empty() ? std::string("This zone") : std::string(zoneName);
-    const std::int64_t hours = difference < 0 ? -difference : difference;
-    return zone + " is " + std::to_string(hours) + " hours " +
-           (difference < 0 ? "behind" : "ahead of") +
-           " local standard time, but the second zone can be at most 12 hours ahead or behind.";
+UserText ChoiceRefusal(std::string_view zoneName, std::int64_t difference) {
+    const int hours = static_cast<int>(difference < 0 ? -difference : difference);
+    if (zoneName.empty()) {
+        return {kContext,
+                difference < 0 ? VELMORA_TEXT_N("ZoneList",
+                                                "This zone is %n hours behind local standard "
+                                                "time, but the second zone can be at most 12 "
+                                                "hours ahead or behind.")
+                               : VELMORA_TEXT_N("ZoneList",
+                                                "This zone is %n hours ahead of local standard "
+                                                "time, but the second zone can be at most 12 "
+                                                "hours ahead or behind."),
+                {},
+                hours};
+    }
+    return {kContext,
+            difference < 0 ? VELMORA_TEXT_N("ZoneList",
+                                            "%1 is %n hours behind local standard time, but the "
+                                            "second zone can be at most 12 hours ahead or behind.")
+                           : VELMORA_TEXT_N("ZoneList",
+                                            "%1 is %n hours ahead of local standard time, but the "
+                                            "second zone can be at most 12 hours ahead or behind."),
+            {std::string(zoneName)},
+            hours};
 }
 
 }  // namespace
@@ -435,9 +456,16 @@ ZoneChoice ChooseZone(std::optional<std::int32_t> itemData, std::int32_t biasMin
         if (payload > 24 && payload != kUnusableSavedDifference) return choice;
         if (payload == kUnusableSavedDifference) {
             choice.kind = ZoneChoice::Kind::Refused;
-            choice.message = "The difference saved with " +
-                             (zoneName.empty() ? std::string("this zone") : std::string(zoneName)) +
-                             " lies outside -12 to 12 hours, so it cannot be used.";
+            choice.message =
+                zoneName.empty()
+                    ? UserText{kContext, VELMORA_TEXT("ZoneList",
+                                                      "The difference saved with this zone lies "
+                                                      "outside -12 to 12 hours, so it cannot be "
+                                                      "used.")}
+                    : WithName(VELMORA_TEXT("ZoneList",
+                                            "The difference saved with %1 lies outside -12 to 12 "
+                                            "hours, so it cannot be used."),
+                               zoneName);
             return choice;
         }
         difference = static_cast<std::int64_t>(payload) + Difference::kMin;

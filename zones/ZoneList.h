@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "res/UserText.h"
+
 // ---- One line --------------------------------------------------------------------------
 
 // The number at the start of a zone line's value, read the way scanf's "%f" reads it: optional
@@ -87,7 +89,7 @@ enum class ZoneFileStatus {
 struct ZoneFileContents {
     std::vector<std::string> lines;  // all lines, or those read before a read error
     ZoneFileStatus status = ZoneFileStatus::Read;
-    std::string message;  // the text for the stop box; empty when status is Read
+    UserText message;  // the text for the stop box; empty when status is Read
 
     bool Complete() const { return status == ZoneFileStatus::Read; }
 };
@@ -184,7 +186,7 @@ struct ZoneChoice {
     };
     Kind kind = Kind::Unchanged;
     std::int32_t difference = 0;
-    std::string message;
+    UserText message;
 };
 
 // What choosing an entry does. itemData is empty when nothing is selected. Line entries give

@@ -256,7 +256,7 @@ TEST(BuildZoneList, EntriesCarryTheirZoneAndTheSavedNameEntryTheSavedZone) {
 }
 
 TEST(BuildZoneList, AFileReadInPartOrNotAtAllStillCarriesTheSavedZone) {
-    ZoneFileContents cut{{"A;1", "B;2"}, ZoneFileStatus::ReadFailed, "error"};
+    ZoneFileContents cut{{"A;1", "B;2"}, ZoneFileStatus::ReadFailed, {"ZoneList", "error"}};
     auto list = BuildZoneList(cut, "Missing", 0, "Asia/Kolkata");
     EXPECT_THAT(list.entries,
                 ElementsAre(ZoneEntry{"A", 1300, ""}, ZoneEntry{"B", 1400, ""},
@@ -265,7 +265,8 @@ TEST(BuildZoneList, AFileReadInPartOrNotAtAllStillCarriesTheSavedZone) {
     // A line read before the error may be the saved zone itself.
     EXPECT_EQ(BuildZoneList(cut, "B", 0).selected, 1u);
 
-    const ZoneFileContents missing{{}, ZoneFileStatus::NotFound, "zones.dat was not found."};
+    const ZoneFileContents missing{
+        {}, ZoneFileStatus::NotFound, {"ZoneList", "zones.dat was not found."}};
     list = BuildZoneList(missing, "Saved", 3, "Asia/Tokyo");
     EXPECT_THAT(list.entries, ElementsAre(ZoneEntry{"Saved", SavedZoneItemData(3), "Asia/Tokyo"}));
     EXPECT_EQ(list.selected, 0u);
@@ -281,7 +282,7 @@ TEST(ChooseZone, LineEntriesCountFromTheLocalStandardBias) {
     const auto choice = ChooseZone(1700, -60, "Zone A");
     EXPECT_EQ(choice.kind, ZoneChoice::Kind::Set);
     EXPECT_EQ(choice.difference, 4);
-    EXPECT_EQ(choice.message, "");
+    EXPECT_EQ(choice.message.English(), "");
 }
 
 TEST(ChooseZone, TheSavedNameEntryGivesBackTheSavedDifference) {
@@ -313,7 +314,7 @@ TEST(ChooseZone, RefusesADifferenceBeyondTwelveHoursWithOneSentence) {
     for (const auto& c : kCases) {
         const auto choice = ChooseZone(c.itemData, c.bias, c.name);
         EXPECT_EQ(choice.kind, ZoneChoice::Kind::Refused) << c.itemData;
-        EXPECT_EQ(choice.message, c.message);
+        EXPECT_EQ(choice.message.English(), c.message);
     }
 }
 
@@ -324,7 +325,7 @@ TEST(ReadZoneFile, ReadsTheFileInTheWorkingDirectory) {
     dir.Write("A;1\r\n" + longName + ";2\r\nB;3");
     const auto contents = ReadZoneFile();
     EXPECT_EQ(contents.status, ZoneFileStatus::Read);
-    EXPECT_EQ(contents.message, "");
+    EXPECT_EQ(contents.message.English(), "");
     EXPECT_THAT(contents.lines, ElementsAre("A;1", longName + ";2", "B;3"));
 }
 
@@ -332,13 +333,13 @@ TEST(ReadZoneFile, OpenErrorsNameTheFileAsPassed) {
     TempWorkingDir dir;
     auto contents = ReadZoneFile();
     EXPECT_EQ(contents.status, ZoneFileStatus::NotFound);
-    EXPECT_EQ(contents.message, "zones.dat was not found.");
+    EXPECT_EQ(contents.message.English(), "zones.dat was not found.");
     EXPECT_TRUE(contents.lines.empty());
 
     std::filesystem::create_directory(dir.Path() / "zones.dat");
     contents = ReadZoneFile();
     EXPECT_EQ(contents.status, ZoneFileStatus::IsFolder);
-    EXPECT_EQ(contents.message, "zones.dat is a folder, not a file.");
+    EXPECT_EQ(contents.message.English(), "zones.dat is a folder, not a file.");
 }
 
 TEST(ReadZoneFile, AFileWithoutReadPermissionIsDenied) {
@@ -352,7 +353,7 @@ TEST(ReadZoneFile, AFileWithoutReadPermissionIsDenied) {
             if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) std::_Exit(2);
             const auto contents = ReadZoneFile();
             std::_Exit(contents.status == ZoneFileStatus::AccessDenied &&
-                               contents.message == "Access to zones.dat was denied."
+                               contents.message.English() == "Access to zones.dat was denied."
                            ? 0
                            : 1);
         },
@@ -376,7 +377,7 @@ TEST(ReadZoneFile, OpenErrorMessages) {
         ScriptedSource source(c.error, "A;1\n");
         const auto contents = ReadZoneFile(source, "zones.dat");
         EXPECT_EQ(contents.status, c.status) << c.error;
-        EXPECT_EQ(contents.message, c.message);
+        EXPECT_EQ(contents.message.English(), c.message);
         EXPECT_TRUE(contents.lines.empty());
     }
 }
@@ -385,14 +386,14 @@ TEST(ReadZoneFile, AReadErrorKeepsTheCompleteLinesAndNamesTheFullPath) {
     ScriptedSource source(0, "A;1\r\nB;2\nC;", EIO);
     const auto contents = ReadZoneFile(source, "zones.dat");
     EXPECT_EQ(contents.status, ZoneFileStatus::ReadFailed);
-    EXPECT_EQ(contents.message,
+    EXPECT_EQ(contents.message.English(),
               "An unknown error occurred while accessing /home/user/clock/zones.dat.");
     EXPECT_THAT(contents.lines, ElementsAre("A;1", "B;2"));
 }
 
 TEST(ShippedZones, EveryLineIsAZoneWithinTheWorldsOffsets) {
     const auto contents = ReadZoneFile(VELMORA_ZONES_DAT);
-    ASSERT_EQ(contents.status, ZoneFileStatus::Read) << contents.message;
+    ASSERT_EQ(contents.status, ZoneFileStatus::Read) << contents.message.English();
     EXPECT_GE(contents.lines.size(), 80u);
     std::set<std::string> names;
     for (const auto& line : contents.lines) {
@@ -415,7 +416,7 @@ void ExpectZoneFile(ZoneFileStatus status, const std::string& message) {
         {
             alarm(5);
             const auto contents = ReadZoneFile();
-            std::_Exit(contents.status == status && contents.message == message &&
+            std::_Exit(contents.status == status && contents.message.English() == message &&
                                contents.lines.empty()
                            ? 0
                            : 1);
@@ -537,7 +538,7 @@ TEST_F(FindZoneFileTest, TheFirstListThatReadsWins) {
     dir.Write("Here;3\n");
     const auto contents = FindZoneFile(paths);
     EXPECT_THAT(contents.lines, ElementsAre("Here;3"));
-    EXPECT_EQ(contents.message, "");
+    EXPECT_EQ(contents.message.English(), "");
 }
 
 TEST_F(FindZoneFileTest, AListThatCannotBeReadGivesWayToOneThatCan) {
@@ -551,11 +552,11 @@ TEST_F(FindZoneFileTest, AListThatCannotBeReadGivesWayToOneThatCan) {
 TEST_F(FindZoneFileTest, OnlyWhenNoneReadsIsOneReported) {
     auto contents = FindZoneFile(paths);
     EXPECT_EQ(contents.status, ZoneFileStatus::NotFound);
-    EXPECT_EQ(contents.message, "zones.dat was not found.");
+    EXPECT_EQ(contents.message.English(), "zones.dat was not found.");
 
     // The first list that is there, though unreadable, says why.
     std::filesystem::create_directories(paths[2]);
     contents = FindZoneFile(paths);
     EXPECT_EQ(contents.status, ZoneFileStatus::IsFolder);
-    EXPECT_EQ(contents.message, paths[2] + " is a folder, not a file.");
+    EXPECT_EQ(contents.message.English(), paths[2] + " is a folder, not a file.");
 }

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QLocale>
+#include <QString>
+
+#include "res/UserText.h"
+
+// The program's translations, compiled in under :/i18n as velmora_<language>.qm, one for
+// each language shipped; English is the source and needs none.
+
+// Installs the translation that best fits the locale's languages, together with Qt's own
+// for its standard buttons and menus. False, and nothing loaded, when none fits.
+bool InstallTranslations(const QLocale& locale = QLocale());
+
+// The text in the language installed, its place markers filled in.
+QString Translated(const UserText& text);
