@@ -6,6 +6,7 @@
 void QtMessageBoxes::Show(QWidget* owner, MessageIcon icon, const QString& text) {
     const QMessageBox::Icon shown =
         icon == MessageIcon::Stop ? QMessageBox::Critical : QMessageBox::Warning;
-    QMessageBox box(shown, QCoreApplication::applicationName(), text, QMessageBox::Ok, owner);
+    // The product's name, not the executable's: a renamed copy is still the same program.
+    QMessageBox box(shown, QStringLiteral("Velmora"), text, QMessageBox::Ok, owner);
     box.exec();
 }
