@@ -92,8 +92,11 @@ bool CClockApp::InitInstance() {
         // A clock jump, a new zone or a new icon size: the icons are redrawn right away.
         QObject::connect(&systemChanges, &SettingsChangeNotifier::changed, &dlg,
                          &CClockDlg::OnWinIniChange);
-        QObject::connect(&tray, &TrayNotificationArea::iconSizeChanged, &dlg,
-                         &CClockDlg::OnWinIniChange);
+        QObject::connect(&tray, &TrayNotificationArea::iconSizesChanged, &dlg,
+                         [&renderers, &dlg](const IconSizes& sizes) {
+                             renderers.SetSizes(sizes);
+                             dlg.OnWinIniChange();
+                         });
         QObject::connect(&stopSignals, &StopSignals::stopRequested, &dlg, &CClockDlg::OnEndSession);
         g_runningDialog = &dlg;
         // Every icon offers the window's menu; the digits take the stored ink.

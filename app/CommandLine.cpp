@@ -1,5 +1,7 @@
 #include "app/CommandLine.h"
 
+#include "res/Version.h"
+
 std::optional<std::string> CommandLineReply(std::span<const char* const> args,
                                             std::string_view programName) {
     const std::string name(programName);

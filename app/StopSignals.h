@@ -2,7 +2,7 @@
 
 #include <QObject>
 
-class QSocketNotifier;
+class SignalPipe;
 
 // The signals that ask a program to stop (SIGTERM at logout or from kill, SIGINT from
 // Ctrl-C, SIGHUP when the terminal or session goes), delivered from the event loop as
@@ -12,19 +12,15 @@ class StopSignals : public QObject {
     Q_OBJECT
 public:
     explicit StopSignals(QObject* parent = nullptr);
-    ~StopSignals() override;
     StopSignals(const StopSignals&) = delete;
     StopSignals& operator=(const StopSignals&) = delete;
 
     // False when the handlers could not be installed; the signals then act as before.
-    bool Installed() const { return notifier_ != nullptr; }
+    bool Installed() const;
 
 signals:
     void stopRequested(int signo);
 
 private:
-    void Drain();
-
-    int readFd_ = -1;
-    QSocketNotifier* notifier_ = nullptr;
+    SignalPipe* pipe_ = nullptr;
 };

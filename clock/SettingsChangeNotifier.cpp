@@ -8,9 +8,10 @@
 #include <QFileInfo>
 #include <QSocketNotifier>
 #include <cerrno>
-#include <csignal>
 #include <cstdint>
 #include <ctime>
+
+#include "clock/SignalPipe.h"
 
 namespace {
 
@@ -18,22 +19,8 @@ namespace {
 // for is the cancellation when the clock is set.
 constexpr std::time_t kFarFuture = 7258118400;
 
-// Written by the signal handler; the notifier reads the other end from its event loop.
-volatile std::sig_atomic_t g_signalWriteFd = -1;
-struct sigaction g_previousAction {};
-
-extern "C" void WriteSignalByte(int) {
-    const int savedErrno = errno;
-    const char byte = 1;
-    [[maybe_unused]] const ssize_t written = write(g_signalWriteFd, &byte, 1);
-    errno = savedErrno;
-}
-
-void Drain(int fd) {
-    char buffer[64];
-    while (read(fd, buffer, sizeof buffer) > 0) {
-    }
-}
+// One notifier in the process may hold the signal hook.
+bool g_signalHookHeld = false;
 
 }  // namespace
 
@@ -125,37 +112,21 @@ void SettingsChangeNotifier::OnZoneEvent() {
 }
 
 bool SettingsChangeNotifier::NotifyOnSignal(int signo) {
-    if (g_signalWriteFd != -1) return false;
-    int fds[2];
-    if (pipe2(fds, O_NONBLOCK | O_CLOEXEC) != 0) return false;
-    g_signalWriteFd = fds[1];
-    struct sigaction action {};
-    action.sa_handler = WriteSignalByte;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;
-    if (sigaction(signo, &action, &g_previousAction) != 0) {
-        g_signalWriteFd = -1;
-        close(fds[0]);
-        close(fds[1]);
+    if (g_signalHookHeld) return false;
+    auto* pipe = new SignalPipe({signo}, this);
+    if (!pipe->Installed()) {
+        delete pipe;
         return false;
     }
-    signo_ = signo;
-    signalReadFd_ = fds[0];
-    signalNotifier_ = new QSocketNotifier(signalReadFd_, QSocketNotifier::Read, this);
-    connect(signalNotifier_, &QSocketNotifier::activated, this, [this] {
-        Drain(signalReadFd_);
-        Notify();
-    });
+    g_signalHookHeld = true;
+    signalPipe_ = pipe;
+    connect(signalPipe_, &SignalPipe::received, this, &SettingsChangeNotifier::Notify);
     return true;
 }
 
 void SettingsChangeNotifier::ReleaseSignalHook() {
-    if (signalReadFd_ < 0) return;
-    sigaction(signo_, &g_previousAction, nullptr);
-    delete signalNotifier_;
-    signalNotifier_ = nullptr;
-    close(g_signalWriteFd);
-    g_signalWriteFd = -1;
-    close(signalReadFd_);
-    signalReadFd_ = -1;
+    if (signalPipe_ == nullptr) return;
+    delete signalPipe_;
+    signalPipe_ = nullptr;
+    g_signalHookHeld = false;
 }

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 class QSocketNotifier;
+class SignalPipe;
 
 // Tells the program that a system setting its display depends on has changed: the wall
 // clock jumped (suspend and resume, a clock set by hand or by time sync) or the local time
@@ -50,7 +51,5 @@ private:
     QByteArray zoneFingerprint_;
     int clockFd_ = -1;
     QSocketNotifier* clockNotifier_ = nullptr;
-    int signo_ = 0;
-    int signalReadFd_ = -1;
-    QSocketNotifier* signalNotifier_ = nullptr;
+    SignalPipe* signalPipe_ = nullptr;
 };

@@ -28,13 +28,18 @@ endforeach()
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/icons/velmora.svg
     DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 
+# The manual page and the AppStream metadata carry the project's version.
+configure_file(${CMAKE_CURRENT_LIST_DIR}/velmora.1.in ${CMAKE_CURRENT_BINARY_DIR}/velmora.1 @ONLY)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/org.korvanel.Velmora.metainfo.xml.in
+    ${CMAKE_CURRENT_BINARY_DIR}/org.korvanel.Velmora.metainfo.xml @ONLY)
+
 # The manual page, compressed as Debian ships them (no name or time stamp in the gzip
 # header, so the package builds the same twice).
 set(VELMORA_MAN_PAGE ${CMAKE_CURRENT_BINARY_DIR}/velmora.1.gz)
 add_custom_command(OUTPUT ${VELMORA_MAN_PAGE}
-    COMMAND gzip -9n -c ${CMAKE_CURRENT_LIST_DIR}/velmora.1 > ${VELMORA_MAN_PAGE}
-    DEPENDS ${CMAKE_CURRENT_LIST_DIR}/velmora.1 VERBATIM)
+    COMMAND gzip -9n -c ${CMAKE_CURRENT_BINARY_DIR}/velmora.1 > ${VELMORA_MAN_PAGE}
+    DEPENDS ${CMAKE_CURRENT_BINARY_DIR}/velmora.1 VERBATIM)
 add_custom_target(velmora_man ALL DEPENDS ${VELMORA_MAN_PAGE})
 install(FILES ${VELMORA_MAN_PAGE} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-install(FILES ${CMAKE_CURRENT_LIST_DIR}/org.korvanel.Velmora.metainfo.xml
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/org.korvanel.Velmora.metainfo.xml
     DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)

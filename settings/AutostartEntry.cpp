@@ -3,14 +3,10 @@
 #include <algorithm>
 #include <map>
 
+#include "res/TextTrim.h"
+
 namespace autostart {
 namespace {
-
-std::string_view Trim(std::string_view text) {
-    const auto first = text.find_first_not_of(" \t\r");
-    if (first == std::string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(" \t\r") - first + 1);
-}
 
 // Undoes the escapes of a desktop entry's string values (\s \n \t \r \\).
 std::string Unescape(std::string_view value) {
@@ -90,7 +86,7 @@ EntryKeys ParseEntry(std::string_view text) {
     bool inGroup = false;
     while (!text.empty()) {
         const auto end = text.find('\n');
-        const std::string_view line = Trim(text.substr(0, end));
+        const std::string_view line = TrimBlanks(text.substr(0, end));
         text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
         if (line.empty() || line.front() == '#') continue;
         if (line.front() == '[') {
@@ -99,8 +95,8 @@ EntryKeys ParseEntry(std::string_view text) {
         }
         const auto equals = line.find('=');
         if (!inGroup || equals == std::string_view::npos) continue;
-        const std::string_view key = Trim(line.substr(0, equals));
-        const std::string_view value = Trim(line.substr(equals + 1));
+        const std::string_view key = TrimBlanks(line.substr(0, equals));
+        const std::string_view value = TrimBlanks(line.substr(equals + 1));
         if (key == "Exec") {
             keys.exec = Unescape(value);
         } else if (key == "Hidden") {
@@ -113,7 +109,7 @@ EntryKeys ParseEntry(std::string_view text) {
 }
 
 std::string ExecProgram(std::string_view exec) {
-    exec = Trim(exec);
+    exec = TrimBlanks(exec);
     const bool quoted = !exec.empty() && exec.front() == '"';
     std::string program;
     for (std::size_t i = quoted ? 1 : 0; i < exec.size(); ++i) {

@@ -128,13 +128,11 @@ KeyedStore::WriteResult SettingsFile::Write(const std::vector<Value>& values) {
         return result;
     }
     bool written = status == QSettings::NoError;
-#ifndef Q_OS_WIN
     // QSettings can report success for a file it never wrote; the file itself must show it.
     const QFileInfo info(location_);
     written = written && info.exists() && info.lastModified().toUTC() >= before;
-#endif
     if (written) return {true, {}, notice};
-    return {false, FailureReason(false).toStdString()};
+    return {false, FailureReason().toStdString()};
 }
 
 QString SettingsFile::KeepAside() const {
@@ -149,8 +147,7 @@ QString SettingsFile::KeepAside() const {
     return kept;
 }
 
-QString SettingsFile::FailureReason(bool formatError) const {
-    if (formatError) return tr("The file is not in the expected format.");
+QString SettingsFile::FailureReason() const {
     const QString folder = QFileInfo(location_).absolutePath();
     std::error_code error;
     std::filesystem::create_directories(folder.toStdString(), error);

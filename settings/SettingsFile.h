@@ -43,7 +43,7 @@ private:
     // Moves an unreadable file to a free name beside it; the new name, or empty.
     QString KeepAside() const;
     // Why the file cannot be written, found by trying what a save needs.
-    QString FailureReason(bool formatError) const;
+    QString FailureReason() const;
 
     QString location_;
 };

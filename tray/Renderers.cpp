@@ -1,18 +1,17 @@
 #include "tray/Renderers.h"
 
 #include "tray/LedRaster.h"
-#include "tray/SystemMetrics.h"
 #include "tray/TextRaster.h"
 
 namespace {
 
 // The small-icon size first, then every extra size, each drawn natively.
 template <typename Rasterize>
-IconHandle RenderAtEverySize(Rasterize rasterize) {
-    const auto mask = rasterize(SmallIconSize());
+IconHandle RenderAtEverySize(const IconSizes& sizes, Rasterize rasterize) {
+    const auto mask = rasterize(sizes.small);
     if (!mask) return nullptr;
     IconHandle icon = CreateMaskIcon(*mask);
-    for (const IconSize size : ExtraIconSizes()) {
+    for (const IconSize size : sizes.extra) {
         if (auto other = rasterize(size)) icon->AddSize(std::move(*other));
     }
     return icon;
@@ -20,10 +19,10 @@ IconHandle RenderAtEverySize(Rasterize rasterize) {
 
 }  // namespace
 
-IconHandle RenderTextIcon(const std::string& text) {
-    return RenderAtEverySize([&text](IconSize size) { return RasterizeText(text, size); });
+IconHandle RenderTextIcon(const std::string& text, const IconSizes& sizes) {
+    return RenderAtEverySize(sizes, [&text](IconSize size) { return RasterizeText(text, size); });
 }
 
-IconHandle RenderLedIcon(const std::string& text) {
-    return RenderAtEverySize([&text](IconSize size) { return RasterizeLed(text, size); });
+IconHandle RenderLedIcon(const std::string& text, const IconSizes& sizes) {
+    return RenderAtEverySize(sizes, [&text](IconSize size) { return RasterizeLed(text, size); });
 }

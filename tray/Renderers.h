@@ -4,21 +4,33 @@
 
 #include "tray/IconHandle.h"
 #include "tray/IconRenderers.h"
+#include "tray/IconSizes.h"
 
-// Both draw text into a new icon of the small-icon size, which the caller owns and
-// must release. Neither keeps anything between calls.
+// Both draw text into a new icon of sizes.small, with the same text at each of
+// sizes.extra as its other sizes; the caller owns the icon and must release it.
 
 // With a font. Every text gives an icon, the empty one included; null only when the
 // icon can't be drawn (no QGuiApplication, or a small-icon size beyond kMaxIconSide).
-IconHandle RenderTextIcon(const std::string& text);
+IconHandle RenderTextIcon(const std::string& text, const IconSizes& sizes = {});
 
 // As seven-segment glyphs. Null for a text of fewer than two characters, and for a
 // small-icon size beyond kMaxIconSide.
-IconHandle RenderLedIcon(const std::string& text);
+IconHandle RenderLedIcon(const std::string& text, const IconSizes& sizes = {});
 
-// The renderers the icon entries draw through in the running program.
+// The renderers the icon entries draw through in the running program, at the sizes the
+// tray last announced.
 class SystemIconRenderers final : public IconRenderers {
 public:
-    IconHandle RenderText(const std::string& text) const override { return RenderTextIcon(text); }
-    IconHandle RenderLed(const std::string& text) const override { return RenderLedIcon(text); }
+    void SetSizes(IconSizes sizes) { sizes_ = std::move(sizes); }
+    const IconSizes& Sizes() const { return sizes_; }
+
+    IconHandle RenderText(const std::string& text) const override {
+        return RenderTextIcon(text, sizes_);
+    }
+    IconHandle RenderLed(const std::string& text) const override {
+        return RenderLedIcon(text, sizes_);
+    }
+
+private:
+    IconSizes sizes_;
 };

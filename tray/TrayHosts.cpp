@@ -1,5 +1,7 @@
 #include "tray/TrayHosts.h"
 
+#include <algorithm>
+
 namespace {
 
 bool StartsWith(std::string_view text, std::string_view prefix) {
@@ -39,6 +41,17 @@ TrayHostTraits TrayHostFromProcess(std::string_view process) {
         return {"waybar", true, {16}};
     }
     return {"unknown", true, {16, 22}};
+}
+
+IconSizes IconSizesFor(const TrayHostTraits& host, int scale) {
+    std::vector<int> sides = host.pixmapSides;
+    std::sort(sides.begin(), sides.end(), std::greater<>());
+    IconSizes sizes;
+    if (sides.empty()) return sizes;
+    sizes.small = {sides.front() * scale, sides.front() * scale};
+    for (auto side = sides.begin() + 1; side != sides.end(); ++side)
+        sizes.extra.push_back({*side * scale, *side * scale});
+    return sizes;
 }
 
 bool ActivationDebounce::Accept(std::int64_t nowMs) {

@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "tray/IconSizes.h"
+
 // What a StatusNotifierItem host does with our items, known from the name of the process
 // that owns org.kde.StatusNotifierWatcher (/proc/<pid>/comm, at most 15 characters).
 struct TrayHostTraits {
@@ -21,6 +23,10 @@ struct TrayHostTraits {
 // protocol's plain reading (registration order, 16 and 22 px), which Plasma, LXQt and
 // waybar follow.
 TrayHostTraits TrayHostFromProcess(std::string_view processName);
+
+// The sizes to draw for a host at a device scale (device pixels per logical pixel): its
+// largest pixmap side as the small-icon size, the others as extra sizes, largest first.
+IconSizes IconSizesFor(const TrayHostTraits& host, int scale);
 
 // Hosts that turn one click into several activations (waybar sends up to three, GNOME
 // one per double-click) must open the window once: an activation within the interval

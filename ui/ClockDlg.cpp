@@ -126,14 +126,21 @@ bool CClockDlg::DoDataExchange(bool bSaveAndValidate) {
         return true;
     }
 
-    const DifferenceEntry entry = CheckDifferenceText(DifferenceEdit()->text().toStdString());
+    const DifferenceEntry entry = ReadForm();
     if (!entry.value) {
         FailExchange(entry.message);
         return false;
     }
-    m_nDifference = *entry.value;
-    m_nShape = CheckedRadioIndex(*this, kShapeStandard);
     return true;
+}
+
+DifferenceEntry CClockDlg::ReadForm() {
+    const DifferenceEntry entry = CheckDifferenceText(DifferenceEdit()->text().toStdString());
+    if (entry.value) {
+        m_nDifference = *entry.value;
+        m_nShape = CheckedRadioIndex(*this, dialog102::kShapeStandard);
+    }
+    return entry;
 }
 
 void CClockDlg::FailExchange(const UserText& message) {
@@ -264,13 +271,7 @@ void CClockDlg::SaveSettings() {
 void CClockDlg::SaveSettingsQuietly() {
     if (!m_bStarted) return;  // nothing is in force but the store
     ShowZone(m_services.clock.Now());
-    const DifferenceEntry entry = HasControls()
-                                      ? CheckDifferenceText(DifferenceEdit()->text().toStdString())
-                                      : DifferenceEntry{};
-    if (entry.value) {
-        m_nDifference = *entry.value;
-        m_nShape = CheckedRadioIndex(*this, dialog102::kShapeStandard);
-    }
+    if (HasControls()) ReadForm();
     const QString report = WriteSettingsInForce();
     if (!report.isEmpty()) std::fprintf(stderr, "%s\n", report.toLocal8Bit().constData());
 }

@@ -21,6 +21,7 @@ class QMenu;
 class QTimer;
 class SystemMenu;
 class UpDownControl;
+struct DifferenceEntry;
 
 // The settings window, the program's only window. It is the target of the tray icons'
 // messages and hosts the clock, the zone list and the About box.
@@ -70,10 +71,10 @@ public:
     // The About box, from button 1008 and from the window menu's About item.
     void OnAboutButton();
     void OnSysCommand(unsigned nID, std::intptr_t lParam);
-    // The window's own menu, standing in for the system menu (platform/SystemMenu.h).
+    // The window's own menu, standing in for the system menu (ui/widgets/SystemMenu.h).
     SystemMenu* GetSystemMenu() const { return m_pSystemMenu; }
 
-    // The clock (clock/ClockDlgClock.cpp). OnTimer is the timers' handler; OnWinIniChange
+    // The clock (ui/ClockDlgClock.cpp). OnTimer is the timers' handler; OnWinIniChange
     // answers a changed system setting (clock, zone, locale, tray icon size) by bringing
     // the next tick forward.
     void OnTimer(unsigned nIDEvent);
@@ -92,7 +93,6 @@ public:
     int InkChoice() const { return m_nInk; }
     // Without a tray the window is the only way in: it stays shown and says why.
     void SetTrayPresent(bool present);
-    bool IsTrayPresent() const { return m_bTrayPresent; }
     // Shows the window in front: the icons' double-click, the menu, a second launch.
     void ShowWindow();
 
@@ -126,6 +126,9 @@ private:
     bool ShowsAtStart() const;
     // A start with stored settings and no tray yet: the window shows only if none comes soon.
     void AwaitTray();
+    // Takes the difference box and the shape into the members when the box holds a difference
+    // that can be taken; the entry says why not otherwise. Needs the controls.
+    DifferenceEntry ReadForm();
     // Reports a refused entry and puts the user back into the difference box.
     void FailExchange(const UserText& message);
     QLineEdit* DifferenceEdit() const;

@@ -33,7 +33,8 @@ struct ClockDlgServices {
     const Clock& clock;
     const LocaleFormatter& formats;
     TimeZoneInfo& timeZone;
-    // Reads zones.dat; the real one reads it from the working directory.
+    // Reads zones.dat; the real one takes the first readable list of the working directory
+    // and the XDG data folders (FindZoneFile).
     std::function<ZoneFileContents()> readZoneFile;
     // The string table; tests hand in one of their own.
     std::function<std::string_view(int)> loadString = LoadStringResource;

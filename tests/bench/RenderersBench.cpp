@@ -5,22 +5,19 @@
 
 #include "tray/IconHandle.h"
 #include "tray/Renderers.h"
-#include "tray/SystemMetrics.h"
 
 namespace {
 
-template <IconHandle (*Render)(const std::string&)>
+template <IconHandle (*Render)(const std::string&, const IconSizes&)>
 void BM_Render(benchmark::State& state) {
     const int side = static_cast<int>(state.range(0));
-    const IconSize saved = SmallIconSize();
-    SetSmallIconSize({side, side});
+    const IconSizes sizes({side, side});
     const std::string text = "12:";
     for (auto _ : state) {
-        IconHandle icon = Render(text);
+        IconHandle icon = Render(text, sizes);
         benchmark::DoNotOptimize(icon);
         DestroyIcon(icon);
     }
-    SetSmallIconSize(saved);
 }
 
 BENCHMARK(BM_Render<RenderLedIcon>)->Name("RenderLedIcon")->Arg(16)->Arg(32);

@@ -7,7 +7,7 @@
 #include <fstream>
 #include <string>
 
-#include "zones/ZoneList.h"
+#include "zones/ZoneFile.h"
 
 // A fresh folder that is also the working directory while the guard lives.
 class TempWorkingDir {

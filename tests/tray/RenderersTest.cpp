@@ -9,7 +9,6 @@
 #include "support/IconMaskPrinter.h"
 #include "tray/LedRaster.h"
 #include "tray/Renderers.h"
-#include "tray/SystemMetrics.h"
 #include "tray/TextRaster.h"
 
 namespace {
@@ -19,18 +18,14 @@ struct IconReleaser {
 };
 using OwnedIcon = std::unique_ptr<Icon, IconReleaser>;
 
-// Every test hands back each icon it was given and leaves the small-icon size as it found it.
+// Every test hands back each icon it was given.
 class RendererTest : public ::testing::Test {
 protected:
     void SetUp() override { liveBefore_ = LiveIconCount(); }
-    void TearDown() override {
-        SetSmallIconSize(savedSize_);
-        EXPECT_EQ(LiveIconCount(), liveBefore_);
-    }
+    void TearDown() override { EXPECT_EQ(LiveIconCount(), liveBefore_); }
 
 private:
     int liveBefore_ = 0;
-    IconSize savedSize_ = SmallIconSize();
 };
 
 struct InkBox {
@@ -78,8 +73,7 @@ using LedRenderer = RendererTest;
 
 TEST_F(LedRenderer, DrawsTheRasterIntoANewIconOfTheSmallIconSize) {
     for (IconSize size : {IconSize{16, 16}, IconSize{20, 24}, IconSize{32, 32}}) {
-        SetSmallIconSize(size);
-        OwnedIcon icon(RenderLedIcon("12:"));
+        OwnedIcon icon(RenderLedIcon("12:", IconSizes(size)));
         ASSERT_NE(icon, nullptr);
         EXPECT_EQ(icon->Size(), size);
         EXPECT_EQ(icon->AndMask(), *RasterizeLed("12:", size));
@@ -103,9 +97,9 @@ TEST_F(LedRenderer, ShortTextsGiveNoIconButTwoBlanksDo) {
 using BothRenderers = RendererTest;
 
 TEST_F(BothRenderers, SizesBeyondTheLimitGiveNoIcon) {
-    SetSmallIconSize({kMaxIconSide + 1, 16});
-    EXPECT_EQ(RenderLedIcon("12:"), nullptr);
-    EXPECT_EQ(RenderTextIcon("12:"), nullptr);
+    const IconSizes beyond({kMaxIconSide + 1, 16});
+    EXPECT_EQ(RenderLedIcon("12:", beyond), nullptr);
+    EXPECT_EQ(RenderTextIcon("12:", beyond), nullptr);
 }
 
 TEST_F(BothRenderers, SystemRenderersDrawWithTheStandAloneFunctions) {
@@ -115,8 +109,8 @@ TEST_F(BothRenderers, SystemRenderersDrawWithTheStandAloneFunctions) {
     OwnedIcon text(renderers.RenderText("47:"));
     ASSERT_NE(led, nullptr);
     ASSERT_NE(text, nullptr);
-    EXPECT_EQ(led->AndMask(), *RasterizeLed("47:", SmallIconSize()));
-    EXPECT_EQ(text->AndMask(), *RasterizeText("47:", SmallIconSize()));
+    EXPECT_EQ(led->AndMask(), *RasterizeLed("47:", system.Sizes().small));
+    EXPECT_EQ(text->AndMask(), *RasterizeText("47:", system.Sizes().small));
     EXPECT_EQ(renderers.RenderLed("4"), nullptr);
 }
 
@@ -169,9 +163,8 @@ TEST_F(TextRenderer, EveryClockTextFitsWhole) {
 
 TEST_F(TextRenderer, BlankTextsGiveAnAllBackgroundIcon) {
     for (int side : kIconSides) {
-        SetSmallIconSize({side, side});
         for (const char* text : {"", "  "}) {
-            OwnedIcon icon(RenderTextIcon(text));
+            OwnedIcon icon(RenderTextIcon(text, IconSizes({side, side})));
             ASSERT_NE(icon, nullptr) << side;
             EXPECT_EQ(icon->Size(), (IconSize{side, side}));
             EXPECT_TRUE(icon->AndMask().IsBlank()) << '"' << text << "\" at " << side;
@@ -181,8 +174,7 @@ TEST_F(TextRenderer, BlankTextsGiveAnAllBackgroundIcon) {
 
 TEST_F(TextRenderer, ColonAfterTwoBlanksSitsRightOfThemInTheTopPart) {
     for (int side : kIconSides) {
-        SetSmallIconSize({side, side});
-        OwnedIcon icon(RenderTextIcon("  :"));
+        OwnedIcon icon(RenderTextIcon("  :", IconSizes({side, side})));
         ASSERT_NE(icon, nullptr);
         const QFontMetrics metrics(TextIconFont(side));
         const InkBox box = InkBoxOf(icon->AndMask());
@@ -198,8 +190,7 @@ TEST_F(TextRenderer, LongTextIsCutAtTheRightNeitherShrunkNorWrapped) {
     for (int side : kIconSides) {
         const IconMask wide = Text(text, 8 * side, side);
         EXPECT_GT(InkBoxOf(wide).right, side) << "the text reaches past the icon at " << side;
-        SetSmallIconSize({side, side});
-        OwnedIcon icon(RenderTextIcon(text));
+        OwnedIcon icon(RenderTextIcon(text, IconSizes({side, side})));
         ASSERT_NE(icon, nullptr);
         EXPECT_EQ(icon->AndMask(), Crop(wide, side, side)) << side;
         // A line break is drawn as a space, on the same line.

@@ -19,8 +19,6 @@
 #include <map>
 #include <vector>
 
-#include "tray/SystemMetrics.h"
-
 namespace {
 
 struct Message {
@@ -73,12 +71,9 @@ constexpr unsigned kIds[] = {101, 102, 104};
 
 class TrayNotificationAreaTest : public ::testing::Test {
 protected:
-    void SetUp() override { SetSmallIconSize({16, 16}); }
     void TearDown() override {
         area.reset();
         if (icon != nullptr) DestroyIcon(icon);
-        SetSmallIconSize({16, 16});
-        SetExtraIconSizes({});
     }
 
     // An area on a desktop where fake is set up by the caller first.
@@ -594,6 +589,39 @@ TEST_F(TrayNotificationAreaTest, TrayRestartsLeaveNoDockedIconsBehind) {
     }
 }
 
+// The size a docked icon is given goes, as a value, to whoever draws the pictures: once
+// per change, after the event that told it.
+TEST_F(TrayNotificationAreaTest, TheSlotSizeTravelsWithTheAnnouncement) {
+    StartXEmbed();
+    std::vector<IconSizes> announced;
+    QObject::connect(area.get(), &TrayNotificationArea::iconSizesChanged,
+                     [&announced](const IconSizes& sizes) { announced.push_back(sizes); });
+    AddAll();
+    const int scale = static_cast<int>(std::ceil(qApp->devicePixelRatio()));
+    std::vector<std::unique_ptr<QWidget>> docked;
+    const auto dock = [&docked](int width, int height) {
+        auto widget = std::make_unique<QWidget>();
+        widget->setObjectName("QSystemTrayIconSys");
+        widget->resize(width, height);
+        widget->winId();
+        QPaintEvent paint(widget->rect());
+        QCoreApplication::sendEvent(widget.get(), &paint);
+        docked.push_back(std::move(widget));
+    };
+    dock(20, 26);
+    EXPECT_TRUE(announced.empty()) << "not inside the event";
+    QGuiApplication::processEvents();
+    ASSERT_EQ(announced, std::vector<IconSizes>{IconSizes({20 * scale, 20 * scale})});
+    EXPECT_EQ(area->Sizes(), announced.back());
+    dock(20, 20);
+    QGuiApplication::processEvents();
+    EXPECT_EQ(announced.size(), 1u) << "the same size again";
+    dock(24, 24);
+    QGuiApplication::processEvents();
+    ASSERT_EQ(announced.size(), 2u);
+    EXPECT_EQ(announced.back(), IconSizes({24 * scale, 24 * scale}));
+}
+
 // StatusNotifierItem hosts pick a pixmap from those they are handed: every size the
 // host may use is drawn natively, at device pixels, and none is larger than waybar scales to.
 TEST_F(TrayNotificationAreaTest, StatusNotifierHostsGetTheirSizesDrawnNatively) {
@@ -610,8 +638,9 @@ TEST_F(TrayNotificationAreaTest, StatusNotifierHostsGetTheirSizesDrawnNatively) 
     for (const auto& host : kHosts) {
         SCOPED_TRACE(host.process);
         StartSni(host.process);
-        EXPECT_EQ(SmallIconSize(), (IconSize{host.small.width * scale, host.small.height * scale}));
-        ASSERT_EQ(ExtraIconSizes().size(), host.extra.size());
+        EXPECT_EQ(area->Sizes().small,
+                  (IconSize{host.small.width * scale, host.small.height * scale}));
+        ASSERT_EQ(area->Sizes().extra.size(), host.extra.size());
         area.reset();
     }
 

@@ -22,8 +22,6 @@ public:
     // The limits may come in either order; a lower limit above the upper one turns the
     // arrows round.
     void SetRange(int lower, int upper);
-    int Lower() const { return lower_; }
-    int Upper() const { return upper_; }
 
     // Clamped into the range and written into the buddy.
     void SetPos(int position);

@@ -12,7 +12,6 @@
 
 #include "tray/NotifyIcon.h"
 #include "tray/Renderers.h"
-#include "tray/SystemMetrics.h"
 #include "tray/TrayNotificationArea.h"
 
 namespace {
@@ -21,7 +20,10 @@ namespace {
 class DemoRenderers : public IconRenderers {
 public:
     IconHandle RenderText(const std::string& text) const override { return RenderLed(text); }
-    IconHandle RenderLed(const std::string& text) const override { return RenderLedIcon(text); }
+    IconHandle RenderLed(const std::string& text) const override {
+        return RenderLedIcon(text, sizes);
+    }
+    IconSizes sizes;
 };
 
 class PrintingWindow : public MessageWindow {
@@ -69,9 +71,11 @@ int main(int argc, char** argv) {
     std::printf("ready\n");
     std::fflush(stdout);
 
-    QObject::connect(&area, &TrayNotificationArea::iconSizeChanged, [&](QSize size) {
+    QObject::connect(&area, &TrayNotificationArea::iconSizesChanged, [&](const IconSizes& sizes) {
+        renderers.sizes = sizes;
+        const IconSize size = sizes.small;
         for (std::size_t i = 0; i < entries.size(); ++i) entries[i]->SetLedIcon(kEntries[i].text);
-        std::printf("size %dx%d\n", size.width(), size.height());
+        std::printf("size %dx%d\n", size.width, size.height);
         std::fflush(stdout);
     });
     return app.exec();

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QColor>
+#include <QIcon>
+#include <QImage>
+#include <functional>
+#include <vector>
+
+#include "tray/IconMask.h"
+#include "tray/TrayProtocol.h"
+
+// How the digits are inked. Automatic follows the desktop's colour-scheme preference
+// where one is published and otherwise draws light digits with a dark halo, readable
+// on any panel. Stored as a number: keep the values.
+enum class InkChoice { Automatic = 0, Light = 1, Dark = 2 };
+
+// What a tray pixmap is drawn with: one colour on nothing, or light digits ringed by one
+// pixel of dark.
+enum class InkStyle { Light, Dark, Halo };
+
+// The tray picture of a mask: ink in the given colour, background transparent, at the
+// mask's own size.
+QImage TrayImageFromMask(const IconMask& mask, QColor ink);
+// The same in a style: Halo rings every ink pixel's background neighbours (eight of
+// them) in the dark colour.
+QImage TrayImageFromMask(const IconMask& mask, InkStyle style);
+// The ink style a choice gives under a colour-scheme preference (see TrayHostWatch).
+InkStyle InkStyleFor(InkChoice choice, int colorScheme);
+
+// Everything that makes a tray icon's image; an icon's image is set again only when
+// this differs.
+struct ImageKey {
+    // The primary picture first, then the other sizes.
+    std::vector<IconMask> pictures;
+    InkStyle ink = InkStyle::Halo;
+    IconSize slot;
+    // Device pixels of a logical pixel.
+    int scale = 1;
+    TrayProtocol protocol{};
+    friend bool operator==(const ImageKey&, const ImageKey&) = default;
+};
+
+// The Qt icon for a key. No pictures give an empty picture of the slot's size, which
+// keeps the icon's place. StatusNotifierItem gets every size, so the host need not scale
+// our pixels, and onHostRead runs whenever the host reads one (how we learn that it took
+// the item in). XEmbed gets the primary picture for device pixels, cut to the slot once
+// its size is known (slotKnown) rather than scaled grey.
+QIcon TrayIconImage(const ImageKey& key, bool slotKnown, std::function<void()> onHostRead);

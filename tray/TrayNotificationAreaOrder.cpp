@@ -1,0 +1,94 @@
+// Which Qt icon shows which entry: on XEmbed by the docked icons' places, on
+// StatusNotifierItem by registering the items one at a time in the host's reading order.
+#include <QSystemTrayIcon>
+#include <algorithm>
+
+#include "tray/TrayNotificationArea.h"
+
+void TrayNotificationArea::ScheduleSync() {
+    if (syncScheduled_) return;
+    syncScheduled_ = true;
+    // After the caller's other adds: a rebuild adds all icons in one go, and the host
+    // order may ask for the last one first.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            syncScheduled_ = false;
+            Sync();
+        },
+        Qt::QueuedConnection);
+}
+
+void TrayNotificationArea::Sync() {
+    switch (protocol_) {
+        case Protocol::None:
+            return;
+        case Protocol::XEmbed: {
+            std::vector<std::pair<std::uint64_t, Key>> missing;
+            for (const auto& [key, entry] : entries_) {
+                if (TrayIconFor(key.first, key.second) == nullptr)
+                    missing.emplace_back(entry->sequence, key);
+            }
+            std::sort(missing.begin(), missing.end());
+            for (const auto& [sequence, key] : missing) CreateSlot(key).icon->show();
+            Reconcile();
+            return;
+        }
+        case Protocol::StatusNotifierItem:
+            if (watch_->SniHostPresent()) RegisterNextSni();
+            return;
+    }
+}
+
+void TrayNotificationArea::RegisterNextSni() {
+    if (sniWaiting_ || protocol_ != Protocol::StatusNotifierItem || !watch_->SniHostPresent())
+        return;
+    // The next item in the host's reading order: the first add where the host keeps
+    // registration order, the last where it puts the newest first.
+    const Entry* next = nullptr;
+    Key nextKey{};
+    for (const auto& [key, entry] : entries_) {
+        if (TrayIconFor(key.first, key.second) != nullptr) continue;
+        const bool better =
+            next == nullptr || (host_.registrationOrder ? entry->sequence < next->sequence
+                                                        : entry->sequence > next->sequence);
+        if (better) {
+            next = entry.get();
+            nextKey = key;
+        }
+    }
+    if (next == nullptr) return;
+    Slot& slot = CreateSlot(nextKey);
+    sniWaiting_ = true;
+    sniAwaited_ = slot.icon;
+    sniRegistration_.start();
+    slot.icon->show();
+}
+
+void TrayNotificationArea::HostRead(const QSystemTrayIcon* icon) {
+    // The host has the item and reads its picture: it shows it now, so the next may come.
+    if (!sniWaiting_ || icon == nullptr || icon != sniAwaited_) return;
+    sniWaiting_ = false;
+    sniRegistration_.stop();
+    RegisterNextSni();
+}
+
+void TrayNotificationArea::Reconcile() {
+    if (protocol_ != Protocol::XEmbed || slots_.size() != entries_.size() || slots_.empty()) return;
+    std::vector<QRect> places;
+    for (auto& slot : slots_) {
+        places.push_back(geometryOf_(*slot->icon));
+        // Not docked yet: its place is not known.
+        if (places.back().isEmpty()) return;
+    }
+    std::vector<std::pair<std::uint64_t, Key>> order;
+    for (const auto& [key, entry] : entries_) order.emplace_back(entry->sequence, key);
+    std::sort(order.begin(), order.end());
+    const std::vector<std::size_t> reading = ReadingOrder(places);
+    for (std::size_t i = 0; i < reading.size(); ++i) {
+        Slot& slot = *slots_[reading[i]];
+        if (slot.shows == order[i].second) continue;
+        slot.shows = order[i].second;
+        Show(slot);
+    }
+}
