@@ -1,6 +1,7 @@
 #include "ui/widgets/DialogBuilder.h"
 
 #include <QButtonGroup>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QFontDatabase>
@@ -154,6 +155,9 @@ public:
     void FinishLabels() {
         for (const auto& [label, text] : labelsWithMnemonic_) {
             if (!label->buddy()) label->setText(WithoutPrefixes(text));
+            // A combo box's own entry field is read out apart from the box.
+            if (auto* combo = qobject_cast<QComboBox*>(label->buddy()); combo && combo->lineEdit())
+                combo->lineEdit()->setAccessibleName(WithoutPrefixes(text));
         }
         for (UpDownControl* upDown : upDownsToName_) {
             if (const QLineEdit* buddy = upDown->Buddy()) {
