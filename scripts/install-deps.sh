@@ -21,6 +21,8 @@ packages=(
     # screenshots and Qt's Wayland plugin for the program; busctl reads what they hold,
     # setpriv runs the sway session as nobody when the tests run as root
     dbus dbus-daemon systemd util-linux xfce4-panel xfconf sway waybar grim qt6-wayland
+    # the window read as a screen reader reads it, and a font for the Chinese and Japanese texts
+    python3-pyatspi at-spi2-core fonts-wqy-microhei
     # measuring and packaging
     strace time file desktop-file-utils dpkg-dev lintian appstream
 )
