@@ -60,13 +60,7 @@ bool CClockApp::InitInstance() {
     // forward and ends.
     SingleInstance instance(SingleInstance::DefaultDirectory(),
                             SingleInstance::NameFor(ApplicationName()));
-    if (instance.Acquire() == SingleInstance::Role::Second) {
-        if (!instance.AskRunningToShow()) {
-            std::fprintf(stderr, "%s: already running, but it did not answer\n",
-                         qPrintable(ApplicationName()));
-        }
-        return false;
-    }
+    if (instance.Acquire() == SingleInstance::Role::Second) return false;
 
     SettingsFile store(SettingsFile::NativeLocation(QString::fromLatin1(kOrganisation),
                                                     QApplication::applicationName()));
@@ -83,8 +77,6 @@ bool CClockApp::InitInstance() {
     systemChanges.NotifyOnSignal(SIGUSR1);
     // Logout, kill and Ctrl-C end the clock as Exit does.
     StopSignals stopSignals;
-    static const bool exitHooked = std::atexit(SaveOnUnplannedExit) == 0;
-    (void)exitHooked;
     {
         // zones.dat is looked for in the working directory, then in the installed data folders.
         CClockDlg dlg(ClockDlgServices{store, messageBoxes, tray, renderers, timers, clock, formats,
@@ -98,6 +90,11 @@ bool CClockApp::InitInstance() {
                              dlg.OnWinIniChange();
                          });
         QObject::connect(&stopSignals, &StopSignals::stopRequested, &dlg, &CClockDlg::OnEndSession);
+        // Hooked once the window has read the settings: the static objects QSettings made for
+        // that read go after the hook at exit (in the reverse order of their making), so it
+        // can still save.
+        static const bool exitHooked = std::atexit(SaveOnUnplannedExit) == 0;
+        (void)exitHooked;
         g_runningDialog = &dlg;
         // Every icon offers the window's menu; the digits take the stored ink.
         tray.SetContextMenu(dlg.GetIconMenu());

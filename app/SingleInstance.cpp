@@ -2,6 +2,7 @@
 
 #include <poll.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -35,8 +36,7 @@ SingleInstance::SingleInstance(QString directory, QString name, QObject* parent)
 SingleInstance::~SingleInstance() {
     if (listener_ >= 0) {
         ::close(listener_);
-        ::unlink(
-            QFile::encodeName(directory_ + QLatin1Char('/') + name_ + QLatin1String(".socket")));
+        ::unlink(QFile::encodeName(Path(".socket")));
     }
     if (lock_) lock_->unlock();
 }
@@ -55,27 +55,53 @@ QString SingleInstance::NameFor(const QString& application) {
     return application + QLatin1Char('-') + display;
 }
 
-SingleInstance::Role SingleInstance::Acquire() {
+QString SingleInstance::Path(const char* suffix) const {
+    return directory_ + QLatin1Char('/') + name_ + QLatin1String(suffix);
+}
+
+bool SingleInstance::LockNamesHolder() const {
+    if (!lock_) return false;
+    qint64 pid = 0;
+    QString host;
+    QString application;
+    return lock_->getLockInfo(&pid, &host, &application);
+}
+
+SingleInstance::Role SingleInstance::Acquire(int timeoutMs) {
     QDir().mkpath(directory_);
-    lock_ =
-        std::make_unique<QLockFile>(directory_ + QLatin1Char('/') + name_ + QLatin1String(".lock"));
+    const QString lockPath = Path(".lock");
+    struct stat info {};
+    if (::lstat(QFile::encodeName(lockPath).constData(), &info) == 0 && !S_ISREG(info.st_mode)) {
+        // A folder, a pipe or a link where the lock goes: no lock can be made there, and
+        // QLockFile would block reading a pipe. Only the socket tells whether a clock runs.
+        if (AskRunningToShow(timeoutMs)) return Role::Second;
+        Listen();
+        return Role::Alone;
+    }
+    lock_ = std::make_unique<QLockFile>(lockPath);
     // Held for the whole run, however long: only a dead holder makes a lock stale.
     lock_->setStaleLockTime(0);
     if (lock_->tryLock(0)) {
         Listen();
         return Role::First;
     }
-    if (lock_->error() == QLockFile::LockFailedError) return Role::Second;
-    return Role::Alone;
+    if (lock_->error() != QLockFile::LockFailedError) return Role::Alone;
+    if (AskRunningToShow(timeoutMs)) return Role::Second;
+    lock_->removeStaleLockFile();
+    if (lock_->tryLock(0)) {
+        Listen();
+        return Role::First;
+    }
+    // Another launch took it over at the same moment.
+    return AskRunningToShow(timeoutMs) ? Role::Second : Role::Alone;
 }
 
 bool SingleInstance::Listen() {
     sockaddr_un address;
-    const QString path = directory_ + QLatin1Char('/') + name_ + QLatin1String(".socket");
-    if (!SocketAddress(path, address)) return false;
+    if (!SocketAddress(Path(".socket"), address)) return false;
     listener_ = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
     if (listener_ < 0) return false;
-    // We hold the lock, so a socket file still there was left by a dead holder.
+    // Nobody answered on it, so a socket file still there was left by a dead holder.
     ::unlink(address.sun_path);
     if (::bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
         ::listen(listener_, 4) != 0) {
@@ -102,10 +128,10 @@ void SingleInstance::AcceptAll() {
 
 bool SingleInstance::AskRunningToShow(int timeoutMs) {
     sockaddr_un address;
-    const QString path = directory_ + QLatin1Char('/') + name_ + QLatin1String(".socket");
-    if (!SocketAddress(path, address)) return false;
+    if (!SocketAddress(Path(".socket"), address)) return false;
     QDeadlineTimer deadline(timeoutMs);
-    // The running one may be starting still: its lock comes a moment before its socket.
+    // The running one may be starting still: its lock comes a moment before its socket. A
+    // lock without a holder's record was never written by a running clock.
     while (true) {
         const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
         if (fd < 0) return false;
@@ -120,7 +146,9 @@ bool SingleInstance::AskRunningToShow(int timeoutMs) {
         }
         const int error = errno;
         ::close(fd);
-        if ((error != ENOENT && error != ECONNREFUSED) || deadline.hasExpired()) return false;
+        if ((error != ENOENT && error != ECONNREFUSED) || deadline.hasExpired() ||
+            !LockNamesHolder())
+            return false;
         QThread::msleep(50);
     }
 }

@@ -9,8 +9,10 @@ class QSocketNotifier;
 
 // One running program per user and display. The first launch holds a lock file and
 // listens on a Unix socket beside it; a later launch finds the lock held, asks the
-// running one through the socket to show itself and ends. A lock left by a process that
-// died is taken over (QLockFile checks that its process still runs).
+// running one through the socket to show itself and ends. The socket is the truth, the
+// lock only a hint: a lock whose holder does not answer is taken over, whether its process
+// died (QLockFile sees that itself), it was never written (a crash or a full disk between
+// creating and writing it) or its process id now belongs to another program.
 class SingleInstance : public QObject {
     Q_OBJECT
 public:
@@ -20,13 +22,16 @@ public:
 
     enum class Role {
         First,   // this process runs the program and listens
-        Second,  // another one runs: ask it and end
-        Alone,   // no lock could be made (folder unwritable): run, as before
+        Second,  // another one runs and was asked to show its window: end
+        Alone,   // no lock could be made (folder unwritable, something else in its place): run
     };
-    Role Acquire();
+    // Takes the lock, or asks its holder to show itself, waiting at most timeoutMs for an
+    // answer before the lock is taken over. Blocks while it waits: the holder answers from
+    // its own event loop.
+    Role Acquire(int timeoutMs = 3000);
 
-    // Second only: asks the running process to show its window, waiting at most
-    // timeoutMs for it to listen and answer. False when it did not answer.
+    // Asks the running process to show its window, waiting at most timeoutMs for it to
+    // answer, and while the lock names a holder, for it to listen. False when it did not.
     bool AskRunningToShow(int timeoutMs = 3000);
 
     // $XDG_RUNTIME_DIR, or Qt's fallback for it.
@@ -40,6 +45,9 @@ signals:
     void showRequested();
 
 private:
+    QString Path(const char* suffix) const;
+    // Whether the lock file holds a holder's record, as QLockFile writes it at once.
+    bool LockNamesHolder() const;
     bool Listen();
     void AcceptAll();
 

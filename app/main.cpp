@@ -8,6 +8,7 @@
 
 #include "app/ClockApp.h"
 #include "app/CommandLine.h"
+#include "app/StartLimits.h"
 
 namespace {
 
@@ -54,6 +55,10 @@ int main(int argc, char** argv) {
         return std::fflush(stdout) == 0 ? 0 : 1;
     }
     g_programName = programName.c_str();
+    if (const auto tooLow = RaiseStartLimits(programName)) {
+        std::fputs(tooLow->c_str(), stderr);
+        return 1;
+    }
     // A platform asked for by name (the tests' offscreen one) reports for itself.
     std::vector<HeldMessage> held;
     const bool platformChosen = !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");

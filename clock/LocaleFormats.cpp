@@ -68,7 +68,7 @@ bool IsSecondsField(const Piece& piece) {
 
 LocaleFormats::LocaleFormats(const QLocale& locale)
     : locale_(locale),
-      timeFormat_(WithoutSeconds(locale.timeFormat(QLocale::ShortFormat))),
+      timeFormat_(WithAmPmForDayPeriod(WithoutSeconds(locale.timeFormat(QLocale::ShortFormat)))),
       dateFormat_(locale.dateFormat(QLocale::LongFormat)) {}
 
 QString LocaleFormats::WithoutSeconds(const QString& timeFormat) {
@@ -94,6 +94,13 @@ QString LocaleFormats::WithoutSeconds(const QString& timeFormat) {
     QString result;
     for (const Piece& piece : pieces) result += piece.text;
     return result.trimmed();
+}
+
+QString LocaleFormats::WithAmPmForDayPeriod(const QString& timeFormat) {
+    QString result;
+    for (const Piece& piece : Split(timeFormat))
+        result += piece.field && piece.text[0] == u'B' ? QStringLiteral("AP") : piece.text;
+    return result;
 }
 
 std::string LocaleFormats::FormatTime(const SystemTime& time) const {

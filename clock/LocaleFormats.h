@@ -22,6 +22,10 @@ public:
     // the separator that led to them, or with the unit text after them when no plain
     // separator led there. Quoted text is kept as it stands.
     static QString WithoutSeconds(const QString& timeFormat);
+    // Qt 6.4's data holds CLDR's day-period letter "B" ("Bh:mm" for zh_TW), which its
+    // formatter knows no more than any other letter it has no field for, and writes as it
+    // stands. It becomes the AM/PM marker, the nearest field Qt has.
+    static QString WithAmPmForDayPeriod(const QString& timeFormat);
 
 private:
     QLocale locale_;

@@ -16,6 +16,9 @@ std::array<volatile std::sig_atomic_t, NSIG> g_writeFds = [] {
     return fds;
 }();
 
+// Seconds a signal may wait unread before the alarm ends the process; 0 for no limit.
+std::array<volatile std::sig_atomic_t, NSIG> g_unreadSeconds{};
+
 bool Held(int signo) {
     return signo <= 0 || signo >= NSIG || g_writeFds[signo] != -1;
 }
@@ -24,6 +27,7 @@ extern "C" void WriteSignalByte(int signo) {
     const int saved = errno;
     const auto byte = static_cast<unsigned char>(signo);
     [[maybe_unused]] const auto ignored = ::write(g_writeFds[signo], &byte, 1);
+    if (g_unreadSeconds[signo] > 0) ::alarm(static_cast<unsigned>(g_unreadSeconds[signo]));
     errno = saved;
 }
 
@@ -65,10 +69,17 @@ SignalPipe::~SignalPipe() {
     if (notifier_ != nullptr) Unhook(signos_.size());
 }
 
+void SignalPipe::SetUnreadLimit(std::chrono::seconds limit) {
+    if (notifier_ == nullptr) return;
+    unreadLimit_ = limit.count() > 0;
+    for (const int signo : signos_) g_unreadSeconds[signo] = static_cast<int>(limit.count());
+}
+
 void SignalPipe::Unhook(std::size_t count) {
     for (std::size_t i = 0; i < count; ++i) {
         sigaction(signos_[i], &previous_[i], nullptr);
         g_writeFds[signos_[i]] = -1;
+        g_unreadSeconds[signos_[i]] = 0;
     }
     ::close(writeFd_);
     ::close(readFd_);
@@ -76,6 +87,7 @@ void SignalPipe::Unhook(std::size_t count) {
 }
 
 void SignalPipe::Drain() {
+    if (unreadLimit_) ::alarm(0);
     QList<int> signos;
     unsigned char bytes[64];
     ssize_t count = 0;

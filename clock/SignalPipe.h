@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QObject>
+#include <chrono>
 #include <csignal>
 #include <initializer_list>
 #include <vector>
@@ -24,6 +25,11 @@ public:
 
     bool Installed() const { return notifier_ != nullptr; }
 
+    // From now on a signal the event loop has not read within limit ends the process as
+    // SIGALRM does: a loop stuck in a blocking call (the display server's) would otherwise
+    // leave only SIGKILL. Uses the process's one alarm.
+    void SetUnreadLimit(std::chrono::seconds limit);
+
 signals:
     // The signals that came since the last report, in order, one entry for each arrival.
     void received(const QList<int>& signos);
@@ -34,6 +40,7 @@ private:
 
     std::vector<int> signos_;
     std::vector<struct sigaction> previous_;
+    bool unreadLimit_ = false;
     int readFd_ = -1;
     int writeFd_ = -1;
     QSocketNotifier* notifier_ = nullptr;

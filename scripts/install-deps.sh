@@ -37,10 +37,30 @@ done
 sudo=""
 if [[ $(id -u) -ne 0 ]]; then sudo="sudo"; fi
 
+# Another package manager (unattended upgrades, a software centre) may hold apt's locks for
+# minutes: wait for it rather than fail. apt waits for dpkg's lock itself; its package lists'
+# lock it does not wait for, so an update that found it held is tried again.
+lock_wait=${APT_LOCK_WAIT:-900}
+update_lists() {
+    local deadline=$((SECONDS + lock_wait)) log
+    log=$(mktemp)
+    until $sudo apt-get -qq update 2>"$log"; do
+        if ! grep -q "Could not get lock" "$log" || ((SECONDS >= deadline)); then
+            cat "$log" >&2
+            rm -f "$log"
+            return 1
+        fi
+        echo "Waiting for another package manager to finish..." >&2
+        sleep 5
+    done
+    rm -f "$log"
+}
+
 if ((${#missing[@]} > 0)); then
     echo "Installing: ${missing[*]}"
-    $sudo apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+    update_lists
+    $sudo env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout="$lock_wait" \
+        install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
 # The tests run the C library in a 12-hour English locale and in one with a decimal comma.

@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryFile>
 
 #include <cerrno>
 #include <csignal>
@@ -29,6 +31,19 @@ QString Key(const std::string& section, const std::string& name) {
 bool IsList(const QVariant& value) {
     return value.typeId() == QMetaType::QStringList;
 }
+
+// Qt reads the values after a UTF-8 byte-order mark, yet calls the file malformed. Only
+// what follows the mark decides.
+bool ReadableAfterByteOrderMark(const QString& location) {
+    QFile file(location);
+    if (!file.open(QIODevice::ReadOnly)) return false;
+    const QByteArray mark("\xEF\xBB\xBF");
+    if (file.read(mark.size()) != mark) return false;
+    QTemporaryFile rest;
+    if (!rest.open() || rest.write(file.readAll()) < 0 || !rest.flush()) return false;
+    rest.close();  // QSettings sees nothing in a file still open for writing
+    return QSettings(rest.fileName(), QSettings::NativeFormat).status() == QSettings::NoError;
+}
 }  // namespace
 
 QString SettingsFile::NativeLocation(const QString& organisation, const QString& application) {
@@ -39,8 +54,11 @@ QString SettingsFile::NativeLocation(const QString& organisation, const QString&
         return QDir::homePath() + QStringLiteral("/.config/") + organisation + '/' + application +
                QStringLiteral(".conf");
     }
-    return QSettings(QSettings::NativeFormat, QSettings::UserScope, organisation, application)
-        .fileName();
+    // Where QSettings puts it; a QSettings made to ask would open and read the file, and
+    // a pipe there would hold up the start for ever.
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    if (folder.isEmpty()) folder = QDir::homePath() + QStringLiteral("/.config");
+    return folder + '/' + organisation + '/' + application + QStringLiteral(".conf");
 }
 
 SettingsFile::SettingsFile(QString location) : location_(std::move(location)) {
@@ -93,9 +111,16 @@ KeyedStore::WriteResult SettingsFile::Write(const std::vector<Value>& values) {
     const QDateTime before = QDateTime::currentDateTimeUtc().addSecs(-3);
     std::string notice;
     QSettings::Status status = QSettings::NoError;
+    // Asked before QSettings reads the file, whose save leaves the mark out, and which it
+    // calls malformed all the same.
+    const bool markedOnly = ReadableAfterByteOrderMark(location_);
     {
         QSettings file(location_, QSettings::NativeFormat);
-        status = file.status();
+        const auto statusOf = [&] {
+            return markedOnly && file.status() == QSettings::FormatError ? QSettings::NoError
+                                                                         : file.status();
+        };
+        status = statusOf();
         if (status == QSettings::NoError) {
             for (const Value& value : values) {
                 file.setValue(
@@ -106,7 +131,7 @@ KeyedStore::WriteResult SettingsFile::Write(const std::vector<Value>& values) {
             }
             // One sync, so one replacement of the whole file.
             file.sync();
-            status = file.status();
+            status = statusOf();
         }
     }
     if (status == QSettings::FormatError) {

@@ -1,12 +1,26 @@
 #include "zones/NamedTimeZone.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QDateTime>
 #include <QFile>
+#include <QStringList>
+#include <string>
 
 namespace {
 
-// Where Qt 6 looks for the tz database on Linux, in its order.
-constexpr const char* kZoneFolders[] = {"/usr/share/zoneinfo/", "/usr/lib/zoneinfo/"};
+// Zone files are a few kB; the largest of tzdata is under 4 kB in its fat form.
+constexpr off_t kMaxZoneFile = 1 << 20;
+
+// Where zone files are looked for: $TZDIR alone when set, as the C library does, else
+// where Qt 6 looks on Linux, in its order.
+QStringList ZoneFolders() {
+    const QString tzdir = qEnvironmentVariable("TZDIR");
+    if (!tzdir.isEmpty()) return {tzdir + u'/'};
+    return {QStringLiteral("/usr/share/zoneinfo/"), QStringLiteral("/usr/lib/zoneinfo/")};
+}
 
 // tz names are path-like: parts of letters, digits and "_-+." under one another, none of them
 // starting with ".", so a name can only ever reach a file inside the folder. (Checked by hand:
@@ -26,11 +40,25 @@ bool IsZoneName(QStringView id) {
     return true;
 }
 
-// A compiled zone file begins with the magic "TZif"; tables and folders beside them do not.
-bool IsZoneFile(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return false;
-    return file.read(4) == "TZif";
+// The bytes of a regular file, or nothing. Opened without blocking and checked on the
+// descriptor, so a pipe or device under a zone's name cannot hold up the program.
+std::optional<std::string> ReadRegularFile(const QString& path) {
+    const int fd =
+        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) return std::nullopt;
+    std::optional<std::string> bytes;
+    struct stat info {};
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size <= kMaxZoneFile) {
+        std::string read(static_cast<std::size_t>(info.st_size), '\0');
+        std::size_t done = 0;
+        ssize_t count = 0;
+        while (done < read.size() &&
+               (count = ::read(fd, read.data() + done, read.size() - done)) > 0)
+            done += static_cast<std::size_t>(count);
+        if (done == read.size()) bytes = std::move(read);
+    }
+    ::close(fd);
+    return bytes;
 }
 
 }  // namespace
@@ -38,27 +66,30 @@ bool IsZoneFile(const QString& path) {
 std::unique_ptr<NamedTimeZone> NamedTimeZone::Find(std::string_view id) {
     const QString name = QString::fromUtf8(id.data(), static_cast<qsizetype>(id.size()));
     if (!IsZoneName(name)) return nullptr;
-    bool found = false;
-    for (const char* folder : kZoneFolders) {
-        if (IsZoneFile(QString::fromLatin1(folder) + name)) {
-            found = true;
-            break;
+    for (const QString& folder : ZoneFolders()) {
+        const auto bytes = ReadRegularFile(folder + name);
+        if (!bytes) continue;
+        auto data = TzifData::Parse(*bytes);
+        if (!data) return nullptr;
+        QTimeZone rule;
+        if (!data->footer.empty()) {
+            rule = QTimeZone(QByteArray::fromStdString(data->footer));
+            if (!rule.isValid()) return nullptr;
         }
+        return std::unique_ptr<NamedTimeZone>(new NamedTimeZone(std::move(*data), std::move(rule)));
     }
-    if (!found) return nullptr;
-    QTimeZone zone(name.toUtf8());
-    if (!zone.isValid()) return nullptr;
-    return std::unique_ptr<NamedTimeZone>(new NamedTimeZone(std::move(zone)));
+    return nullptr;
 }
 
 std::optional<std::int32_t> NamedTimeZone::OffsetAt(std::int64_t instant) const {
     // QDateTime counts milliseconds in 64 bits; about three million years either way is
-    // far inside that.
+    // far inside that, and far beyond any calendar the clock shows.
     constexpr std::int64_t kLimit = 100'000'000'000'000;
     if (instant > kLimit || instant < -kLimit) return std::nullopt;
+    if (const auto offset = data_.OffsetAt(instant)) return offset;
     const QDateTime at = QDateTime::fromSecsSinceEpoch(instant, Qt::UTC);
     if (!at.isValid()) return std::nullopt;
-    return zone_.offsetFromUtc(at);
+    return rule_.offsetFromUtc(at);
 }
 
 std::unique_ptr<ZoneRules> FindNamedTimeZone(const std::string& id) {

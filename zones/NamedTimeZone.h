@@ -4,23 +4,28 @@
 #include <memory>
 #include <string_view>
 
+#include "zones/TzifData.h"
 #include "zones/ZoneRules.h"
 
-// A zone of the system's tz database, by its name ("Asia/Kolkata"), converted with QTimeZone,
-// which reads the tzdata files itself. Only offsets are asked for: Qt's display names would
-// load megabytes of ICU data.
+// A zone of the system's tz database, by its name ("Asia/Kolkata"), read from its zone file
+// where the C library finds it: in $TZDIR when that is set, else in /usr/share/zoneinfo
+// (or Qt's other folder, /usr/lib/zoneinfo). The offsets after the file's last transition
+// come from its POSIX rule, converted with QTimeZone. Only offsets are asked for: Qt's
+// display names would load megabytes of ICU data.
 class NamedTimeZone final : public ZoneRules {
 public:
-    // Nothing unless the tz database of this machine holds a zone of that name. QTimeZone
-    // alone takes any word it cannot find for a POSIX rule and calls it valid ("Asia", "x"
-    // become UTC), so the name must also be a zone file where QTimeZone looks for them.
+    // Nothing unless the tz database holds a zone file of that name whose offsets are a
+    // zone's (within TzifData::kMaxOffset) and whose rule QTimeZone understands. A name
+    // must be a zone file: QTimeZone alone takes any word it cannot find for a POSIX rule
+    // and calls it valid ("Asia", "x" become UTC). Pipes and devices are never read.
     static std::unique_ptr<NamedTimeZone> Find(std::string_view id);
 
     std::optional<std::int32_t> OffsetAt(std::int64_t instant) const override;
 
 private:
-    explicit NamedTimeZone(QTimeZone zone) : zone_(std::move(zone)) {}
-    QTimeZone zone_;
+    NamedTimeZone(TzifData data, QTimeZone rule) : data_(std::move(data)), rule_(std::move(rule)) {}
+    TzifData data_;
+    QTimeZone rule_;  // the footer's rule; invalid when the file has none
 };
 
 // Find as the settings window takes it.

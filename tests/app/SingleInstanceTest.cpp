@@ -1,7 +1,11 @@
 #include "app/SingleInstance.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QSignalSpy>
@@ -11,52 +15,84 @@
 
 namespace {
 
+constexpr char kName[] = "velmora-_1";
+
 class SingleInstanceTest : public ::testing::Test {
 protected:
     QTemporaryDir dir;
     QString Path(const char* suffix) const { return dir.path() + "/velmora-_1" + suffix; }
+
+    // A later launch, asking from another thread while this one's event loop answers for
+    // the running instance. Its role, and whether the running one was asked to show.
+    std::pair<SingleInstance::Role, bool> LaterLaunch(SingleInstance& running) {
+        QSignalSpy shown(&running, &SingleInstance::showRequested);
+        SingleInstance later(dir.path(), kName);
+        auto role = SingleInstance::Role::First;
+        std::thread asking([&] { role = later.Acquire(2000); });
+        const bool asked = shown.wait(3000);
+        asking.join();
+        return {role, asked};
+    }
+
+    void WriteLock(const QByteArray& content) {
+        QFile lock(Path(".lock"));
+        ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
+        lock.write(content);
+    }
 };
 
 TEST_F(SingleInstanceTest, ASecondLaunchAsksTheFirstToShowAndEnds) {
-    SingleInstance first(dir.path(), "velmora-_1");
+    SingleInstance first(dir.path(), kName);
     ASSERT_EQ(first.Acquire(), SingleInstance::Role::First);
-    QSignalSpy shown(&first, &SingleInstance::showRequested);
-
-    SingleInstance second(dir.path(), "velmora-_1");
-    EXPECT_EQ(second.Acquire(), SingleInstance::Role::Second);
-    // The first answers from its event loop; the second waits on another thread.
-    bool answered = false;
-    std::thread asking([&] { answered = second.AskRunningToShow(2000); });
-    EXPECT_TRUE(shown.wait(2000));
-    asking.join();
-    EXPECT_TRUE(answered);
+    EXPECT_EQ(LaterLaunch(first), std::make_pair(SingleInstance::Role::Second, true));
 
     // Another display is another instance.
     SingleInstance elsewhere(dir.path(), "velmora-_2");
     EXPECT_EQ(elsewhere.Acquire(), SingleInstance::Role::First);
 }
 
-// A killed program leaves its lock and socket behind; the next start takes them over.
-TEST_F(SingleInstanceTest, ALockLeftByADeadProcessDoesNotBlockTheStart) {
+// Whatever lies where the lock goes, a launch runs the clock, and the next one is handed
+// over to it: only an answer on the socket means a clock runs.
+TEST_F(SingleInstanceTest, ALockWithoutAnAnsweringHolderDoesNotBlockTheStart) {
     QProcess gone;
     gone.start("true");
     ASSERT_TRUE(gone.waitForFinished());
-    const qint64 deadPid = gone.processId() != 0 ? gone.processId() : 999999;
-    QFile lock(Path(".lock"));
-    ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
-    lock.write(QByteArray::number(deadPid) + '\n' + QCoreApplication::applicationName().toUtf8() +
-               '\n' + QSysInfo::machineHostName().toUtf8() + '\n');
-    lock.close();
-    QFile(Path(".socket")).open(QIODevice::WriteOnly);
-
-    SingleInstance next(dir.path(), "velmora-_1");
-    ASSERT_EQ(next.Acquire(), SingleInstance::Role::First);
-    QSignalSpy shown(&next, &SingleInstance::showRequested);
-    SingleInstance asking(dir.path(), "velmora-_1");
-    EXPECT_EQ(asking.Acquire(), SingleInstance::Role::Second);
-    std::thread ask([&] { asking.AskRunningToShow(2000); });
-    EXPECT_TRUE(shown.wait(2000)) << "listens on the socket path the dead one left";
-    ask.join();
+    const QByteArray host = QSysInfo::machineHostName().toUtf8();
+    const QByteArray self = QCoreApplication::applicationName().toUtf8();
+    const auto record = [&](qint64 pid) {
+        return QByteArray::number(pid) + '\n' + self + '\n' + host + '\n';
+    };
+    const struct {
+        const char* name;
+        std::function<void()> leave;
+        SingleInstance::Role role;
+    } kCases[] = {
+        {"empty (never written)", [&] { WriteLock(""); }, SingleInstance::Role::First},
+        {"text", [&] { WriteLock("hello world\n"); }, SingleInstance::Role::First},
+        {"a dead holder", [&] { WriteLock(record(gone.processId())); },
+         SingleInstance::Role::First},
+        // A process id reused by a program of the same name, which does not answer.
+        {"a live holder that does not answer", [&] { WriteLock(record(getpid())); },
+         SingleInstance::Role::First},
+        {"a folder", [&] { ASSERT_TRUE(QDir().mkdir(Path(".lock"))); },
+         SingleInstance::Role::Alone},
+        {"a pipe", [&] { ASSERT_EQ(::mkfifo(qPrintable(Path(".lock")), 0600), 0); },
+         SingleInstance::Role::Alone},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        c.leave();
+        // A socket file is left behind too, as a killed clock leaves it.
+        QFile(Path(".socket")).open(QIODevice::WriteOnly);
+        {
+            SingleInstance next(dir.path(), kName);
+            ASSERT_EQ(next.Acquire(200), c.role);
+            EXPECT_EQ(LaterLaunch(next), std::make_pair(SingleInstance::Role::Second, true))
+                << "listens on the socket path left behind";
+        }
+        QFile::remove(Path(".lock"));
+        QDir().rmdir(Path(".lock"));
+    }
 }
 
 TEST_F(SingleInstanceTest, NoAnswerWithinTheTimeIsReportedNotWaitedForEver) {

@@ -27,6 +27,8 @@ TEST(LocaleFormats, WriteTheTimeWithoutSecondsAndTheLongDate) {
         {"en_US", "h:mm AP", "1:45 PM", "Thursday, January 15, 2026", true},
         {"de_DE", "HH:mm", "13:45", "Donnerstag, 15. Januar 2026", false},
         {"ko_KR", "AP h:mm", "오후 1:45", "2026년 1월 15일 목요일", false},
+        // Qt's own data says "Bh:mm", a day period its formatter does not know.
+        {"zh_TW", "APh:mm", "下午1:45", "2026年1月15日 星期四", false},
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.locale);
@@ -84,6 +86,21 @@ TEST(LocaleFormats, SystemLocaleFollowsLcAllThenLcTimeThenLang) {
         const qsizetype at = output.indexOf("formats=");
         ASSERT_GE(at, 0) << output.toStdString();
         EXPECT_EQ(output.mid(at + 8).section('\n', 0, 0), c.formats);
+    }
+}
+
+TEST(LocaleFormats, TheDayPeriodBecomesTheAmPmMarkerOutsideQuotes) {
+    const struct {
+        const char* format;
+        const char* expected;
+    } kCases[] = {
+        {"Bh:mm", "APh:mm"},
+        {"BBBB h:mm", "AP h:mm"},
+        {"h:mm 'B' B", "h:mm 'B' AP"},
+        {"HH:mm", "HH:mm"},
+    };
+    for (const auto& c : kCases) {
+        EXPECT_EQ(LocaleFormats::WithAmPmForDayPeriod(c.format), c.expected) << c.format;
     }
 }
 

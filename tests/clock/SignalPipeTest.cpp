@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <QTest>
+
 #include <csignal>
+#include <cstdlib>
 
 #include "clock/SignalPipe.h"
 
@@ -39,6 +42,26 @@ TEST(SignalPipe, ReportsEveryArrivalInOrderFromTheEventLoop) {
     EXPECT_EQ(HandlerOf(SIGWINCH), winchBefore);
     // Let go, the signal can be held again.
     EXPECT_TRUE(SignalPipe({SIGWINCH}).Installed());
+}
+
+// Run in a child: a signal the event loop reads in time cancels the alarm; one it never
+// reads ends the process with SIGALRM.
+int RaiseAndWait(bool read) {
+    SignalPipe pipe({SIGUSR2});
+    pipe.SetUnreadLimit(std::chrono::seconds(1));
+    raise(SIGUSR2);
+    if (read) {
+        bool seen = false;
+        QObject::connect(&pipe, &SignalPipe::received, [&] { seen = true; });
+        if (!QTest::qWaitFor([&] { return seen; }, kBoundMs)) return 1;
+    }
+    sleep(2);
+    return 0;
+}
+
+TEST(SignalPipe, ASignalLeftUnreadPastTheLimitEndsTheProcess) {
+    EXPECT_EXIT(std::_Exit(RaiseAndWait(true)), ::testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(std::_Exit(RaiseAndWait(false)), ::testing::KilledBySignal(SIGALRM), "");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // manager: the first start's window, OK and Esc with what they save, and the About box
 // open while the clock moves on to the next minute.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -10,6 +11,7 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <string>
@@ -195,6 +197,86 @@ TEST_F(ProgramE2eTest, StopSignalsEndTheClockAsExitDoes) {
     typeDifference("-8");
     expectEndedBy(SIGINT);
     EXPECT_EQ(Stored()["Difference"], "-8");
+}
+
+// What a crash, a full disk or a hand left where the lock or the settings go never keeps
+// the clock from starting, and a later launch is still handed over to it.
+TEST_F(ProgramE2eTest, StartsWhateverLiesWhereTheLockOrTheSettingsGo) {
+    std::string display = desktop.DisplayName();
+    std::replace(display.begin(), display.end(), ':', '_');
+    const auto lock = desktop.RuntimeDir() / ("velmora-" + display + ".lock");
+    const auto settings = desktop.ConfigDir() / "Korvanel" / "velmora.conf";
+    const struct {
+        const char* name;
+        std::function<void()> leave;
+        bool windowHidden;  // stored settings were read, so the window waits to be asked for
+    } kCases[] = {
+        {"an empty lock", [&] { std::ofstream{lock}; }, true},
+        {"a lock of text", [&] { std::ofstream{lock} << "hello world\n"; }, true},
+        {"a folder as the lock", [&] { std::filesystem::create_directory(lock); }, true},
+        {"a pipe as the settings file",
+         [&] {
+             std::filesystem::remove(settings);
+             ASSERT_EQ(mkfifo(settings.c_str(), 0600), 0);
+         },
+         false},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        e2e::StoreSettings(desktop, "Difference=3\nShape=0\nZoneName=\n");
+        c.leave();
+        StartVelmora();
+        if (c.windowHidden) {
+            ASSERT_FALSE(Shown("Velmora"));
+        }
+
+        const auto status = desktop.RunProgramAgain({}, {}, 10s);
+        ASSERT_TRUE(status) << "the later launch still runs";
+        EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << "status " << *status;
+        EXPECT_TRUE(desktop.WaitFor([&] { return Shown("Velmora"); }))
+            << "the running one's window did not show";
+        EXPECT_TRUE(desktop.Program()->Running());
+        desktop.StopProgram();
+        std::filesystem::remove_all(lock);
+        std::filesystem::remove(settings);
+    }
+}
+
+// Limits too low for the clock end its start with one line and status 1, never a hang nor
+// an abort; at the lowest limits it accepts, it runs, and a stop saves.
+TEST_F(ProgramE2eTest, LowLimitsEndTheStartClearlyOrTheClockRunsAndSaves) {
+    if (!e2e::HaveTool("prlimit")) GTEST_SKIP() << "prlimit is not installed";
+    e2e::StoreSettings(desktop, "Difference=3\nShape=0\nZoneName=\nColour=green\n");
+    for (const char* limit : {"--nofile=8", "--nofile=16", "--as=100000000"}) {
+        SCOPED_TRACE(limit);
+        const std::size_t before = desktop.ProgramOutput().size();
+        ASSERT_TRUE(desktop.StartProgram("/usr/bin/prlimit", {limit, VELMORA_PATH}));
+        ASSERT_TRUE(desktop.WaitFor([&] { return !desktop.Program()->Running(); }))
+            << "still running: " << desktop.ProgramOutput();
+        const int status = desktop.Program()->Status();
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << "status " << status;
+        const std::string output = desktop.ProgramOutput().substr(before);
+        EXPECT_TRUE(output.starts_with("velmora: ") &&
+                    output.find("(ulimit -") != std::string::npos)
+            << output;
+        EXPECT_EQ(std::count(output.begin(), output.end(), '\n'), 1) << output;
+    }
+
+    ASSERT_TRUE(desktop.StartProgram(
+        "/usr/bin/prlimit", {"--nofile=64", "--as=" + std::to_string(256 << 20), VELMORA_PATH},
+        {"TZ=UTC", "LC_ALL=en_US.UTF-8"}));
+    ASSERT_TRUE(desktop.WaitFor([&] { return desktop.DockedIcons().size() == 3; }))
+        << desktop.ProgramOutput();
+    ASSERT_EQ(kill(desktop.Program()->Pid(), SIGTERM), 0);
+    ASSERT_TRUE(desktop.WaitFor([&] { return !desktop.Program()->Running(); }));
+    const int status = desktop.Program()->Status();
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+    EXPECT_EQ(Stored(), (std::map<std::string, std::string>{{"Colour", "green"},
+                                                            {"Difference", "3"},
+                                                            {"Shape", "0"},
+                                                            {"ZoneId", ""},
+                                                            {"ZoneIdFor", ""},
+                                                            {"ZoneName", ""}}));
 }
 
 TEST_F(ProgramE2eTest, TheSettingsInForceAreSavedWhenTheDisplayGoesFirst) {

@@ -119,8 +119,8 @@ install)
     if ! dpkg-query -W -f='${Status}' velmora 2>/dev/null | grep -q "install ok installed"; then
         touch "$marker"
     fi
-    as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
-        "$(realpath "$package")" >/dev/null || { echo "apt could not install $package" >&2; exit 1; }
+    as_root env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=900 install -y -qq \
+        --no-install-recommends "$(realpath "$package")" >/dev/null || { echo "apt could not install $package" >&2; exit 1; }
     [[ $(cd / && env -i PATH=/usr/bin:/bin velmora --version) == "Velmora 1.1" ]] ||
         fail "velmora --version from PATH"
     # The menu starts the program in the launcher's working folder.
@@ -137,7 +137,8 @@ anywhere)
     ;;
 remove)
     if [[ -e $marker ]]; then
-        as_root env DEBIAN_FRONTEND=noninteractive apt-get purge -y -qq velmora >/dev/null
+        as_root env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=900 \
+            purge -y -qq velmora >/dev/null
         rm -f "$marker"
     fi
     ;;

@@ -78,6 +78,9 @@ TEST_F(SettingsFileTest, ValuesThatAreNoNumberReadAsDefaultsAndTheNextSaveIsClea
          {0, 7, "", ""}},
         // QSettings cannot read this at all; it is kept aside and a clean file takes its place.
         {"\x01\x02[Def\xff\nDifference\n=\n\n[[\n", {0, 0, "", ""}, true},
+        // A byte-order mark, as some editors write, is no fault; after one, faults still are.
+        {"\xEF\xBB\xBF[Defaults]\nDifference=5\nShape=1\n", {5, 1, "", ""}},
+        {"\xEF\xBB\xBF\x01\x02[Def\xff\nDifference\n=\n\n[[\n", {0, 0, "", ""}, true},
     };
     for (const auto& row : kCases) {
         SCOPED_TRACE(row.file.toStdString());
@@ -256,6 +259,16 @@ TEST_F(SettingsFileTest, AnUnreadableFileIsKeptByteForByteAndTheUserToldOnce) {
     QFile first(Path() + ".corrupt");
     ASSERT_TRUE(first.open(QIODevice::ReadOnly));
     EXPECT_EQ(first.readAll(), corrupt);
+}
+
+// Finding the place must not open what is there: a pipe would hold up the start.
+TEST(SettingsFileLocation, IsFoundWithoutOpeningThePipeThere) {
+    QTemporaryDir home;
+    qputenv("XDG_CONFIG_HOME", home.path().toUtf8());
+    ASSERT_TRUE(QDir().mkpath(home.filePath("Korvanel")));
+    const QString fifo = home.filePath("Korvanel/velmora.conf");
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    EXPECT_IN_CHILD(SettingsFile::NativeLocation("Korvanel", "velmora") == fifo ? 0 : 1);
 }
 
 TEST(SettingsFileLocation, ARelativeConfigHomeIsIgnored) {

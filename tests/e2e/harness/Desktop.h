@@ -127,6 +127,8 @@ public:
     const std::string& DisplayName() const { return display_; }
     const std::filesystem::path& WorkDir() const { return workDir_; }
     const std::filesystem::path& ConfigDir() const { return configDir_; }
+    // The program's XDG_RUNTIME_DIR on the XEmbed hosts, where its lock and socket go.
+    const std::filesystem::path& RuntimeDir() const { return runtimeDir_; }
 
     // The icon windows docked in the tray (viewable, reparented away from the root, owned
     // by the program when one runs), in screen coordinates, left to right.
