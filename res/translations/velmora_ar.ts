@@ -167,11 +167,11 @@
     <name>SettingsWindow</name>
     <message>
         <source>&amp;Time Difference (hours):</source>
-        <translation>فرق ال&amp;توقيت (بالساعات):</translation>
+        <translation>&amp;فرق التوقيت (بالساعات):</translation>
     </message>
     <message>
         <source>&amp;Zone Name:</source>
-        <translation>اسم ال&amp;منطقة:</translation>
+        <translation>&amp;اسم المنطقة:</translation>
     </message>
     <message>
         <source>&amp;Standard</source>
