@@ -3,10 +3,16 @@
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QTranslator>
+#include <utility>
 
 // The direction Qt lays windows out in comes from the translation: "RTL" in Arabic.
 [[maybe_unused]] static const char* const kLayoutDirection =
     QT_TRANSLATE_NOOP("QGuiApplication", "QT_LAYOUT_DIRECTION");
+
+namespace {
+// The language installed, for Qt's own texts later; empty for English.
+QString g_language;
+}  // namespace
 
 bool InstallTranslations(const QLocale& locale) {
     auto* own = new QTranslator(QCoreApplication::instance());
@@ -16,15 +22,20 @@ bool InstallTranslations(const QLocale& locale) {
         return false;
     }
     QCoreApplication::installTranslator(own);
-    // Qt's standard buttons and the edit box's menu; the program's texts do without them.
+    g_language = own->language();
+    return true;
+}
+
+void InstallQtTranslations() {
+    if (g_language.isEmpty()) return;
+    const QString language = std::exchange(g_language, {});
     auto* qt = new QTranslator(QCoreApplication::instance());
-    if (qt->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
+    if (qt->load(QStringLiteral("qtbase_") + language,
                  QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         QCoreApplication::installTranslator(qt);
     } else {
         delete qt;
     }
-    return true;
 }
 
 QString Translated(const UserText& text) {

@@ -168,6 +168,7 @@ bool CClockDlg::OnInitDialog() {
 
 void CClockDlg::CreateControls() {
     if (HasControls()) return;
+    InstallQtTranslations();
     BuildDialog(*this, Dialog102());
     m_cbZone = DialogItemAs<QComboBox>(*this, dialog102::kZone);
     m_spinDifference = DialogItemAs<UpDownControl>(*this, dialog102::kDifferenceSpin);
