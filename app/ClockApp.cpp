@@ -14,6 +14,7 @@
 #include "clock/PreciseTimers.h"
 #include "clock/SettingsChangeNotifier.h"
 #include "res/Resources.h"
+#include "res/Translations.h"
 #include "settings/SettingsFile.h"
 #include "tray/Renderers.h"
 #include "tray/TrayNotificationArea.h"
@@ -41,6 +42,8 @@ QString CClockApp::ApplicationName() {
 bool CClockApp::InitInstance() {
     QApplication::setApplicationName(ApplicationName());
     QApplication::setOrganizationName(QString::fromLatin1(kOrganisation));
+    // Before the icon menu is made, which the tray reads at once. English needs nothing.
+    InstallTranslations();
     // The same icon and launcher name for every window, so the desktop's task list
     // matches the installed launcher.
     QApplication::setWindowIcon(LoadIconResource(kIdrMainFrame, kWindowIconSize));

@@ -14,17 +14,22 @@ constexpr ControlTemplate kControls[] = {
      "Velmora Version " VELMORA_VERSION,
      {40, 10, 119, 8},
      kNoPrefix | kGroup},
-    {kOk, ControlKind::PushButton, "OK", {40, 80, 50, 14}, kDefaultButton | kTabStop | kGroup},
+    {kOk,
+     ControlKind::PushButton,
+     VELMORA_TEXT("AboutBox", "OK"),
+     {40, 80, 50, 14},
+     kDefaultButton | kTabStop | kGroup},
 };
 
 constexpr DialogTemplate kDialog{
     kId,
-    "About Velmora",
+    VELMORA_TEXT("AboutBox", "About Velmora"),
     {0, 0, 217, 103},
     "MS Sans Serif",
     8,
     window_style::kCaption | window_style::kSysMenu | window_style::kModalFrame,
     kControls,
+    "AboutBox",
 };
 }  // namespace
 

@@ -4,6 +4,8 @@
 #include <span>
 #include <string_view>
 
+#include "res/UserText.h"
+
 // Dialog templates as data: the window and its controls, positions in dialog units. A
 // dialog unit is a quarter of the dialog font's average character width across and an
 // eighth of its character height down.
@@ -15,6 +17,7 @@ enum class ControlKind { Edit, UpDown, RadioButton, PushButton, Label, ComboBox,
 
 // Control styles. Each kind reads only the flags that make sense for it.
 namespace style {
+// On the first button of a radio run: the run is one stop, its arrows move within it.
 inline constexpr std::uint32_t kTabStop = 1u << 0;
 inline constexpr std::uint32_t kGroup = 1u << 1;  // starts a group (radio run, tab group)
 inline constexpr std::uint32_t kBorder = 1u << 2;
@@ -61,7 +64,9 @@ struct ControlTemplate {
     int image = 0;
 };
 
-// Controls come in template order, which is also the tab order.
+// Controls come in template order, which is also the tab order. A label with a mnemonic
+// ("&Zone Name:") hands the focus to the next control with a tab stop, and names it for
+// screen readers.
 struct DialogTemplate {
     int id = 0;
     std::string_view caption;
@@ -70,4 +75,7 @@ struct DialogTemplate {
     int fontPoints = 8;
     std::uint32_t styles = 0;
     std::span<const ControlTemplate> controls;
+    // The translation context of the caption and the controls' texts, which are marked with
+    // VELMORA_TEXT in it; null leaves them as they stand.
+    const char* textContext = nullptr;
 };

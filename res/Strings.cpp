@@ -1,5 +1,7 @@
 #include "res/Strings.h"
 
+#include "res/UserText.h"
+
 namespace {
 struct Entry {
     int id;
@@ -7,7 +9,7 @@ struct Entry {
 };
 
 constexpr Entry kStrings[] = {
-    {kIdsAboutBox, "&About Velmora..."},
+    {kIdsAboutBox, VELMORA_TEXT("Strings", "&About Velmora…")},
 };
 }  // namespace
 

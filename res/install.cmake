@@ -17,7 +17,9 @@ install(CODE "
     foreach(dest applications velmora/autostart)
         set(out \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/\${dest}/velmora.desktop\")
         message(STATUS \"Installing: \${out}\")
-        configure_file(\"${CMAKE_CURRENT_LIST_DIR}/velmora.desktop.in\" \"\${out}\" @ONLY)
+        # Mode 0644 whatever the checkout gave the template.
+        configure_file(\"${CMAKE_CURRENT_LIST_DIR}/velmora.desktop.in\" \"\${out}\" @ONLY
+            NO_SOURCE_PERMISSIONS)
     endforeach()
 ")
 

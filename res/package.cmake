@@ -36,5 +36,7 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # library only recommends, and the zone search's cities, whose library is opened only
 # when the search is first used.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, tzdata, qt6-qpa-plugins, libgeonames0")
+# Qt's own texts (the message boxes' OK, the edit box's menu) in the user's language.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 
 include(CPack)

@@ -7,6 +7,8 @@ packages=(
     # build
     cmake ninja-build g++ clang libclang-rt-14-dev clang-format
     qt6-base-dev qt6-qpa-plugins libgl-dev libx11-dev
+    # translations: lupdate and lrelease with their CMake functions, and Qt's own texts
+    qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
     # the tray layer watches the X tray selection itself; Wayland sessions run through qt6-wayland
     libxcb1-dev pkg-config qt6-wayland
     libgtest-dev googletest libbenchmark-dev
@@ -21,6 +23,8 @@ packages=(
     # screenshots and Qt's Wayland plugin for the program; busctl reads what they hold,
     # setpriv runs the sway session as nobody when the tests run as root
     dbus dbus-daemon systemd util-linux xfce4-panel xfconf sway waybar grim qt6-wayland
+    # the window read as a screen reader reads it, and a font for the Chinese and Japanese texts
+    python3-pyatspi at-spi2-core fonts-wqy-microhei
     # measuring and packaging
     strace time file desktop-file-utils dpkg-dev lintian appstream
 )

@@ -170,6 +170,17 @@ for shape in 0 1; do
     fi
     stop_last
 done
+
+# The settings window in German, and in Arabic, mirrored.
+for language in de_DE ar_EG; do
+    start_program 0 LC_ALL="$language.UTF-8" LANG="$language.UTF-8"
+    wait_for 1000 window_up Velmora || {
+        echo "the $language settings window did not show" >&2
+        exit 1
+    }
+    picture_window "$(window_named Velmora)" "settings-window-${language%_*}"
+    stop_last
+done
 stop_last # trayer
 
 # The Xfce panel along the top edge, dark as it comes, in a D-Bus session of its own whose

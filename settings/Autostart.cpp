@@ -66,21 +66,20 @@ std::optional<QString> Autostart::SetEnabled(bool enable) {
 
     const QDir dir(m_userFolder);
     if (!change.write.empty() && !QDir().mkpath(m_userFolder)) {
-        return QStringLiteral("Could not create the folder %1.").arg(m_userFolder);
+        return tr("Could not create the folder %1.").arg(m_userFolder);
     }
     for (const autostart::File& file : change.write) {
         QSaveFile out(dir.filePath(QString::fromStdString(file.name)));
         if (!out.open(QIODevice::WriteOnly) ||
             out.write(file.text.data(), qint64(file.text.size())) != qint64(file.text.size()) ||
             !out.commit()) {
-            return QStringLiteral("Could not write %1: %2.").arg(out.fileName(), out.errorString());
+            return tr("Could not write %1: %2.").arg(out.fileName(), out.errorString());
         }
     }
     for (const std::string& name : change.remove) {
         QFile file(dir.filePath(QString::fromStdString(name)));
         if (!file.remove()) {
-            return QStringLiteral("Could not remove %1: %2.")
-                .arg(file.fileName(), file.errorString());
+            return tr("Could not remove %1: %2.").arg(file.fileName(), file.errorString());
         }
     }
     return std::nullopt;
@@ -88,7 +87,7 @@ std::optional<QString> Autostart::SetEnabled(bool enable) {
 
 QAction* AddAutostartItem(QMenu& menu, Autostart autostart,
                           std::function<void(const QString&)> onError) {
-    QAction* action = menu.addAction(QStringLiteral("Start with the desktop &session"));
+    QAction* action = menu.addAction(Autostart::tr("Start with the desktop &session"));
     action->setObjectName(QStringLiteral("autostartItem"));
     action->setCheckable(true);
     QObject::connect(&menu, &QMenu::aboutToShow, action,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -12,6 +13,8 @@ class QMenu;
 // freedesktop autostart folder. The state is read from the folders every time, so an
 // entry copied or deleted by hand counts as much as one written here.
 class Autostart {
+    Q_DECLARE_TR_FUNCTIONS(Autostart)
+
 public:
     // userFolder is $XDG_CONFIG_HOME/autostart, systemFolders each $XDG_CONFIG_DIRS/autostart
     // in order of precedence; workingFolder, when set, becomes the written entry's Path=.

@@ -35,8 +35,10 @@ KeyedStore::WriteResult WriteInkSetting(KeyedStore& store, int ink) {
     return store.WriteNumber(settings::kSection, settings::kInk, ink);
 }
 
-std::string SaveFailureMessage(const std::string& location, const std::string& reason) {
-    return "The settings could not be saved to " + location + ":\n" + reason;
+UserText SaveFailureMessage(const std::string& location, const std::string& reason) {
+    return {"Settings",
+            VELMORA_TEXT("Settings", "The settings could not be saved to %1:\n%2"),
+            {location, reason}};
 }
 
 std::optional<int> ParseStoredNumber(std::string_view text) {

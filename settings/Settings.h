@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "res/UserText.h"
 #include "settings/KeyedStore.h"
 
 // The settings the clock keeps between runs, all in one section of the store.
@@ -46,7 +47,7 @@ int ReadInkSetting(KeyedStore& store);
 KeyedStore::WriteResult WriteInkSetting(KeyedStore& store, int ink);
 
 // The user's report of a save that could not be written.
-std::string SaveFailureMessage(const std::string& location, const std::string& reason);
+UserText SaveFailureMessage(const std::string& location, const std::string& reason);
 
 // A number as a settings file holds it: an optional sign and decimal digits, nothing
 // else, within 32 bits. Anything else is nullopt, so the caller falls back to the default.

@@ -73,15 +73,14 @@ std::optional<QString> SettingsFile::Unusable() const {
         if (S_ISREG(info.st_mode)) return std::nullopt;
         const QFileInfo link(location_);
         if (link.isSymLink()) {
-            return QStringLiteral("%1 is a link to %2, which is not a regular file.")
+            return tr("%1 is a link to %2, which is not a regular file.")
                 .arg(location_, link.symLinkTarget());
         }
-        return QStringLiteral("%1 is not a regular file.").arg(location_);
+        return tr("%1 is not a regular file.").arg(location_);
     }
     const QFileInfo link(location_);
     if (link.isSymLink()) {
-        return QStringLiteral("%1 is a link to %2, which does not exist.")
-            .arg(location_, link.symLinkTarget());
+        return tr("%1 is a link to %2, which does not exist.").arg(location_, link.symLinkTarget());
     }
     return std::nullopt;  // not there yet: the first save creates it
 }
@@ -140,14 +139,13 @@ KeyedStore::WriteResult SettingsFile::Write(const std::vector<Value>& values) {
         // defaults. It is kept, as it was, beside the clean file that takes its place.
         const QString kept = KeepAside();
         if (kept.isEmpty()) {
-            return {false, QStringLiteral("The file is not in the expected format, and it could "
-                                          "not be kept aside: %1")
+            return {false, tr("The file is not in the expected format, and it could "
+                              "not be kept aside: %1")
                                .arg(ErrnoText())
                                .toStdString()};
         }
-        notice = QStringLiteral(
-                     "The settings file %1 could not be read. It was kept as %2, and "
-                     "the settings were saved to a new %1.")
+        notice = tr("The settings file %1 could not be read. It was kept as %2, and "
+                    "the settings were saved to a new %1.")
                      .arg(location_, kept)
                      .toStdString();
         WriteResult result = Write(values);
@@ -179,7 +177,7 @@ QString SettingsFile::FailureReason() const {
     std::error_code error;
     std::filesystem::create_directories(folder.toStdString(), error);
     if (error) {
-        return QStringLiteral("The folder %1 cannot be created: %2.")
+        return tr("The folder %1 cannot be created: %2.")
             .arg(folder, QString::fromStdString(error.message()));
     }
     // A block written to a scratch file in the folder shows what stops a save there: no
@@ -193,5 +191,5 @@ QString SettingsFile::FailureReason() const {
     ::close(fd);
     ::unlink(scratch.constData());
     if (full) return reason;
-    return QStringLiteral("The file could not be written.");
+    return tr("The file could not be written.");
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QSettings>
 #include <QString>
 #include <optional>
@@ -14,6 +15,8 @@
 // location (a pipe, a device, a folder, a link to one of these or to nothing) is never opened:
 // it reads as defaults and a save is refused with the reason.
 class SettingsFile final : public KeyedStore {
+    Q_DECLARE_TR_FUNCTIONS(SettingsFile)
+
 public:
     // Where QSettings keeps organisation/application for the current user:
     // $XDG_CONFIG_HOME/<organisation>/<application>.conf on Linux.

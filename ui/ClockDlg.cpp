@@ -15,6 +15,7 @@
 #include "clock/Tick.h"
 #include "res/Dialog102.h"
 #include "res/Resources.h"
+#include "res/Translations.h"
 #include "settings/Autostart.h"
 #include "settings/Settings.h"
 #include "ui/DifferenceField.h"
@@ -143,8 +144,8 @@ DifferenceEntry CClockDlg::ReadForm() {
     return entry;
 }
 
-void CClockDlg::FailExchange(const std::string& message) {
-    m_services.messageBoxes.Show(this, MessageIcon::Warning, QString::fromStdString(message));
+void CClockDlg::FailExchange(const UserText& message) {
+    m_services.messageBoxes.Show(this, MessageIcon::Warning, Translated(message));
     QLineEdit* edit = DifferenceEdit();
     // OK and the tick exchange with the window hidden: the user meets the box on the next show.
     if (isVisible()) {
@@ -168,6 +169,7 @@ bool CClockDlg::OnInitDialog() {
 
 void CClockDlg::CreateControls() {
     if (HasControls()) return;
+    InstallQtTranslations();
     BuildDialog(*this, Dialog102());
     m_cbZone = DialogItemAs<QComboBox>(*this, dialog102::kZone);
     m_spinDifference = DialogItemAs<UpDownControl>(*this, dialog102::kDifferenceSpin);
@@ -183,8 +185,11 @@ void CClockDlg::CreateControls() {
     FillZoneList();
     ConnectZoneSearch();
     // What the window says was decided before it existed.
-    const std::string line = std::exchange(m_strZoneLine, {});
+    const QString line = std::exchange(m_strZoneLine, {});
     SetZoneLine(line);
+    DialogItem(*this, dialog102::kZoneLine)
+        ->setAccessibleDescription(tr("The time zone the clock follows and how far ahead or "
+                                      "behind local time it is"));
     SetTrayPresent(m_bTrayPresent);
     if (QWidget* first = FirstTabStop(*this, Dialog102())) first->setFocus(Qt::TabFocusReason);
 }
@@ -264,25 +269,25 @@ void CClockDlg::SaveSettings() {
     // The whole hours written for older builds are those of the zone right now.
     ShowZone(m_services.clock.Now());
     UpdateData(true);
-    const std::string report = WriteSettingsInForce();
-    if (!report.empty())
-        m_services.messageBoxes.Show(this, MessageIcon::Warning, QString::fromStdString(report));
+    const QString report = WriteSettingsInForce();
+    if (!report.isEmpty()) m_services.messageBoxes.Show(this, MessageIcon::Warning, report);
 }
 
 void CClockDlg::SaveSettingsQuietly() {
     if (!m_bStarted) return;  // nothing is in force but the store
     ShowZone(m_services.clock.Now());
     if (HasControls()) ReadForm();
-    const std::string report = WriteSettingsInForce();
-    if (!report.empty()) std::fprintf(stderr, "%s\n", report.c_str());
+    const QString report = WriteSettingsInForce();
+    if (!report.isEmpty()) std::fprintf(stderr, "%s\n", report.toLocal8Bit().constData());
 }
 
-std::string CClockDlg::WriteSettingsInForce() {
+QString CClockDlg::WriteSettingsInForce() {
     if (HasControls()) m_strZoneName = m_cbZone->currentText().toStdString();
     const KeyedStore::WriteResult result = WriteClockSettings(
         m_services.settings, {m_nDifference, m_nShape, m_strZoneName, m_strZoneId});
-    if (!result.ok) return SaveFailureMessage(m_services.settings.Location(), result.reason);
-    return result.notice;
+    if (!result.ok)
+        return Translated(SaveFailureMessage(m_services.settings.Location(), result.reason));
+    return QString::fromStdString(result.notice);
 }
 
 void CClockDlg::OnEndSession() {

@@ -123,7 +123,7 @@ private:
     void SaveSettings();
     // Writes what is in force, the zone box's text as the zone name; the report for the user,
     // empty when all went well.
-    std::string WriteSettingsInForce();
+    QString WriteSettingsInForce();
     void ConnectCommands();
     // Whether the window shows at the start: at the first start and while a stored
     // difference must still be reported.
@@ -134,7 +134,7 @@ private:
     // that can be taken; the entry says why not otherwise. Needs the controls.
     DifferenceEntry ReadForm();
     // Reports a refused entry and puts the user back into the difference box.
-    void FailExchange(const std::string& message);
+    void FailExchange(const UserText& message);
     QLineEdit* DifferenceEdit() const;
     // Reads zones.dat and reports what keeps it from being read; the lines wait for the box.
     void CheckZoneFile();
@@ -157,7 +157,7 @@ private:
     void ForgetZone();
     // The difference box and the window's line as the zone in force stands at now.
     void ShowZone(std::int64_t now);
-    void SetZoneLine(const std::string& text);
+    void SetZoneLine(const QString& text);
     // The zone box as a search (ui/ClockDlgZoneSearch.cpp): suggestions as the user types,
     // a typed name that is a place's name follows its zone, any other text is a label.
     void ConnectZoneSearch();
@@ -199,7 +199,7 @@ private:
     // know it; empty in whole-hour mode. m_pZone holds its rules while they are in force.
     std::string m_strZoneId;
     std::unique_ptr<ZoneRules> m_pZone;
-    std::string m_strZoneLine;  // the line's whole text, as last set
+    QString m_strZoneLine;  // the line's whole text, as last set
     // The zone search: the zone list's places until the index is loaded, at the first
     // keystroke in the box; the suggestions shown.
     std::vector<Place> m_listPlaces;

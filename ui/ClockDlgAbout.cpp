@@ -1,5 +1,7 @@
 // The About box's part of the settings window: the window menu's About item and the
 // two ways to open the box.
+#include <QCoreApplication>
+
 #include "res/ResourceIds.h"
 #include "ui/AboutDlg.h"
 #include "ui/ClockDlg.h"
@@ -9,7 +11,8 @@ void CClockDlg::AppendAboutItem() {
     const std::string_view text = m_services.loadString(kIdsAboutBox);
     if (text.empty()) return;
     m_pSystemMenu->AppendSeparator();
-    m_pSystemMenu->AppendItem(kIdmAboutBox, QString::fromUtf8(text.data(), text.size()));
+    const QByteArray source(text.data(), static_cast<qsizetype>(text.size()));
+    m_pSystemMenu->AppendItem(kIdmAboutBox, QCoreApplication::translate("Strings", source));
 }
 
 void CClockDlg::OnSysCommand(unsigned nID, std::intptr_t /*lParam*/) {

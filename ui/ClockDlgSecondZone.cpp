@@ -9,6 +9,7 @@
 
 #include "clock/Clock.h"
 #include "res/Dialog102.h"
+#include "res/Translations.h"
 #include "ui/ClockDlg.h"
 #include "ui/widgets/DialogBuilder.h"
 #include "ui/widgets/UpDownControl.h"
@@ -19,11 +20,12 @@ void CClockDlg::ApplyStoredZone() {
     std::unique_ptr<ZoneRules> rules = m_services.findZone(m_strZoneId);
     if (!rules) {
         // The id stays and is saved back: the zone may be known again after a tzdata update.
-        SetZoneLine(UnknownZoneText(m_strZoneId));
+        SetZoneLine(Translated(UnknownZoneText(m_strZoneId)));
         // stdio, not iostream: iostream's start-up alone adds 300 kB to the idle program.
-        const std::string report = QCoreApplication::applicationName().toStdString() + ": " +
-                                   UnknownZoneReport(m_strZoneId, m_nDifference) + "\n";
-        std::fputs(report.c_str(), stderr);
+        const QString report = QCoreApplication::applicationName() + QStringLiteral(": ") +
+                               Translated(UnknownZoneReport(m_strZoneId, m_nDifference)) +
+                               QStringLiteral("\n");
+        std::fputs(report.toLocal8Bit().constData(), stderr);
         return;
     }
     m_pZone = std::move(rules);
@@ -71,18 +73,20 @@ void CClockDlg::ShowZone(std::int64_t now) {
         // Before OnInitDialog the box is filled from m_nDifference anyway.
         if (m_spinDifference) m_spinDifference->SetPos(hours);
     }
-    SetZoneLine(FollowsZoneText(m_strZoneId, *ahead));
+    SetZoneLine(Translated(FollowsZoneText(m_strZoneId, *ahead)));
 }
 
-void CClockDlg::SetZoneLine(const std::string& text) {
+void CClockDlg::SetZoneLine(const QString& text) {
     // Every tick comes here; the line changes only with an offset.
     if (text == m_strZoneLine) return;
     m_strZoneLine = text;
     if (!HasControls()) return;
     auto* line = DialogItemAs<QLabel>(*this, dialog102::kZoneLine);
-    const QString full = QString::fromStdString(text);
+    const QString& full = text;
     // A long zone name gives way in the middle; the whole line is the label's tooltip.
     const QString shown = line->fontMetrics().elidedText(full, Qt::ElideMiddle, line->width());
     line->setText(shown);
     line->setToolTip(shown == full ? QString() : full);
+    // A screen reader reads the whole line, not what fits.
+    line->setAccessibleName(full);
 }

@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <algorithm>
 
+#include "res/Translations.h"
 #include "settings/Autostart.h"
 #include "settings/Settings.h"
 #include "ui/ClockDlg.h"
@@ -20,9 +21,9 @@ void CClockDlg::CreateIconMenu() {
     const auto later = [this](void (CClockDlg::*handler)()) {
         return [this, handler] { QMetaObject::invokeMethod(this, handler, Qt::QueuedConnection); };
     };
-    connect(m_pIconMenu->addAction(QStringLiteral("Settings…")), &QAction::triggered, this,
+    connect(m_pIconMenu->addAction(tr("Settings…")), &QAction::triggered, this,
             later(&CClockDlg::ShowWindow));
-    connect(m_pIconMenu->addAction(QStringLiteral("About Velmora…")), &QAction::triggered, this,
+    connect(m_pIconMenu->addAction(tr("About Velmora…")), &QAction::triggered, this,
             later(&CClockDlg::OnAboutButton));
     m_pIconMenu->addSeparator();
 
@@ -30,9 +31,11 @@ void CClockDlg::CreateIconMenu() {
     const struct {
         const char* text;
         int ink;
-    } kInks[] = {{"Light digits", 1}, {"Dark digits", 2}, {"Automatic", 0}};
+    } kInks[] = {{QT_TR_NOOP("Light digits"), 1},
+                 {QT_TR_NOOP("Dark digits"), 2},
+                 {QT_TR_NOOP("Automatic"), 0}};
     for (const auto& choice : kInks) {
-        QAction* action = m_pIconMenu->addAction(QString::fromUtf8(choice.text));
+        QAction* action = m_pIconMenu->addAction(tr(choice.text));
         action->setCheckable(true);
         action->setChecked(choice.ink == m_nInk);
         action->setData(choice.ink);
@@ -44,7 +47,7 @@ void CClockDlg::CreateIconMenu() {
         m_services.messageBoxes.Show(this, MessageIcon::Warning, error);
     });
     m_pIconMenu->addSeparator();
-    m_pExitAction = m_pIconMenu->addAction(QStringLiteral("Exit Velmora"));
+    m_pExitAction = m_pIconMenu->addAction(tr("Exit Velmora"));
     // As the window's Exit button: save, then end.
     connect(m_pExitAction, &QAction::triggered, this, later(&CClockDlg::OnExit));
 }
@@ -55,8 +58,8 @@ void CClockDlg::OnInkChoice(int ink) {
     emit inkChoiceChanged(ink);
     const KeyedStore::WriteResult result = WriteInkSetting(m_services.settings, ink);
     if (!result.ok) {
-        const std::string text = SaveFailureMessage(m_services.settings.Location(), result.reason);
-        m_services.messageBoxes.Show(this, MessageIcon::Warning, QString::fromStdString(text));
+        const UserText text = SaveFailureMessage(m_services.settings.Location(), result.reason);
+        m_services.messageBoxes.Show(this, MessageIcon::Warning, Translated(text));
     }
 }
 
@@ -73,8 +76,8 @@ void CClockDlg::SetTrayPresent(bool present) {
     if (!HasControls()) return;
     if (m_pNoTrayLine == nullptr) {
         m_nBaseHeight = height();
-        m_pNoTrayLine = new QLabel(
-            QStringLiteral("No system tray was found; the icons appear when one starts."), this);
+        m_pNoTrayLine =
+            new QLabel(tr("No system tray was found; the icons appear when one starts."), this);
         m_pNoTrayLine->setObjectName(QStringLiteral("noTrayLine"));
         m_pNoTrayLine->setWordWrap(false);
         const int lineHeight = m_pNoTrayLine->sizeHint().height();

@@ -7,6 +7,7 @@
 
 #include "clock/Clock.h"
 #include "res/Dialog102.h"
+#include "res/Translations.h"
 #include "ui/ClockDlg.h"
 #include "ui/DifferenceField.h"
 #include "ui/widgets/ComboBox.h"
@@ -77,15 +78,14 @@ void CClockDlg::ApplyTypedZoneName(const QString& text) {
             // A stored zone this machine does not know stays stored, as before the typing.
             m_pZone.reset();
             m_strZoneId = m_typedFrom->zoneId;
-            SetZoneLine(UnknownZoneText(m_strZoneId));
+            SetZoneLine(Translated(UnknownZoneText(m_strZoneId)));
         }
         return;
     }
     ForgetZone();
-    SetZoneLine(text.trimmed().isEmpty() ? std::string()
+    SetZoneLine(text.trimmed().isEmpty() ? QString()
                                          : tr("Label only: the clock shows your difference of %1")
-                                               .arg(HoursText(m_nDifference))
-                                               .toStdString());
+                                               .arg(HoursText(m_nDifference)));
 }
 
 void CClockDlg::OnSuggestionChosen(int row) {
@@ -120,11 +120,10 @@ void CClockDlg::ShowLeftZone() {
     const DifferenceEntry entry = CheckDifferenceText(DifferenceEdit()->text().toStdString());
     if (!entry.value) return;
     const QString name = QString::fromStdString(m_strLeftZone);
-    SetZoneLine((*entry.value == 0
-                     ? tr("No longer follows %1: the clock shows local time").arg(name)
-                     : tr("No longer follows %1: the clock shows local time %2")
-                           .arg(name, (*entry.value < 0 ? QStringLiteral("\u2212 ")
-                                                        : QStringLiteral("+ ")) +
-                                          tr("%1 h").arg(std::abs(*entry.value))))
-                    .toStdString());
+    SetZoneLine((
+        *entry.value == 0
+            ? tr("No longer follows %1: the clock shows local time").arg(name)
+            : tr("No longer follows %1: the clock shows local time %2")
+                  .arg(name, (*entry.value < 0 ? QStringLiteral("\u2212 ") : QStringLiteral("+ ")) +
+                                 tr("%1 h").arg(std::abs(*entry.value)))));
 }

@@ -2,6 +2,7 @@
 // following the user's choice of a zone.
 
 #include "res/Dialog102.h"
+#include "res/Translations.h"
 #include "ui/ClockDlg.h"
 #include "ui/widgets/ComboBox.h"
 #include "ui/widgets/DialogBuilder.h"
@@ -13,8 +14,7 @@
 void CClockDlg::CheckZoneFile() {
     m_zoneFile = m_services.readZoneFile();
     if (!m_zoneFile.message.empty()) {
-        m_services.messageBoxes.Show(this, MessageIcon::Stop,
-                                     QString::fromStdString(m_zoneFile.message));
+        m_services.messageBoxes.Show(this, MessageIcon::Stop, Translated(m_zoneFile.message));
     }
 }
 
@@ -75,8 +75,7 @@ void CClockDlg::OnSelChangeZone() {
             // The box goes back to the zone whose time is shown, so that the next save does
             // not store the refused zone's name with another zone's difference.
             zones->UndoChoice();
-            m_services.messageBoxes.Show(this, MessageIcon::Warning,
-                                         QString::fromStdString(choice.message));
+            m_services.messageBoxes.Show(this, MessageIcon::Warning, Translated(choice.message));
             break;
         case ZoneChoice::Kind::Unchanged:
             break;

@@ -39,16 +39,21 @@ std::optional<int> ParseIntegerField(std::string_view text) {
     return static_cast<int>(value);
 }
 
-std::string RangeMessage(long low, long high) {
-    return "Please enter an integer between " + std::to_string(low) + " and " +
-           std::to_string(high) + ".";
+UserText NotAnIntegerMessage() {
+    return {"DifferenceField", VELMORA_TEXT("DifferenceField", "Please enter an integer.")};
+}
+
+UserText RangeMessage(long low, long high) {
+    return {"DifferenceField",
+            VELMORA_TEXT("DifferenceField", "Please enter an integer between %1 and %2."),
+            {std::to_string(low), std::to_string(high)}};
 }
 
 DifferenceEntry CheckDifferenceText(std::string_view text) {
     const std::optional<int> number = ParseIntegerField(text);
-    if (!number) return {std::nullopt, kNotAnIntegerMessage};
+    if (!number) return {std::nullopt, NotAnIntegerMessage()};
     if (!Difference::FromHours(*number)) {
         return {std::nullopt, RangeMessage(Difference::kMin, Difference::kMax)};
     }
-    return {*number, ""};
+    return {*number, {}};
 }

@@ -8,6 +8,7 @@ namespace {
 
 constexpr std::int32_t kSecondsPerMinute = 60;
 constexpr std::int32_t kSecondsPerHour = 3600;
+constexpr const char* kContext = "SecondZone";
 
 // Floor division, so negative values round toward minus infinity.
 std::int32_t FloorDiv(std::int32_t value, std::int32_t divisor) {
@@ -29,24 +30,44 @@ Difference WholeHourDifference(std::int32_t aheadSeconds) {
     return *Difference::FromHours(hours);
 }
 
-std::string FollowsZoneText(std::string_view zoneId, std::int32_t aheadSeconds) {
-    std::string text = "Follows " + std::string(zoneId) + " \u2014 now ";
+UserText FollowsZoneText(std::string_view zoneId, std::int32_t aheadSeconds) {
+    // Whole sentences, so that each language can put the numbers where it needs them.
+    static constexpr const char* kSentences[2][3] = {
+        {
+            VELMORA_TEXT("SecondZone", "Follows %1 — now %2 h ahead"),
+            VELMORA_TEXT("SecondZone", "Follows %1 — now %3 min ahead"),
+            VELMORA_TEXT("SecondZone", "Follows %1 — now %2 h %3 min ahead"),
+        },
+        {
+            VELMORA_TEXT("SecondZone", "Follows %1 — now %2 h behind"),
+            VELMORA_TEXT("SecondZone", "Follows %1 — now %3 min behind"),
+            VELMORA_TEXT("SecondZone", "Follows %1 — now %2 h %3 min behind"),
+        },
+    };
     // Offsets of a few seconds (local mean times of the 1800s) are not worth a word.
     const std::int32_t minutes =
         (aheadSeconds < 0 ? -aheadSeconds : aheadSeconds) / kSecondsPerMinute;
-    if (minutes == 0) return text + "the same as local time";
-    if (minutes >= 60) text += std::to_string(minutes / 60) + " h";
-    if (minutes >= 60 && minutes % 60 != 0) text += ' ';
-    if (minutes % 60 != 0) text += std::to_string(minutes % 60) + " min";
-    return text + (aheadSeconds < 0 ? " behind" : " ahead");
+    if (minutes == 0) {
+        return {kContext,
+                VELMORA_TEXT("SecondZone", "Follows %1 — now the same as local time"),
+                {std::string(zoneId)}};
+    }
+    const int parts = (minutes >= 60 ? 1 : 0) + (minutes % 60 != 0 ? 2 : 0);
+    return {kContext,
+            kSentences[aheadSeconds < 0 ? 1 : 0][parts - 1],
+            {std::string(zoneId), std::to_string(minutes / 60), std::to_string(minutes % 60)}};
 }
 
-std::string UnknownZoneText(std::string_view zoneId) {
-    return "Time zone " + std::string(zoneId) + " is unknown here \u2014 whole hours are used";
+UserText UnknownZoneText(std::string_view zoneId) {
+    return {kContext,
+            VELMORA_TEXT("SecondZone", "Time zone %1 is unknown here — whole hours are used"),
+            {std::string(zoneId)}};
 }
 
-std::string UnknownZoneReport(std::string_view zoneId, int difference) {
-    return "The saved time zone \"" + std::string(zoneId) +
-           "\" is not known on this computer; the hour difference of " +
-           std::to_string(difference) + " is used instead.";
+UserText UnknownZoneReport(std::string_view zoneId, int difference) {
+    return {kContext,
+            VELMORA_TEXT("SecondZone",
+                         "The saved time zone \"%1\" is not known on this computer; the hour "
+                         "difference of %2 is used instead."),
+            {std::string(zoneId), std::to_string(difference)}};
 }

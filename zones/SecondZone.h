@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "res/UserText.h"
 #include "zones/Difference.h"
 #include "zones/ZoneRules.h"
 
@@ -21,9 +22,9 @@ std::optional<std::int32_t> ZoneAheadOfLocal(const ZoneRules& zone, std::int64_t
 Difference WholeHourDifference(std::int32_t aheadSeconds);
 
 // The window's line while a zone is in force: "Follows Asia/Kathmandu — now 4 h 45 min ahead".
-std::string FollowsZoneText(std::string_view zoneId, std::int32_t aheadSeconds);
+UserText FollowsZoneText(std::string_view zoneId, std::int32_t aheadSeconds);
 
 // The window's line, and the report on standard error, for a saved zone this machine does not
 // know; the whole-hour difference stands in.
-std::string UnknownZoneText(std::string_view zoneId);
-std::string UnknownZoneReport(std::string_view zoneId, int difference);
+UserText UnknownZoneText(std::string_view zoneId);
+UserText UnknownZoneReport(std::string_view zoneId, int difference);

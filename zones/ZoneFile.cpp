@@ -15,11 +15,8 @@
 
 namespace {
 
-std::string WithName(std::string_view pattern, std::string_view name) {
-    std::string text(pattern);
-    const auto at = text.find("%1");
-    if (at != std::string::npos) text.replace(at, 2, name);
-    return text;
+UserText WithName(const char* pattern, std::string_view name) {
+    return {"ZoneList", pattern, {std::string(name)}};
 }
 
 ZoneFileStatus StatusForOpenError(int error) {
@@ -45,27 +42,31 @@ ZoneFileStatus StatusForOpenError(int error) {
     }
 }
 
-std::string MessageFor(ZoneFileStatus status, std::string_view name) {
+UserText MessageFor(ZoneFileStatus status, std::string_view name) {
     switch (status) {
         case ZoneFileStatus::Read:
             return {};
         case ZoneFileStatus::NotFound:
-            return WithName("%1 was not found.", name);
+            return WithName(VELMORA_TEXT("ZoneList", "%1 was not found."), name);
         case ZoneFileStatus::AccessDenied:
-            return WithName("Access to %1 was denied.", name);
+            return WithName(VELMORA_TEXT("ZoneList", "Access to %1 was denied."), name);
         case ZoneFileStatus::SharingViolation:
-            return WithName("A sharing violation occurred while accessing %1.", name);
+            return WithName(
+                VELMORA_TEXT("ZoneList", "A sharing violation occurred while accessing %1."), name);
         case ZoneFileStatus::IsFolder:
-            return WithName("%1 is a folder, not a file.", name);
+            return WithName(VELMORA_TEXT("ZoneList", "%1 is a folder, not a file."), name);
         case ZoneFileStatus::NotAFile:
-            return WithName("%1 is not a regular file.", name);
+            return WithName(VELMORA_TEXT("ZoneList", "%1 is not a regular file."), name);
         case ZoneFileStatus::TooLarge:
-            return WithName("%1 is larger than 16 MB, too large for a zone list.", name);
+            return WithName(
+                VELMORA_TEXT("ZoneList", "%1 is larger than 16 MB, too large for a zone list."),
+                name);
         case ZoneFileStatus::OpenFailed:
         case ZoneFileStatus::ReadFailed:
             break;
     }
-    return WithName("An unknown error occurred while accessing %1.", name);
+    return WithName(VELMORA_TEXT("ZoneList", "An unknown error occurred while accessing %1."),
+                    name);
 }
 
 class PosixZoneFile final : public ZoneFileSource {

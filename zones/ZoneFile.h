@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "res/UserText.h"
+
 // Cuts the bytes of zones.dat into lines, fed in pieces of any size. A line ends at LF or CR LF;
 // a CR not followed by LF belongs to the line. The last line needs no line end, and a line end
 // at the very end starts no further line. A byte 26 (Ctrl-Z) ends the file.
@@ -44,7 +46,7 @@ enum class ZoneFileStatus {
 struct ZoneFileContents {
     std::vector<std::string> lines;  // all lines, or those read before a read error
     ZoneFileStatus status = ZoneFileStatus::Read;
-    std::string message;  // the text for the stop box; empty when status is Read
+    UserText message;  // the text for the stop box; empty when status is Read
 
     bool Complete() const { return status == ZoneFileStatus::Read; }
 };

@@ -6,12 +6,32 @@ namespace {
 
 constexpr std::uint32_t kUnusableSavedDifference = 0xFFFF;
 
-std::string ChoiceRefusal(std::string_view zoneName, std::int64_t difference) {
-    const std::string zone = zoneName.empty() ? std::string("This zone") : std::string(zoneName);
-    const std::int64_t hours = difference < 0 ? -difference : difference;
-    return zone + " is " + std::to_string(hours) + " hours " +
-           (difference < 0 ? "behind" : "ahead of") +
-           " local standard time, but the second zone can be at most 12 hours ahead or behind.";
+constexpr const char* kContext = "ZoneList";
+
+UserText ChoiceRefusal(std::string_view zoneName, std::int64_t difference) {
+    const int hours = static_cast<int>(difference < 0 ? -difference : difference);
+    if (zoneName.empty()) {
+        return {kContext,
+                difference < 0 ? VELMORA_TEXT_N("ZoneList",
+                                                "This zone is %n hours behind local standard "
+                                                "time, but the second zone can be at most 12 "
+                                                "hours ahead or behind.")
+                               : VELMORA_TEXT_N("ZoneList",
+                                                "This zone is %n hours ahead of local standard "
+                                                "time, but the second zone can be at most 12 "
+                                                "hours ahead or behind."),
+                {},
+                hours};
+    }
+    return {kContext,
+            difference < 0 ? VELMORA_TEXT_N("ZoneList",
+                                            "%1 is %n hours behind local standard time, but the "
+                                            "second zone can be at most 12 hours ahead or behind.")
+                           : VELMORA_TEXT_N("ZoneList",
+                                            "%1 is %n hours ahead of local standard time, but the "
+                                            "second zone can be at most 12 hours ahead or behind."),
+            {std::string(zoneName)},
+            hours};
 }
 
 }  // namespace
@@ -57,9 +77,17 @@ ZoneChoice ChooseZone(std::optional<std::int32_t> itemData, std::int32_t biasMin
         if (payload > 24 && payload != kUnusableSavedDifference) return choice;
         if (payload == kUnusableSavedDifference) {
             choice.kind = ZoneChoice::Kind::Refused;
-            choice.message = "The difference saved with " +
-                             (zoneName.empty() ? std::string("this zone") : std::string(zoneName)) +
-                             " lies outside -12 to 12 hours, so it cannot be used.";
+            choice.message =
+                zoneName.empty()
+                    ? UserText{kContext, VELMORA_TEXT("ZoneList",
+                                                      "The difference saved with this zone lies "
+                                                      "outside -12 to 12 hours, so it cannot be "
+                                                      "used.")}
+                    : UserText{kContext,
+                               VELMORA_TEXT("ZoneList",
+                                            "The difference saved with %1 lies outside -12 to 12 "
+                                            "hours, so it cannot be used."),
+                               {std::string(zoneName)}};
             return choice;
         }
         difference = static_cast<std::int64_t>(payload) + Difference::kMin;

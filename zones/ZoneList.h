@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "res/UserText.h"
 #include "zones/ZoneFile.h"
 #include "zones/ZoneLine.h"
 
@@ -52,7 +53,7 @@ struct ZoneChoice {
     };
     Kind kind = Kind::Unchanged;
     std::int32_t difference = 0;
-    std::string message;
+    UserText message;
 };
 
 // What choosing an entry does. itemData is empty when nothing is selected. Line entries give

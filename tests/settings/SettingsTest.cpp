@@ -74,7 +74,7 @@ TEST(Settings, ASaveIsOneChangeOfTheStore) {
     EXPECT_EQ(result.reason, "No space left on device");
     EXPECT_EQ(store.writes, 1);
     EXPECT_EQ(ReadClockSettings(store), (ClockSettings{2, 0, "Lima", ""}));
-    EXPECT_EQ(SaveFailureMessage("/home/u/.config/Korvanel/velmora.conf", result.reason),
+    EXPECT_EQ(SaveFailureMessage("/home/u/.config/Korvanel/velmora.conf", result.reason).English(),
               "The settings could not be saved to /home/u/.config/Korvanel/velmora.conf:\n"
               "No space left on device");
 

@@ -176,7 +176,7 @@ TEST(AboutDlgTest, TheWindowMenuEndsWithASeparatorAndTheAboutItem) {
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
         ASSERT_NE(LastAction(dlg, 1), nullptr);
         EXPECT_TRUE(LastAction(dlg, 1)->isSeparator());
-        EXPECT_EQ(LastAction(dlg)->text(), "&About Velmora...");
+        EXPECT_EQ(LastAction(dlg)->text(), "&About Velmora…");
         EXPECT_EQ(LastAction(dlg)->data().toUInt(), 16u);
         // A right-click on the window's background brings the menu up.
         ClickThroughWindow(dlg, QPoint(dlg.width() - 3, dlg.height() - 3), Qt::RightButton);

@@ -38,7 +38,7 @@ TEST(DifferenceField, TextsAndWhatTheExchangeMakesOfThem) {
     for (const auto& row : kCases) {
         const DifferenceEntry entry = CheckDifferenceText(row.text);
         EXPECT_EQ(entry.value, row.value) << '"' << row.text << '"';
-        EXPECT_EQ(entry.message, row.message) << '"' << row.text << '"';
+        EXPECT_EQ(entry.message.English(), row.message) << '"' << row.text << '"';
     }
 }
 

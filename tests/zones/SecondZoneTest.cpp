@@ -126,7 +126,7 @@ TEST(SecondZone, TheWindowsLineSaysHowFarInWords) {
         {0, "Follows Asia/Kathmandu — now the same as local time"},
     };
     for (const auto& c : kCases) {
-        EXPECT_EQ(FollowsZoneText("Asia/Kathmandu", c.ahead), c.text);
+        EXPECT_EQ(FollowsZoneText("Asia/Kathmandu", c.ahead).English(), c.text);
     }
 }
 

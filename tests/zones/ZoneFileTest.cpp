@@ -63,7 +63,7 @@ TEST(ReadZoneFile, ReadsTheFileInTheWorkingDirectory) {
     dir.Write("A;1\r\n" + longName + ";2\r\nB;3");
     const auto contents = ReadZoneFile();
     EXPECT_EQ(contents.status, ZoneFileStatus::Read);
-    EXPECT_EQ(contents.message, "");
+    EXPECT_EQ(contents.message.English(), "");
     EXPECT_THAT(contents.lines, ElementsAre("A;1", longName + ";2", "B;3"));
 }
 
@@ -71,13 +71,13 @@ TEST(ReadZoneFile, OpenErrorsNameTheFileAsPassed) {
     TempWorkingDir dir;
     auto contents = ReadZoneFile();
     EXPECT_EQ(contents.status, ZoneFileStatus::NotFound);
-    EXPECT_EQ(contents.message, "zones.dat was not found.");
+    EXPECT_EQ(contents.message.English(), "zones.dat was not found.");
     EXPECT_TRUE(contents.lines.empty());
 
     std::filesystem::create_directory(dir.Path() / "zones.dat");
     contents = ReadZoneFile();
     EXPECT_EQ(contents.status, ZoneFileStatus::IsFolder);
-    EXPECT_EQ(contents.message, "zones.dat is a folder, not a file.");
+    EXPECT_EQ(contents.message.English(), "zones.dat is a folder, not a file.");
 }
 
 TEST(ReadZoneFile, AFileWithoutReadPermissionIsDenied) {
@@ -91,7 +91,7 @@ TEST(ReadZoneFile, AFileWithoutReadPermissionIsDenied) {
             if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) std::_Exit(2);
             const auto contents = ReadZoneFile();
             std::_Exit(contents.status == ZoneFileStatus::AccessDenied &&
-                               contents.message == "Access to zones.dat was denied."
+                               contents.message.English() == "Access to zones.dat was denied."
                            ? 0
                            : 1);
         },
@@ -115,7 +115,7 @@ TEST(ReadZoneFile, OpenErrorMessages) {
         ScriptedSource source(c.error, "A;1\n");
         const auto contents = ReadZoneFile(source, "zones.dat");
         EXPECT_EQ(contents.status, c.status) << c.error;
-        EXPECT_EQ(contents.message, c.message);
+        EXPECT_EQ(contents.message.English(), c.message);
         EXPECT_TRUE(contents.lines.empty());
     }
 }
@@ -124,7 +124,7 @@ TEST(ReadZoneFile, AReadErrorKeepsTheCompleteLinesAndNamesTheFullPath) {
     ScriptedSource source(0, "A;1\r\nB;2\nC;", EIO);
     const auto contents = ReadZoneFile(source, "zones.dat");
     EXPECT_EQ(contents.status, ZoneFileStatus::ReadFailed);
-    EXPECT_EQ(contents.message,
+    EXPECT_EQ(contents.message.English(),
               "An unknown error occurred while accessing /home/user/clock/zones.dat.");
     EXPECT_THAT(contents.lines, ElementsAre("A;1", "B;2"));
 }
@@ -136,7 +136,7 @@ void ExpectZoneFile(ZoneFileStatus status, const std::string& message) {
         {
             alarm(5);
             const auto contents = ReadZoneFile();
-            std::_Exit(contents.status == status && contents.message == message &&
+            std::_Exit(contents.status == status && contents.message.English() == message &&
                                contents.lines.empty()
                            ? 0
                            : 1);
@@ -258,7 +258,7 @@ TEST_F(FindZoneFileTest, TheFirstListThatReadsWins) {
     dir.Write("Here;3\n");
     const auto contents = FindZoneFile(paths);
     EXPECT_THAT(contents.lines, ElementsAre("Here;3"));
-    EXPECT_EQ(contents.message, "");
+    EXPECT_EQ(contents.message.English(), "");
 }
 
 TEST_F(FindZoneFileTest, AListThatCannotBeReadGivesWayToOneThatCan) {
@@ -272,11 +272,11 @@ TEST_F(FindZoneFileTest, AListThatCannotBeReadGivesWayToOneThatCan) {
 TEST_F(FindZoneFileTest, OnlyWhenNoneReadsIsOneReported) {
     auto contents = FindZoneFile(paths);
     EXPECT_EQ(contents.status, ZoneFileStatus::NotFound);
-    EXPECT_EQ(contents.message, "zones.dat was not found.");
+    EXPECT_EQ(contents.message.English(), "zones.dat was not found.");
 
     // The first list that is there, though unreadable, says why.
     std::filesystem::create_directories(paths[2]);
     contents = FindZoneFile(paths);
     EXPECT_EQ(contents.status, ZoneFileStatus::IsFolder);
-    EXPECT_EQ(contents.message, paths[2] + " is a folder, not a file.");
+    EXPECT_EQ(contents.message.English(), paths[2] + " is a folder, not a file.");
 }

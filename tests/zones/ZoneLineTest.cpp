@@ -162,7 +162,7 @@ TEST(DifferenceFromItemData, DifferenceExamples) {
 
 TEST(ShippedZones, EveryLineIsAZoneWithinTheWorldsOffsets) {
     const auto contents = ReadZoneFile(VELMORA_ZONES_DAT);
-    ASSERT_EQ(contents.status, ZoneFileStatus::Read) << contents.message;
+    ASSERT_EQ(contents.status, ZoneFileStatus::Read) << contents.message.English();
     EXPECT_GE(contents.lines.size(), 80u);
     std::set<std::string> names;
     for (const auto& line : contents.lines) {

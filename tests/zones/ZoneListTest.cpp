@@ -58,7 +58,7 @@ TEST(BuildZoneList, EntriesCarryTheirZoneAndTheSavedNameEntryTheSavedZone) {
 }
 
 TEST(BuildZoneList, AFileReadInPartOrNotAtAllStillCarriesTheSavedZone) {
-    ZoneFileContents cut{{"A;1", "B;2"}, ZoneFileStatus::ReadFailed, "error"};
+    ZoneFileContents cut{{"A;1", "B;2"}, ZoneFileStatus::ReadFailed, {"ZoneList", "error"}};
     auto list = BuildZoneList(cut, "Missing", 0, "Asia/Kolkata");
     EXPECT_THAT(list.entries,
                 ElementsAre(ZoneEntry{"A", 1300, ""}, ZoneEntry{"B", 1400, ""},
@@ -67,7 +67,8 @@ TEST(BuildZoneList, AFileReadInPartOrNotAtAllStillCarriesTheSavedZone) {
     // A line read before the error may be the saved zone itself.
     EXPECT_EQ(BuildZoneList(cut, "B", 0).selected, 1u);
 
-    const ZoneFileContents missing{{}, ZoneFileStatus::NotFound, "zones.dat was not found."};
+    const ZoneFileContents missing{
+        {}, ZoneFileStatus::NotFound, {"ZoneList", "zones.dat was not found."}};
     list = BuildZoneList(missing, "Saved", 3, "Asia/Tokyo");
     EXPECT_THAT(list.entries, ElementsAre(ZoneEntry{"Saved", SavedZoneItemData(3), "Asia/Tokyo"}));
     EXPECT_EQ(list.selected, 0u);
@@ -83,7 +84,7 @@ TEST(ChooseZone, LineEntriesCountFromTheLocalStandardBias) {
     const auto choice = ChooseZone(1700, -60, "Zone A");
     EXPECT_EQ(choice.kind, ZoneChoice::Kind::Set);
     EXPECT_EQ(choice.difference, 4);
-    EXPECT_EQ(choice.message, "");
+    EXPECT_EQ(choice.message.English(), "");
 }
 
 TEST(ChooseZone, TheSavedNameEntryGivesBackTheSavedDifference) {
@@ -115,6 +116,6 @@ TEST(ChooseZone, RefusesADifferenceBeyondTwelveHoursWithOneSentence) {
     for (const auto& c : kCases) {
         const auto choice = ChooseZone(c.itemData, c.bias, c.name);
         EXPECT_EQ(choice.kind, ZoneChoice::Kind::Refused) << c.itemData;
-        EXPECT_EQ(choice.message, c.message);
+        EXPECT_EQ(choice.message.English(), c.message);
     }
 }

@@ -1,6 +1,8 @@
 #include "ui/widgets/DialogBuilder.h"
 
 #include <QButtonGroup>
+#include <QComboBox>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QFontDatabase>
 #include <QFontMetrics>
@@ -28,17 +30,7 @@ bool Has(std::uint32_t styles, std::uint32_t flag) {
     return (styles & flag) != 0;
 }
 
-// Whether text marks a letter with "&" ("&&" is a plain "&").
-bool HasMnemonic(const QString& text) {
-    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
-        if (text[i] != u'&') continue;
-        if (text[i + 1] != u'&') return true;
-        ++i;
-    }
-    return false;
-}
-
-// A label with no buddy to send a mnemonic to shows its "&" dropped; "&&" is "&".
+// A label without a buddy to send a mnemonic to drops its marking "&"; "&&" is "&".
 QString WithoutPrefixes(const QString& text) {
     QString shown;
     for (qsizetype i = 0; i < text.size(); ++i) {
@@ -65,9 +57,36 @@ Qt::WindowFlags FrameFlags(std::uint32_t styles) {
     return flags;
 }
 
+bool IsTextControl(ControlKind kind) {
+    return kind == ControlKind::Label || kind == ControlKind::RadioButton ||
+           kind == ControlKind::PushButton;
+}
+
+// Controls whose vertical extents meet share a row.
+std::vector<std::vector<QWidget*>> Rows(std::vector<QWidget*> widgets) {
+    std::sort(widgets.begin(), widgets.end(),
+              [](QWidget* a, QWidget* b) { return a->y() < b->y(); });
+    std::vector<std::vector<QWidget*>> rows;
+    int bottom = 0;
+    for (QWidget* widget : widgets) {
+        if (rows.empty() || widget->y() >= bottom) {
+            rows.emplace_back();
+            bottom = 0;
+        }
+        rows.back().push_back(widget);
+        bottom = std::max(bottom, widget->geometry().bottom() + 1);
+    }
+    for (auto& row : rows) {
+        std::stable_sort(row.begin(), row.end(),
+                         [](QWidget* a, QWidget* b) { return a->x() < b->x(); });
+    }
+    return rows;
+}
+
 class Builder {
 public:
-    Builder(QDialog& dialog, DialogBaseUnits units) : dialog_(dialog), units_(units) {}
+    Builder(QDialog& dialog, DialogBaseUnits units, const char* textContext)
+        : dialog_(dialog), units_(units), textContext_(textContext) {}
 
     void Add(const ControlTemplate& control) {
         const QRect rect = ToPixels(control.rect, units_);
@@ -96,40 +115,102 @@ public:
                 widget = MakeStaticIcon(control, rect);
                 break;
         }
-        if (control.kind == ControlKind::Label || control.kind == ControlKind::RadioButton) {
-            // Linux fonts run wider than the template's for the same average letter, so
-            // a text may need more than its box; it is widened rather than cut.
-            widget->setGeometry(
-                rect.adjusted(0, 0, std::max(0, widget->sizeHint().width() - rect.width()), 0));
-        } else if (control.kind != ControlKind::UpDown && control.kind != ControlKind::ComboBox &&
-                   control.kind != ControlKind::StaticIcon) {
+        if (control.kind != ControlKind::UpDown && control.kind != ControlKind::ComboBox &&
+            control.kind != ControlKind::StaticIcon) {
             widget->setGeometry(rect);
         }
         if (control.id != kNoControlId) widget->setObjectName(IdName(control.id));
-        // As in the templates' own system, a label's mnemonic moves to the next tab stop.
-        if (pendingBuddy_ && Has(control.styles, style::kTabStop)) {
-            pendingBuddy_->setBuddy(widget);
-            pendingBuddy_ = nullptr;
-        }
-        if (control.kind != ControlKind::Label && control.kind != ControlKind::UpDown &&
-            control.kind != ControlKind::StaticIcon) {
-            const bool tabStop = Has(control.styles, style::kTabStop);
+        const bool tabStop = Has(control.styles, style::kTabStop);
+        if (control.kind == ControlKind::RadioButton) {
+            // The run is one stop: the button that is checked, or the first while none is.
+            const bool first = radioGroup_->buttons().size() == 1;
+            widget->setFocusPolicy(radioRunIsStop_ && first ? Qt::StrongFocus : Qt::ClickFocus);
+            if (radioRunIsStop_) focusChain_.push_back(widget);
+        } else if (control.kind != ControlKind::Label && control.kind != ControlKind::UpDown &&
+                   control.kind != ControlKind::StaticIcon) {
             widget->setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::ClickFocus);
-            if (tabStop) tabStops_.push_back(widget);
+            if (tabStop) focusChain_.push_back(widget);
         }
+        // A label's mnemonic goes to the next control that takes the focus from the keyboard.
+        if (pendingLabel_ &&
+            (tabStop || (control.kind == ControlKind::RadioButton && radioRunIsStop_))) {
+            pendingLabel_->setBuddy(widget);
+            pendingLabel_ = nullptr;
+        }
+        if (control.kind == ControlKind::UpDown)
+            upDownsToName_.push_back(static_cast<UpDownControl*>(widget));
+        placed_.push_back(widget);
+        textOf_.emplace_back(widget, control.kind);
         previous_ = widget;
     }
 
-    // A mnemonic with no control after it has nothing to move to.
-    void LeaveWithoutBuddy() {
-        if (pendingBuddy_) pendingBuddy_->setText(WithoutPrefixes(pendingBuddy_->text()));
-        pendingBuddy_ = nullptr;
+    void ChainTabOrder() {
+        for (std::size_t i = 1; i < focusChain_.size(); ++i) {
+            QWidget::setTabOrder(focusChain_[i - 1], focusChain_[i]);
+        }
     }
 
-    void ChainTabOrder() {
-        for (std::size_t i = 1; i < tabStops_.size(); ++i) {
-            QWidget::setTabOrder(tabStops_[i - 1], tabStops_[i]);
+    // Labels whose mnemonic found no control to go to show the text without it; the arrows
+    // beside a field take the field's name.
+    void FinishLabels() {
+        for (const auto& [label, text] : labelsWithMnemonic_) {
+            if (!label->buddy()) label->setText(WithoutPrefixes(text));
+            // A combo box's own entry field is read out apart from the box.
+            if (auto* combo = qobject_cast<QComboBox*>(label->buddy()); combo && combo->lineEdit())
+                combo->lineEdit()->setAccessibleName(WithoutPrefixes(text));
         }
+        for (UpDownControl* upDown : upDownsToName_) {
+            if (const QLineEdit* buddy = upDown->Buddy()) {
+                for (const auto& [label, text] : labelsWithMnemonic_) {
+                    if (label->buddy() == buddy) upDown->setAccessibleName(WithoutPrefixes(text));
+                }
+            }
+        }
+    }
+
+    // Linux fonts run wider than the template's for the same average letter, and other
+    // languages need more room than English: each text control grows to its text, the
+    // controls after it on its row move along, and the rows below move down as much as a
+    // row grew in height. Returns how much the window must grow.
+    QSize FitToTexts() {
+        int wider = 0;
+        int lower = 0;
+        for (const std::vector<QWidget*>& row : Rows(placed_)) {
+            int along = 0;
+            int taller = 0;
+            for (QWidget* widget : row) {
+                QRect rect = widget->geometry();
+                const int oldRight = rect.right();
+                rect.translate(along, lower);
+                if (IsText(widget)) {
+                    const QSize hint = widget->sizeHint();
+                    const int grow = std::max(0, hint.width() - rect.width());
+                    rect.setWidth(rect.width() + grow);
+                    along += grow;
+                    taller = std::max(taller, hint.height() - rect.height());
+                    if (hint.height() > rect.height()) rect.setHeight(hint.height());
+                }
+                widget->setGeometry(rect);
+                wider = std::max(wider, rect.right() - oldRight);
+            }
+            lower += std::max(0, taller);
+        }
+        return {wider, lower};
+    }
+
+    // Right-to-left languages read the window from the right: every control at its mirrored
+    // place.
+    void Mirror(int width) {
+        for (QWidget* widget : placed_) {
+            const QRect rect = widget->geometry();
+            widget->move(width - rect.x() - rect.width(), rect.y());
+        }
+    }
+
+    QString Text(std::string_view text) const {
+        const QByteArray source(text.data(), static_cast<qsizetype>(text.size()));
+        if (!textContext_ || source.isEmpty()) return QString::fromUtf8(source);
+        return QCoreApplication::translate(textContext_, source.constData());
     }
 
 private:
@@ -154,31 +235,41 @@ private:
     }
 
     QWidget* MakeRadio(const ControlTemplate& control) {
-        auto* radio = new QRadioButton(QString::fromUtf8(control.text), &dialog_);
+        auto* radio = new QRadioButton(Text(control.text), &dialog_);
         if (!radioGroup_) {
             radioGroup_ = new QButtonGroup(&dialog_);
             radioGroup_->setObjectName(GroupName(control.id));
+            radioRunIsStop_ = Has(control.styles, style::kTabStop);
+            // The run's one tab stop follows the checked button.
+            if (radioRunIsStop_) {
+                QObject::connect(radioGroup_, &QButtonGroup::buttonToggled, radioGroup_,
+                                 [group = radioGroup_](QAbstractButton* button, bool checked) {
+                                     if (!checked) return;
+                                     for (QAbstractButton* other : group->buttons()) {
+                                         other->setFocusPolicy(other == button ? Qt::StrongFocus
+                                                                               : Qt::ClickFocus);
+                                     }
+                                 });
+            }
         }
         radioGroup_->addButton(radio, radioGroup_->buttons().size());
         return radio;
     }
 
     QWidget* MakeButton(const ControlTemplate& control) {
-        auto* button = new QPushButton(QString::fromUtf8(control.text), &dialog_);
+        auto* button = new QPushButton(Text(control.text), &dialog_);
         button->setDefault(Has(control.styles, style::kDefaultButton));
         return button;
     }
 
     QWidget* MakeLabel(const ControlTemplate& control) {
-        QString text = QString::fromUtf8(control.text);
-        const bool mnemonic = !Has(control.styles, style::kNoPrefix) && HasMnemonic(text);
-        if (!Has(control.styles, style::kNoPrefix) && !mnemonic) text = WithoutPrefixes(text);
+        const QString text = Text(control.text);
         auto* label = new QLabel(text, &dialog_);
-        if (mnemonic) {
-            LeaveWithoutBuddy();
-            pendingBuddy_ = label;
-        }
         label->setTextFormat(Qt::PlainText);
+        if (!Has(control.styles, style::kNoPrefix)) {
+            pendingLabel_ = label;
+            labelsWithMnemonic_.emplace_back(label, text);
+        }
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         return label;
     }
@@ -209,12 +300,25 @@ private:
         return combo;
     }
 
+    bool IsText(QWidget* widget) const {
+        for (const auto& [placed, kind] : textOf_) {
+            if (placed == widget) return IsTextControl(kind);
+        }
+        return false;
+    }
+
     QDialog& dialog_;
     DialogBaseUnits units_;
+    const char* textContext_;
     QWidget* previous_ = nullptr;
     QButtonGroup* radioGroup_ = nullptr;
-    QLabel* pendingBuddy_ = nullptr;
-    std::vector<QWidget*> tabStops_;
+    bool radioRunIsStop_ = false;
+    QLabel* pendingLabel_ = nullptr;
+    std::vector<std::pair<QLabel*, QString>> labelsWithMnemonic_;
+    std::vector<UpDownControl*> upDownsToName_;
+    std::vector<QWidget*> focusChain_;
+    std::vector<QWidget*> placed_;
+    std::vector<std::pair<QWidget*, ControlKind>> textOf_;
 };
 }  // namespace
 
@@ -237,15 +341,17 @@ QRect ToPixels(const DialogRect& rect, DialogBaseUnits units) {
 void BuildDialog(QDialog& dialog, const DialogTemplate& dialogTemplate) {
     dialog.setObjectName(IdName(dialogTemplate.id));
     dialog.setWindowFlags(FrameFlags(dialogTemplate.styles));
-    dialog.setWindowTitle(QString::fromUtf8(dialogTemplate.caption));
     dialog.setFont(DialogFont(dialogTemplate));
     const DialogBaseUnits units = BaseUnitsOf(dialog.font());
-    dialog.setFixedSize(ToPixels(dialogTemplate.rect, units).size());
 
-    Builder builder(dialog, units);
+    Builder builder(dialog, units, dialogTemplate.textContext);
+    dialog.setWindowTitle(builder.Text(dialogTemplate.caption));
     for (const ControlTemplate& control : dialogTemplate.controls) builder.Add(control);
-    builder.LeaveWithoutBuddy();
     builder.ChainTabOrder();
+    builder.FinishLabels();
+    const QSize size = ToPixels(dialogTemplate.rect, units).size() + builder.FitToTexts();
+    dialog.setFixedSize(size);
+    if (dialog.layoutDirection() == Qt::RightToLeft) builder.Mirror(size.width());
 }
 
 QWidget* DialogItem(const QWidget& dialog, int id) {

@@ -23,12 +23,17 @@ DialogBaseUnits BaseUnitsOf(const QFont& font);
 QRect ToPixels(const DialogRect& rect, DialogBaseUnits units);
 
 // Gives dialog the template's caption, frame, font and fixed client size and creates its
-// controls. A control's objectName is its id in decimal ("1002"); controls without an
-// id have none. Radio buttons from a group start up to the next group start form one
-// exclusive run. Tab order follows the template; controls without a tab stop take focus
-// only by click. Controls are QLineEdit, UpDownControl, QRadioButton, QPushButton, QLabel
-// (labels and static icons) and ComboBox. A static icon shows the large image of its
-// icon resource and takes that image's size.
+// controls, their texts translated in the template's context. A control's objectName is its
+// id in decimal ("1002"); controls without an id have none. Radio buttons from a group start
+// up to the next group start form one exclusive run; a run with a tab stop is one stop, the
+// checked button's. Tab order follows the template; controls without a tab stop take focus
+// only by click. A label with a mnemonic is the buddy of the next control with a tab stop,
+// which thus takes its name; an up-down control takes the name of its buddy's label.
+// Controls are QLineEdit, UpDownControl, QRadioButton, QPushButton, QLabel (labels and
+// static icons) and ComboBox. A static icon shows the large image of its icon resource and
+// takes that image's size. Texts wider or taller than their boxes widen them, move what
+// follows on the row along and what lies below down, and the window grows to match; in a
+// right-to-left language the controls are mirrored.
 void BuildDialog(QDialog& dialog, const DialogTemplate& dialogTemplate);
 
 // The control with that id, or null.

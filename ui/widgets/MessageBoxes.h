@@ -6,7 +6,7 @@ class QWidget;
 
 enum class MessageIcon { Warning, Stop };
 
-// Message boxes with the application's name as caption and one OK button. Show returns
+// Message boxes with the program's name, "Velmora", as caption and one OK button. Show returns
 // when the user has dismissed the box; the event loop runs on meanwhile.
 class MessageBoxes {
 public:

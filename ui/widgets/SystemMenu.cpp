@@ -3,7 +3,7 @@
 SystemMenu::SystemMenu(QWidget& window) : QMenu(&window) {
     setObjectName(QStringLiteral("systemMenu"));
     // Moving belongs to the window manager; Close is the one command left to offer.
-    AppendItem(kScClose, QStringLiteral("&Close"));
+    AppendItem(kScClose, tr("&Close"));
     window.setContextMenuPolicy(Qt::CustomContextMenu);
     connect(&window, &QWidget::customContextMenuRequested, this,
             [this, &window](const QPoint& pos) { popup(window.mapToGlobal(pos)); });

@@ -241,7 +241,10 @@ TEST(DialogBuilder, BuildsTheSettingsWindowFromItsTemplate) {
     BuildDialog(dialog, Dialog102());
     const DialogBaseUnits units = BaseUnitsOf(dialog.font());
     EXPECT_EQ(dialog.windowTitle(), "Velmora");
-    EXPECT_EQ(dialog.size(), ToPixels({0, 0, 186, 100}, units).size());
+    // Larger only where a text needs it.
+    const QSize templateSize = ToPixels({0, 0, 186, 100}, units).size();
+    EXPECT_GE(dialog.width(), templateSize.width());
+    EXPECT_GE(dialog.height(), templateSize.height());
     EXPECT_FALSE(dialog.windowFlags() & Qt::WindowMinimizeButtonHint);
     EXPECT_FALSE(dialog.windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_TRUE(dialog.windowFlags() & Qt::WindowCloseButtonHint);
@@ -250,12 +253,14 @@ TEST(DialogBuilder, BuildsTheSettingsWindowFromItsTemplate) {
         if (control.id == kNoControlId) continue;
         QWidget* item = DialogItem(dialog, control.id);
         ASSERT_NE(item, nullptr) << control.id;
-        // The up-down pair and the combo box are placed by rules of their own, below.
-        if (control.id != 1001 && control.id != 1002 && control.id != 1007) {
-            EXPECT_EQ(item->geometry().topLeft(), ToPixels(control.rect, units).topLeft());
+        // At most moved along or down by the texts before or above it; the up-down pair is
+        // placed by rules of its own, below.
+        if (control.id != 1001 && control.id != 1002) {
+            EXPECT_GE(item->y(), ToPixels(control.rect, units).y());
+            EXPECT_GE(item->x(), ToPixels(control.rect, units).x());
         }
     }
-    EXPECT_EQ(DialogItemAs<QRadioButton>(dialog, 1014)->text(), "LED shaped");
+    EXPECT_EQ(DialogItemAs<QRadioButton>(dialog, 1014)->text(), "&LED shaped");
     EXPECT_TRUE(DialogItemAs<QPushButton>(dialog, 1000)->isDefault());
     EXPECT_TRUE(DialogItemAs<ComboBox>(dialog, 1007)->isEditable());
     EXPECT_TRUE(DialogItemAs<ComboBox>(dialog, 1007)->IsSorted());
@@ -268,17 +273,55 @@ TEST(DialogBuilder, BuildsTheSettingsWindowFromItsTemplate) {
     // The arrows sit at the box's left edge and the box gives up that strip.
     const QRect box = ToPixels({105, 10, 56, 12}, units);
     auto* upDown = DialogItemAs<UpDownControl>(dialog, 1001);
+    const int along = upDown->geometry().left() - box.left();
+    EXPECT_GE(along, 0);
     EXPECT_EQ(upDown->Buddy(), DialogItem(dialog, 1002));
-    EXPECT_EQ(upDown->geometry().left(), box.left());
     EXPECT_EQ(upDown->geometry().height(), box.height());
     EXPECT_EQ(DialogItem(dialog, 1002)->geometry().left(), upDown->geometry().right() + 1);
-    EXPECT_EQ(DialogItem(dialog, 1002)->geometry().right(), box.right());
+    EXPECT_EQ(DialogItem(dialog, 1002)->geometry().right(), box.right() + along);
 
-    // Tab order: the template's tab stops, in template order.
-    EXPECT_EQ(DialogItem(dialog, 1002)->nextInFocusChain(), DialogItem(dialog, 1000));
-    EXPECT_EQ(DialogItem(dialog, 1000)->nextInFocusChain(), DialogItem(dialog, 2));
-    EXPECT_EQ(DialogItem(dialog, 2)->nextInFocusChain(), DialogItem(dialog, 1008));
-    EXPECT_EQ(DialogItem(dialog, 1013)->focusPolicy(), Qt::ClickFocus);
+    // Each label with a mnemonic names the field after it, the arrows included.
+    QLabel* difference = nullptr;
+    QLabel* zone = nullptr;
+    for (QLabel* label : dialog.findChildren<QLabel*>()) {
+        if (label->text() == "&Time Difference (hours):") difference = label;
+        if (label->text() == "&Zone Name:") zone = label;
+    }
+    ASSERT_TRUE(difference && zone);
+    EXPECT_EQ(difference->buddy(), DialogItem(dialog, 1002));
+    EXPECT_EQ(zone->buddy(), DialogItem(dialog, 1007));
+    EXPECT_EQ(upDown->accessibleName(), "Time Difference (hours):");
+}
+
+// Tab goes through the window in reading order; the shape buttons are one stop, the checked
+// one, and the arrow keys move within them.
+TEST(DialogBuilder, TabReachesEveryControlInOrderAndTheShapeButtonsAreOneStop) {
+    QDialog dialog;
+    BuildDialog(dialog, Dialog102());
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    const auto tabOrder = [&] {
+        std::vector<QString> order;
+        QWidget* widget = FirstTabStop(dialog, Dialog102());
+        widget->setFocus(Qt::TabFocusReason);
+        for (int i = 0; i < 8 && QApplication::focusWidget(); ++i) {
+            order.push_back(QApplication::focusWidget()->objectName());
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        return order;
+    };
+    using Order = std::vector<QString>;
+    EXPECT_EQ(tabOrder(), (Order{"1002", "1007", "1013", "1000", "1008", "2", "1002", "1007"}));
+    CheckRadioIndex(dialog, 1013, 1);
+    EXPECT_EQ(tabOrder(), (Order{"1002", "1007", "1014", "1000", "1008", "2", "1002", "1007"}));
+
+    DialogItem(dialog, 1014)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(DialogItem(dialog, 1014), Qt::Key_Left);
+    EXPECT_EQ(QApplication::focusWidget(), DialogItem(dialog, 1013));
+    EXPECT_EQ(CheckedRadioIndex(dialog, 1013), 0);
+    QTest::keyClick(DialogItem(dialog, 1013), Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), DialogItem(dialog, 1007));
     EXPECT_EQ(FirstTabStop(dialog, Dialog102()), DialogItem(dialog, 1002));
 }
 
@@ -297,7 +340,7 @@ TEST(DialogBuilder, ARadioRunCanHaveNoButtonChecked) {
     EXPECT_FALSE(DialogItemAs<QRadioButton>(dialog, 1013)->isChecked());
 }
 
-TEST(DialogBuilder, LabelsDropMnemonicMarksUnlessNoPrefixAndStaticIconsTakeTheIconsSize) {
+TEST(DialogBuilder, LabelsWithoutAFieldDropMnemonicMarksAndStaticIconsTakeTheIconsSize) {
     static constexpr ControlTemplate kControls[] = {
         {10, ControlKind::Label, "&Tom && &Jerry&", {0, 0, 80, 8}, 0},
         {11, ControlKind::Label, "&Tom && &Jerry&", {0, 10, 80, 8}, style::kNoPrefix},

@@ -6,7 +6,8 @@
 
 #include "ui/widgets/MessageBoxes.h"
 
-TEST(QtMessageBoxes, CarryTheApplicationNameAndTheProgramsText) {
+// Titled with the product's name, whatever the executable is called.
+TEST(QtMessageBoxes, CarryTheProductNameAndTheProgramsText) {
     const QString previousName = QApplication::applicationName();
     QApplication::setApplicationName("velmora");
     const struct {
@@ -20,7 +21,7 @@ TEST(QtMessageBoxes, CarryTheApplicationNameAndTheProgramsText) {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             ASSERT_NE(box, nullptr);
             seen = true;
-            EXPECT_EQ(box->windowTitle(), "velmora");
+            EXPECT_EQ(box->windowTitle(), "Velmora");
             EXPECT_EQ(box->text(), "zones.dat was not found.");
             EXPECT_EQ(box->icon(), row.shown);
             EXPECT_EQ(box->standardButtons(), QMessageBox::Ok);

@@ -1,0 +1,343 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ar">
+<context>
+    <name>AboutBox</name>
+    <message>
+        <source>OK</source>
+        <translation>موافق</translation>
+    </message>
+    <message>
+        <source>About Velmora</source>
+        <translation>عن Velmora</translation>
+    </message>
+</context>
+<context>
+    <name>Autostart</name>
+    <message>
+        <source>Could not create the folder %1.</source>
+        <translation>تعذّر إنشاء المجلد %1.</translation>
+    </message>
+    <message>
+        <source>Could not write %1: %2.</source>
+        <translation>تعذّرت الكتابة في %1: %2.</translation>
+    </message>
+    <message>
+        <source>Could not remove %1: %2.</source>
+        <translation>تعذّر حذف %1: %2.</translation>
+    </message>
+    <message>
+        <source>Start with the desktop &amp;session</source>
+        <translation>التشغيل مع &amp;بدء الجلسة</translation>
+    </message>
+</context>
+<context>
+    <name>CClockDlg</name>
+    <message>
+        <source>The time zone the clock follows and how far ahead or behind local time it is</source>
+        <translation>المنطقة الزمنية التي تتبعها الساعة، ومقدار تقدّمها على الوقت المحلي أو تأخّرها عنه</translation>
+    </message>
+    <message>
+        <source>Settings…</source>
+        <translation>الإعدادات…</translation>
+    </message>
+    <message>
+        <source>About Velmora…</source>
+        <translation>عن Velmora…</translation>
+    </message>
+    <message>
+        <source>Light digits</source>
+        <translation>أرقام فاتحة</translation>
+    </message>
+    <message>
+        <source>Dark digits</source>
+        <translation>أرقام داكنة</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>تلقائي</translation>
+    </message>
+    <message>
+        <source>Exit Velmora</source>
+        <translation>إنهاء Velmora</translation>
+    </message>
+    <message>
+        <source>No system tray was found; the icons appear when one starts.</source>
+        <translation>لم يُعثر على صينية النظام؛ ستظهر الأيقونات فور تشغيلها.</translation>
+    </message>
+    <message>
+        <source>Label only: the clock shows your difference of %1</source>
+        <translation>تسمية فقط: تعرض الساعة فرق التوقيت الذي اخترته %1</translation>
+    </message>
+    <message>
+        <source>No longer follows %1: the clock shows local time</source>
+        <translation>لم يعد يتبع %1: تعرض الساعة الوقت المحلي</translation>
+    </message>
+    <message>
+        <source>No longer follows %1: the clock shows local time %2</source>
+        <translation>لم يعد يتبع %1: تعرض الساعة الوقت المحلي %2</translation>
+    </message>
+    <message>
+        <source>%1 h</source>
+        <translation>%1 س</translation>
+    </message>
+</context>
+<context>
+    <name>DifferenceField</name>
+    <message>
+        <source>Please enter an integer.</source>
+        <translation>الرجاء إدخال عدد صحيح.</translation>
+    </message>
+    <message>
+        <source>Please enter an integer between %1 and %2.</source>
+        <translation>الرجاء إدخال عدد صحيح بين %1 و %2.</translation>
+    </message>
+</context>
+<context>
+    <name>PlaceSearch</name>
+    <message>
+        <source>%1%2 h</source>
+        <translation>%1%2 س</translation>
+    </message>
+    <message>
+        <source>%1%2 h %3 min</source>
+        <translation>%1%2 س %3 د</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <translation>RTL</translation>
+    </message>
+</context>
+<context>
+    <name>SecondZone</name>
+    <message>
+        <source>Follows %1 — now %2 h ahead</source>
+        <translation>يتبع %1 — متقدّم الآن بمقدار %2 س</translation>
+    </message>
+    <message>
+        <source>Follows %1 — now %3 min ahead</source>
+        <translation>يتبع %1 — متقدّم الآن بمقدار %3 د</translation>
+    </message>
+    <message>
+        <source>Follows %1 — now %2 h %3 min ahead</source>
+        <translation>يتبع %1 — متقدّم الآن بمقدار %2 س %3 د</translation>
+    </message>
+    <message>
+        <source>Follows %1 — now %2 h behind</source>
+        <translation>يتبع %1 — متأخّر الآن بمقدار %2 س</translation>
+    </message>
+    <message>
+        <source>Follows %1 — now %3 min behind</source>
+        <translation>يتبع %1 — متأخّر الآن بمقدار %3 د</translation>
+    </message>
+    <message>
+        <source>Follows %1 — now %2 h %3 min behind</source>
+        <translation>يتبع %1 — متأخّر الآن بمقدار %2 س %3 د</translation>
+    </message>
+    <message>
+        <source>Follows %1 — now the same as local time</source>
+        <translation>يتبع %1 — مطابق الآن للوقت المحلي</translation>
+    </message>
+    <message>
+        <source>Time zone %1 is unknown here — whole hours are used</source>
+        <translation>المنطقة الزمنية %1 غير معروفة هنا — تُستخدم ساعات كاملة</translation>
+    </message>
+    <message>
+        <source>The saved time zone &quot;%1&quot; is not known on this computer; the hour difference of %2 is used instead.</source>
+        <translation>المنطقة الزمنية المحفوظة «%1» غير معروفة على هذا الحاسوب؛ يُستخدم بدلًا منها فرق الساعات المحفوظ (%2).</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>The settings could not be saved to %1:
+%2</source>
+        <translation>تعذّر حفظ الإعدادات في %1:
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsFile</name>
+    <message>
+        <source>%1 is a link to %2, which is not a regular file.</source>
+        <translation>%1 رابط إلى %2، وهو ليس ملفًا عاديًا.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file.</source>
+        <translation>%1 ليس ملفًا عاديًا.</translation>
+    </message>
+    <message>
+        <source>%1 is a link to %2, which does not exist.</source>
+        <translation>%1 رابط إلى %2، وهو غير موجود.</translation>
+    </message>
+    <message>
+        <source>The file is not in the expected format, and it could not be kept aside: %1</source>
+        <translation>الملف ليس بالتنسيق المتوقع، وتعذّر الاحتفاظ به جانبًا: %1</translation>
+    </message>
+    <message>
+        <source>The settings file %1 could not be read. It was kept as %2, and the settings were saved to a new %1.</source>
+        <translation>تعذّرت قراءة ملف الإعدادات %1. احتُفظ به باسم %2، وحُفظت الإعدادات في ملف %1 جديد.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be created: %2.</source>
+        <translation>لا يمكن إنشاء المجلد %1: %2.</translation>
+    </message>
+    <message>
+        <source>The file could not be written.</source>
+        <translation>تعذّرت كتابة الملف.</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsWindow</name>
+    <message>
+        <source>&amp;Time Difference (hours):</source>
+        <translation>&amp;فرق التوقيت (بالساعات):</translation>
+    </message>
+    <message>
+        <source>&amp;Zone Name:</source>
+        <translation>&amp;اسم المنطقة:</translation>
+    </message>
+    <message>
+        <source>&amp;Standard</source>
+        <translation>&amp;قياسي</translation>
+    </message>
+    <message>
+        <source>&amp;LED shaped</source>
+        <translation>&amp;نمط LED</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>موافق</translation>
+    </message>
+    <message>
+        <source>&amp;About…</source>
+        <translation>&amp;عن البرنامج…</translation>
+    </message>
+    <message>
+        <source>E&amp;xit Velmora</source>
+        <translation>&amp;إنهاء Velmora</translation>
+    </message>
+</context>
+<context>
+    <name>Strings</name>
+    <message>
+        <source>&amp;About Velmora…</source>
+        <translation>&amp;عن Velmora…</translation>
+    </message>
+</context>
+<context>
+    <name>SuggestionPopup</name>
+    <message>
+        <source>Suggestions</source>
+        <translation>اقتراحات</translation>
+    </message>
+</context>
+<context>
+    <name>SystemMenu</name>
+    <message>
+        <source>&amp;Close</source>
+        <translation>إ&amp;غلاق</translation>
+    </message>
+</context>
+<context>
+    <name>UpDownControl</name>
+    <message>
+        <source>Increase</source>
+        <translation>زيادة</translation>
+    </message>
+    <message>
+        <source>Decrease</source>
+        <translation>إنقاص</translation>
+    </message>
+</context>
+<context>
+    <name>ZoneList</name>
+    <message>
+        <source>%1 was not found.</source>
+        <translation>لم يُعثر على %1.</translation>
+    </message>
+    <message>
+        <source>Access to %1 was denied.</source>
+        <translation>رُفض الوصول إلى %1.</translation>
+    </message>
+    <message>
+        <source>A sharing violation occurred while accessing %1.</source>
+        <translation>%1 قيد الاستخدام من برنامج آخر.</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a file.</source>
+        <translation>%1 مجلد وليس ملفًا.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file.</source>
+        <translation>%1 ليس ملفًا عاديًا.</translation>
+    </message>
+    <message>
+        <source>%1 is larger than 16 MB, too large for a zone list.</source>
+        <translation>حجم %1 يتجاوز 16 م.ب، وهو كبير جدًا على قائمة مناطق.</translation>
+    </message>
+    <message>
+        <source>An unknown error occurred while accessing %1.</source>
+        <translation>حدث خطأ غير معروف أثناء الوصول إلى %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>This zone is %n hours behind local standard time, but the second zone can be at most 12 hours ahead or behind.</source>
+        <translation>
+            <numerusform>هذه المنطقة متأخرة عن التوقيت القياسي المحلي بـ%n ساعة، لكن المنطقة الثانية لا يمكن أن تتقدّم أو تتأخّر أكثر من 12 ساعة.</numerusform>
+            <numerusform>هذه المنطقة متأخرة عن التوقيت القياسي المحلي بساعة واحدة، لكن المنطقة الثانية لا يمكن أن تتقدّم أو تتأخّر أكثر من 12 ساعة.</numerusform>
+            <numerusform>هذه المنطقة متأخرة عن التوقيت القياسي المحلي بساعتين، لكن المنطقة الثانية لا يمكن أن تتقدّم أو تتأخّر أكثر من 12 ساعة.</numerusform>
+            <numerusform>هذه المنطقة متأخرة عن التوقيت القياسي المحلي بـ%n ساعات، لكن المنطقة الثانية لا يمكن أن تتقدّم أو تتأخّر أكثر من 12 ساعة.</numerusform>
+            <numerusform>هذه المنطقة متأخرة عن التوقيت القياسي المحلي بـ%n ساعة، لكن المنطقة الثانية لا يمكن أن تتقدّم أو تتأخّر أكثر من 12 ساعة.</numerusform>
+            <numerusform>هذه المنطقة متأخرة عن التوقيت القياسي المحلي بـ%n ساعة، لكن المنطقة الثانية لا يمكن أن تتقدّم أو تتأخّر أكثر من 12 ساعة.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>This zone is %n hours ahead of local standard time, but the second zone can be at most 12 hours ahead or behind.</source>
+        <translation>
+            <numerusform>هذه المنطقة متقدّمة على التوقيت القياسي المحلي بـ%n ساعة، لكن المنطقة الثانية لا يمكن أن تتقدّم أو تتأخّر أكثر من 12 ساعة.</numerusform>
+            <numerusform>هذه المنطقة متقدّمة على التوقيت القياسي المحلي بساعة واحدة، لكن المنطقة الثانية لا يمكن أن تتقدّم أو تتأخّر أكثر من 12 ساعة.</numerusform>
+            <numerusform>هذه المنطقة متقدّمة على التوقيت القياسي المحلي بساعتين، لكن المنطقة الثانية لا يمكن أن تتقدّم أو تتأخّر أكثر من 12 ساعة.</numerusform>
+            <numerusform>هذه المنطقة متقدّمة على التوقيت القياسي المحلي بـ%n ساعات، لكن المنطقة الثانية لا يمكن أن تتقدّم أو تتأخّر أكثر من 12 ساعة.</numerusform>
+            <numerusform>هذه المنطقة متقدّمة على التوقيت القياسي المحلي بـ%n ساعة، لكن المنطقة الثانية لا يمكن أن تتقدّم أو تتأخّر أكثر من 12 ساعة.</numerusform>
+            <numerusform>هذه المنطقة متقدّمة على التوقيت القياسي المحلي بـ%n ساعة، لكن المنطقة الثانية لا يمكن أن تتقدّم أو تتأخّر أكثر من 12 ساعة.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 is %n hours behind local standard time, but the second zone can be at most 12 hours ahead or behind.</source>
+        <translation>
+            <numerusform>%1 متأخرة عن التوقيت القياسي المحلي بـ%n ساعة، لكن المنطقة الثانية لا يمكن أن تتقدّم أو تتأخّر أكثر من 12 ساعة.</numerusform>
+            <numerusform>%1 متأخرة عن التوقيت القياسي المحلي بساعة واحدة، لكن المنطقة الثانية لا يمكن أن تتقدّم أو تتأخّر أكثر من 12 ساعة.</numerusform>
+            <numerusform>%1 متأخرة عن التوقيت القياسي المحلي بساعتين، لكن المنطقة الثانية لا يمكن أن تتقدّم أو تتأخّر أكثر من 12 ساعة.</numerusform>
+            <numerusform>%1 متأخرة عن التوقيت القياسي المحلي بـ%n ساعات، لكن المنطقة الثانية لا يمكن أن تتقدّم أو تتأخّر أكثر من 12 ساعة.</numerusform>
+            <numerusform>%1 متأخرة عن التوقيت القياسي المحلي بـ%n ساعة، لكن المنطقة الثانية لا يمكن أن تتقدّم أو تتأخّر أكثر من 12 ساعة.</numerusform>
+            <numerusform>%1 متأخرة عن التوقيت القياسي المحلي بـ%n ساعة، لكن المنطقة الثانية لا يمكن أن تتقدّم أو تتأخّر أكثر من 12 ساعة.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 is %n hours ahead of local standard time, but the second zone can be at most 12 hours ahead or behind.</source>
+        <translation>
+            <numerusform>%1 متقدّمة على التوقيت القياسي المحلي بـ%n ساعة، لكن المنطقة الثانية لا يمكن أن تتقدّم أو تتأخّر أكثر من 12 ساعة.</numerusform>
+            <numerusform>%1 متقدّمة على التوقيت القياسي المحلي بساعة واحدة، لكن المنطقة الثانية لا يمكن أن تتقدّم أو تتأخّر أكثر من 12 ساعة.</numerusform>
+            <numerusform>%1 متقدّمة على التوقيت القياسي المحلي بساعتين، لكن المنطقة الثانية لا يمكن أن تتقدّم أو تتأخّر أكثر من 12 ساعة.</numerusform>
+            <numerusform>%1 متقدّمة على التوقيت القياسي المحلي بـ%n ساعات، لكن المنطقة الثانية لا يمكن أن تتقدّم أو تتأخّر أكثر من 12 ساعة.</numerusform>
+            <numerusform>%1 متقدّمة على التوقيت القياسي المحلي بـ%n ساعة، لكن المنطقة الثانية لا يمكن أن تتقدّم أو تتأخّر أكثر من 12 ساعة.</numerusform>
+            <numerusform>%1 متقدّمة على التوقيت القياسي المحلي بـ%n ساعة، لكن المنطقة الثانية لا يمكن أن تتقدّم أو تتأخّر أكثر من 12 ساعة.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The difference saved with this zone lies outside -12 to 12 hours, so it cannot be used.</source>
+        <translation>الفرق المحفوظ مع هذه المنطقة خارج المدى من -12 إلى 12 ساعة، لذا لا يمكن استخدامه.</translation>
+    </message>
+    <message>
+        <source>The difference saved with %1 lies outside -12 to 12 hours, so it cannot be used.</source>
+        <translation>الفرق المحفوظ مع %1 خارج المدى من -12 إلى 12 ساعة، لذا لا يمكن استخدامه.</translation>
+    </message>
+</context>
+</TS>

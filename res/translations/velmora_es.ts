@@ -1,0 +1,327 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name>AboutBox</name>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>About Velmora</source>
+        <translation>Acerca de Velmora</translation>
+    </message>
+</context>
+<context>
+    <name>Autostart</name>
+    <message>
+        <source>Could not create the folder %1.</source>
+        <translation>No se pudo crear la carpeta %1.</translation>
+    </message>
+    <message>
+        <source>Could not write %1: %2.</source>
+        <translation>No se pudo escribir %1: %2.</translation>
+    </message>
+    <message>
+        <source>Could not remove %1: %2.</source>
+        <translation>No se pudo eliminar %1: %2.</translation>
+    </message>
+    <message>
+        <source>Start with the desktop &amp;session</source>
+        <translation>Iniciar con la &amp;sesión del escritorio</translation>
+    </message>
+</context>
+<context>
+    <name>CClockDlg</name>
+    <message>
+        <source>The time zone the clock follows and how far ahead or behind local time it is</source>
+        <translation>La zona horaria que sigue el reloj y cuánto se adelanta o se atrasa respecto a la hora local</translation>
+    </message>
+    <message>
+        <source>Settings…</source>
+        <translation>Configuración…</translation>
+    </message>
+    <message>
+        <source>About Velmora…</source>
+        <translation>Acerca de Velmora…</translation>
+    </message>
+    <message>
+        <source>Light digits</source>
+        <translation>Dígitos claros</translation>
+    </message>
+    <message>
+        <source>Dark digits</source>
+        <translation>Dígitos oscuros</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automático</translation>
+    </message>
+    <message>
+        <source>Exit Velmora</source>
+        <translation>Salir de Velmora</translation>
+    </message>
+    <message>
+        <source>No system tray was found; the icons appear when one starts.</source>
+        <translation>No se encontró ninguna bandeja del sistema; los iconos aparecerán en cuanto se inicie una.</translation>
+    </message>
+    <message>
+        <source>Label only: the clock shows your difference of %1</source>
+        <translation>Solo una etiqueta: el reloj muestra su diferencia de %1</translation>
+    </message>
+    <message>
+        <source>No longer follows %1: the clock shows local time</source>
+        <translation>Ya no sigue %1: el reloj muestra la hora local</translation>
+    </message>
+    <message>
+        <source>No longer follows %1: the clock shows local time %2</source>
+        <translation>Ya no sigue %1: el reloj muestra la hora local %2</translation>
+    </message>
+    <message>
+        <source>%1 h</source>
+        <translation>%1 h</translation>
+    </message>
+</context>
+<context>
+    <name>DifferenceField</name>
+    <message>
+        <source>Please enter an integer.</source>
+        <translation>Introduzca un número entero.</translation>
+    </message>
+    <message>
+        <source>Please enter an integer between %1 and %2.</source>
+        <translation>Introduzca un número entero entre %1 y %2.</translation>
+    </message>
+</context>
+<context>
+    <name>PlaceSearch</name>
+    <message>
+        <source>%1%2 h</source>
+        <translation>%1%2 h</translation>
+    </message>
+    <message>
+        <source>%1%2 h %3 min</source>
+        <translation>%1%2 h %3 min</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>SecondZone</name>
+    <message>
+        <source>Follows %1 — now %2 h ahead</source>
+        <translation>Sigue %1 — ahora va %2 h por delante</translation>
+    </message>
+    <message>
+        <source>Follows %1 — now %3 min ahead</source>
+        <translation>Sigue %1 — ahora va %3 min por delante</translation>
+    </message>
+    <message>
+        <source>Follows %1 — now %2 h %3 min ahead</source>
+        <translation>Sigue %1 — ahora va %2 h %3 min por delante</translation>
+    </message>
+    <message>
+        <source>Follows %1 — now %2 h behind</source>
+        <translation>Sigue %1 — ahora va %2 h por detrás</translation>
+    </message>
+    <message>
+        <source>Follows %1 — now %3 min behind</source>
+        <translation>Sigue %1 — ahora va %3 min por detrás</translation>
+    </message>
+    <message>
+        <source>Follows %1 — now %2 h %3 min behind</source>
+        <translation>Sigue %1 — ahora va %2 h %3 min por detrás</translation>
+    </message>
+    <message>
+        <source>Follows %1 — now the same as local time</source>
+        <translation>Sigue %1 — ahora coincide con la hora local</translation>
+    </message>
+    <message>
+        <source>Time zone %1 is unknown here — whole hours are used</source>
+        <translation>La zona horaria %1 no se conoce aquí — se usan horas enteras</translation>
+    </message>
+    <message>
+        <source>The saved time zone &quot;%1&quot; is not known on this computer; the hour difference of %2 is used instead.</source>
+        <translation>La zona horaria guardada «%1» no se conoce en este equipo; en su lugar se usa la diferencia horaria guardada (%2).</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>The settings could not be saved to %1:
+%2</source>
+        <translation>No se pudo guardar la configuración en %1:
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsFile</name>
+    <message>
+        <source>%1 is a link to %2, which is not a regular file.</source>
+        <translation>%1 es un enlace a %2, que no es un archivo normal.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file.</source>
+        <translation>%1 no es un archivo normal.</translation>
+    </message>
+    <message>
+        <source>%1 is a link to %2, which does not exist.</source>
+        <translation>%1 es un enlace a %2, que no existe.</translation>
+    </message>
+    <message>
+        <source>The file is not in the expected format, and it could not be kept aside: %1</source>
+        <translation>El archivo no tiene el formato esperado y no se pudo apartar: %1</translation>
+    </message>
+    <message>
+        <source>The settings file %1 could not be read. It was kept as %2, and the settings were saved to a new %1.</source>
+        <translation>No se pudo leer el archivo de configuración %1. Se ha conservado como %2 y la configuración se ha guardado en un %1 nuevo.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be created: %2.</source>
+        <translation>No se puede crear la carpeta %1: %2.</translation>
+    </message>
+    <message>
+        <source>The file could not be written.</source>
+        <translation>No se pudo escribir el archivo.</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsWindow</name>
+    <message>
+        <source>&amp;Time Difference (hours):</source>
+        <translation>&amp;Diferencia horaria (horas):</translation>
+    </message>
+    <message>
+        <source>&amp;Zone Name:</source>
+        <translation>Nombre de la &amp;zona:</translation>
+    </message>
+    <message>
+        <source>&amp;Standard</source>
+        <translation>&amp;Estándar</translation>
+    </message>
+    <message>
+        <source>&amp;LED shaped</source>
+        <translation>Estilo &amp;LED</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>&amp;About…</source>
+        <translation>&amp;Acerca de…</translation>
+    </message>
+    <message>
+        <source>E&amp;xit Velmora</source>
+        <translation>&amp;Salir de Velmora</translation>
+    </message>
+</context>
+<context>
+    <name>Strings</name>
+    <message>
+        <source>&amp;About Velmora…</source>
+        <translation>&amp;Acerca de Velmora…</translation>
+    </message>
+</context>
+<context>
+    <name>SuggestionPopup</name>
+    <message>
+        <source>Suggestions</source>
+        <translation>Sugerencias</translation>
+    </message>
+</context>
+<context>
+    <name>SystemMenu</name>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>UpDownControl</name>
+    <message>
+        <source>Increase</source>
+        <translation>Aumentar</translation>
+    </message>
+    <message>
+        <source>Decrease</source>
+        <translation>Disminuir</translation>
+    </message>
+</context>
+<context>
+    <name>ZoneList</name>
+    <message>
+        <source>%1 was not found.</source>
+        <translation>No se encontró %1.</translation>
+    </message>
+    <message>
+        <source>Access to %1 was denied.</source>
+        <translation>Se denegó el acceso a %1.</translation>
+    </message>
+    <message>
+        <source>A sharing violation occurred while accessing %1.</source>
+        <translation>Otro programa está usando %1.</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a file.</source>
+        <translation>%1 es una carpeta, no un archivo.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file.</source>
+        <translation>%1 no es un archivo normal.</translation>
+    </message>
+    <message>
+        <source>%1 is larger than 16 MB, too large for a zone list.</source>
+        <translation>%1 ocupa más de 16 MB, demasiado para una lista de zonas.</translation>
+    </message>
+    <message>
+        <source>An unknown error occurred while accessing %1.</source>
+        <translation>Se produjo un error desconocido al acceder a %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>This zone is %n hours behind local standard time, but the second zone can be at most 12 hours ahead or behind.</source>
+        <translation>
+            <numerusform>Esta zona va %n hora por detrás de la hora estándar local, pero la segunda zona puede ir como mucho 12 horas por delante o por detrás.</numerusform>
+            <numerusform>Esta zona va %n horas por detrás de la hora estándar local, pero la segunda zona puede ir como mucho 12 horas por delante o por detrás.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>This zone is %n hours ahead of local standard time, but the second zone can be at most 12 hours ahead or behind.</source>
+        <translation>
+            <numerusform>Esta zona va %n hora por delante de la hora estándar local, pero la segunda zona puede ir como mucho 12 horas por delante o por detrás.</numerusform>
+            <numerusform>Esta zona va %n horas por delante de la hora estándar local, pero la segunda zona puede ir como mucho 12 horas por delante o por detrás.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 is %n hours behind local standard time, but the second zone can be at most 12 hours ahead or behind.</source>
+        <translation>
+            <numerusform>%1 va %n hora por detrás de la hora estándar local, pero la segunda zona puede ir como mucho 12 horas por delante o por detrás.</numerusform>
+            <numerusform>%1 va %n horas por detrás de la hora estándar local, pero la segunda zona puede ir como mucho 12 horas por delante o por detrás.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 is %n hours ahead of local standard time, but the second zone can be at most 12 hours ahead or behind.</source>
+        <translation>
+            <numerusform>%1 va %n hora por delante de la hora estándar local, pero la segunda zona puede ir como mucho 12 horas por delante o por detrás.</numerusform>
+            <numerusform>%1 va %n horas por delante de la hora estándar local, pero la segunda zona puede ir como mucho 12 horas por delante o por detrás.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The difference saved with this zone lies outside -12 to 12 hours, so it cannot be used.</source>
+        <translation>La diferencia guardada con esta zona está fuera del intervalo de -12 a 12 horas, así que no se puede usar.</translation>
+    </message>
+    <message>
+        <source>The difference saved with %1 lies outside -12 to 12 hours, so it cannot be used.</source>
+        <translation>La diferencia guardada con %1 está fuera del intervalo de -12 a 12 horas, así que no se puede usar.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,327 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>AboutBox</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>About Velmora</source>
+        <translation>À propos de Velmora</translation>
+    </message>
+</context>
+<context>
+    <name>Autostart</name>
+    <message>
+        <source>Could not create the folder %1.</source>
+        <translation>Impossible de créer le dossier %1.</translation>
+    </message>
+    <message>
+        <source>Could not write %1: %2.</source>
+        <translation>Impossible d’écrire %1 : %2.</translation>
+    </message>
+    <message>
+        <source>Could not remove %1: %2.</source>
+        <translation>Impossible de supprimer %1 : %2.</translation>
+    </message>
+    <message>
+        <source>Start with the desktop &amp;session</source>
+        <translation>Lancer à l’ouverture de &amp;session</translation>
+    </message>
+</context>
+<context>
+    <name>CClockDlg</name>
+    <message>
+        <source>The time zone the clock follows and how far ahead or behind local time it is</source>
+        <translation>Le fuseau horaire que suit l’horloge, et son avance ou son retard sur l’heure locale</translation>
+    </message>
+    <message>
+        <source>Settings…</source>
+        <translation>Paramètres…</translation>
+    </message>
+    <message>
+        <source>About Velmora…</source>
+        <translation>À propos de Velmora…</translation>
+    </message>
+    <message>
+        <source>Light digits</source>
+        <translation>Chiffres clairs</translation>
+    </message>
+    <message>
+        <source>Dark digits</source>
+        <translation>Chiffres foncés</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatique</translation>
+    </message>
+    <message>
+        <source>Exit Velmora</source>
+        <translation>Quitter Velmora</translation>
+    </message>
+    <message>
+        <source>No system tray was found; the icons appear when one starts.</source>
+        <translation>Aucune zone de notification trouvée ; les icônes apparaîtront dès qu’il y en aura une.</translation>
+    </message>
+    <message>
+        <source>Label only: the clock shows your difference of %1</source>
+        <translation>Simple libellé : l’horloge affiche votre décalage de %1</translation>
+    </message>
+    <message>
+        <source>No longer follows %1: the clock shows local time</source>
+        <translation>Ne suit plus %1 : l’horloge affiche l’heure locale</translation>
+    </message>
+    <message>
+        <source>No longer follows %1: the clock shows local time %2</source>
+        <translation>Ne suit plus %1 : l’horloge affiche l’heure locale %2</translation>
+    </message>
+    <message>
+        <source>%1 h</source>
+        <translation>%1 h</translation>
+    </message>
+</context>
+<context>
+    <name>DifferenceField</name>
+    <message>
+        <source>Please enter an integer.</source>
+        <translation>Veuillez saisir un nombre entier.</translation>
+    </message>
+    <message>
+        <source>Please enter an integer between %1 and %2.</source>
+        <translation>Veuillez saisir un nombre entier compris entre %1 et %2.</translation>
+    </message>
+</context>
+<context>
+    <name>PlaceSearch</name>
+    <message>
+        <source>%1%2 h</source>
+        <translation>%1%2 h</translation>
+    </message>
+    <message>
+        <source>%1%2 h %3 min</source>
+        <translation>%1%2 h %3 min</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>SecondZone</name>
+    <message>
+        <source>Follows %1 — now %2 h ahead</source>
+        <translation>Suit %1 — actuellement %2 h d’avance</translation>
+    </message>
+    <message>
+        <source>Follows %1 — now %3 min ahead</source>
+        <translation>Suit %1 — actuellement %3 min d’avance</translation>
+    </message>
+    <message>
+        <source>Follows %1 — now %2 h %3 min ahead</source>
+        <translation>Suit %1 — actuellement %2 h %3 min d’avance</translation>
+    </message>
+    <message>
+        <source>Follows %1 — now %2 h behind</source>
+        <translation>Suit %1 — actuellement %2 h de retard</translation>
+    </message>
+    <message>
+        <source>Follows %1 — now %3 min behind</source>
+        <translation>Suit %1 — actuellement %3 min de retard</translation>
+    </message>
+    <message>
+        <source>Follows %1 — now %2 h %3 min behind</source>
+        <translation>Suit %1 — actuellement %2 h %3 min de retard</translation>
+    </message>
+    <message>
+        <source>Follows %1 — now the same as local time</source>
+        <translation>Suit %1 — actuellement à la même heure que l’heure locale</translation>
+    </message>
+    <message>
+        <source>Time zone %1 is unknown here — whole hours are used</source>
+        <translation>Le fuseau %1 est inconnu ici — l’écart en heures entières s’applique</translation>
+    </message>
+    <message>
+        <source>The saved time zone &quot;%1&quot; is not known on this computer; the hour difference of %2 is used instead.</source>
+        <translation>Le fuseau horaire enregistré « %1 » est inconnu sur cet ordinateur ; l’écart horaire enregistré (%2) est utilisé à la place.</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>The settings could not be saved to %1:
+%2</source>
+        <translation>Impossible d’enregistrer les paramètres dans %1 :
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsFile</name>
+    <message>
+        <source>%1 is a link to %2, which is not a regular file.</source>
+        <translation>%1 est un lien vers %2, qui n’est pas un fichier ordinaire.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file.</source>
+        <translation>%1 n’est pas un fichier ordinaire.</translation>
+    </message>
+    <message>
+        <source>%1 is a link to %2, which does not exist.</source>
+        <translation>%1 est un lien vers %2, qui n’existe pas.</translation>
+    </message>
+    <message>
+        <source>The file is not in the expected format, and it could not be kept aside: %1</source>
+        <translation>Le fichier n’a pas le format attendu et n’a pas pu être mis de côté : %1</translation>
+    </message>
+    <message>
+        <source>The settings file %1 could not be read. It was kept as %2, and the settings were saved to a new %1.</source>
+        <translation>Le fichier de paramètres %1 était illisible. Il a été conservé sous le nom %2 et les paramètres ont été enregistrés dans un nouveau fichier %1.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be created: %2.</source>
+        <translation>Impossible de créer le dossier %1 : %2.</translation>
+    </message>
+    <message>
+        <source>The file could not be written.</source>
+        <translation>Le fichier n’a pas pu être écrit.</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsWindow</name>
+    <message>
+        <source>&amp;Time Difference (hours):</source>
+        <translation>&amp;Décalage horaire (heures) :</translation>
+    </message>
+    <message>
+        <source>&amp;Zone Name:</source>
+        <translation>Nom du &amp;fuseau :</translation>
+    </message>
+    <message>
+        <source>&amp;Standard</source>
+        <translation>&amp;Standard</translation>
+    </message>
+    <message>
+        <source>&amp;LED shaped</source>
+        <translation>Style &amp;LED</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>&amp;About…</source>
+        <translation>À &amp;propos…</translation>
+    </message>
+    <message>
+        <source>E&amp;xit Velmora</source>
+        <translation>&amp;Quitter Velmora</translation>
+    </message>
+</context>
+<context>
+    <name>Strings</name>
+    <message>
+        <source>&amp;About Velmora…</source>
+        <translation>À &amp;propos de Velmora…</translation>
+    </message>
+</context>
+<context>
+    <name>SuggestionPopup</name>
+    <message>
+        <source>Suggestions</source>
+        <translation>Suggestions</translation>
+    </message>
+</context>
+<context>
+    <name>SystemMenu</name>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>UpDownControl</name>
+    <message>
+        <source>Increase</source>
+        <translation>Augmenter</translation>
+    </message>
+    <message>
+        <source>Decrease</source>
+        <translation>Diminuer</translation>
+    </message>
+</context>
+<context>
+    <name>ZoneList</name>
+    <message>
+        <source>%1 was not found.</source>
+        <translation>%1 est introuvable.</translation>
+    </message>
+    <message>
+        <source>Access to %1 was denied.</source>
+        <translation>L’accès à %1 a été refusé.</translation>
+    </message>
+    <message>
+        <source>A sharing violation occurred while accessing %1.</source>
+        <translation>%1 est utilisé par un autre programme.</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a file.</source>
+        <translation>%1 est un dossier, pas un fichier.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file.</source>
+        <translation>%1 n’est pas un fichier ordinaire.</translation>
+    </message>
+    <message>
+        <source>%1 is larger than 16 MB, too large for a zone list.</source>
+        <translation>%1 dépasse 16 Mo : c’est trop pour une liste de fuseaux.</translation>
+    </message>
+    <message>
+        <source>An unknown error occurred while accessing %1.</source>
+        <translation>Une erreur inconnue s’est produite lors de l’accès à %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>This zone is %n hours behind local standard time, but the second zone can be at most 12 hours ahead or behind.</source>
+        <translation>
+            <numerusform>Ce fuseau a %n heure de retard sur l’heure normale locale, or le second fuseau ne peut avoir plus de 12 heures d’avance ou de retard.</numerusform>
+            <numerusform>Ce fuseau a %n heures de retard sur l’heure normale locale, or le second fuseau ne peut avoir plus de 12 heures d’avance ou de retard.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>This zone is %n hours ahead of local standard time, but the second zone can be at most 12 hours ahead or behind.</source>
+        <translation>
+            <numerusform>Ce fuseau a %n heure d’avance sur l’heure normale locale, or le second fuseau ne peut avoir plus de 12 heures d’avance ou de retard.</numerusform>
+            <numerusform>Ce fuseau a %n heures d’avance sur l’heure normale locale, or le second fuseau ne peut avoir plus de 12 heures d’avance ou de retard.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 is %n hours behind local standard time, but the second zone can be at most 12 hours ahead or behind.</source>
+        <translation>
+            <numerusform>%1 a %n heure de retard sur l’heure normale locale, or le second fuseau ne peut avoir plus de 12 heures d’avance ou de retard.</numerusform>
+            <numerusform>%1 a %n heures de retard sur l’heure normale locale, or le second fuseau ne peut avoir plus de 12 heures d’avance ou de retard.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 is %n hours ahead of local standard time, but the second zone can be at most 12 hours ahead or behind.</source>
+        <translation>
+            <numerusform>%1 a %n heure d’avance sur l’heure normale locale, or le second fuseau ne peut avoir plus de 12 heures d’avance ou de retard.</numerusform>
+            <numerusform>%1 a %n heures d’avance sur l’heure normale locale, or le second fuseau ne peut avoir plus de 12 heures d’avance ou de retard.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The difference saved with this zone lies outside -12 to 12 hours, so it cannot be used.</source>
+        <translation>L’écart enregistré pour ce fuseau sort de l’intervalle de -12 à 12 heures ; il ne peut pas être utilisé.</translation>
+    </message>
+    <message>
+        <source>The difference saved with %1 lies outside -12 to 12 hours, so it cannot be used.</source>
+        <translation>L’écart enregistré pour %1 sort de l’intervalle de -12 à 12 heures ; il ne peut pas être utilisé.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,323 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja">
+<context>
+    <name>AboutBox</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>About Velmora</source>
+        <translation>Velmora について</translation>
+    </message>
+</context>
+<context>
+    <name>Autostart</name>
+    <message>
+        <source>Could not create the folder %1.</source>
+        <translation>フォルダー %1 を作成できませんでした。</translation>
+    </message>
+    <message>
+        <source>Could not write %1: %2.</source>
+        <translation>%1 に書き込めませんでした（%2）。</translation>
+    </message>
+    <message>
+        <source>Could not remove %1: %2.</source>
+        <translation>%1 を削除できませんでした（%2）。</translation>
+    </message>
+    <message>
+        <source>Start with the desktop &amp;session</source>
+        <translation>ログイン時に起動(&amp;S)</translation>
+    </message>
+</context>
+<context>
+    <name>CClockDlg</name>
+    <message>
+        <source>The time zone the clock follows and how far ahead or behind local time it is</source>
+        <translation>時計が従うタイムゾーンと、現地時刻との時差</translation>
+    </message>
+    <message>
+        <source>Settings…</source>
+        <translation>設定…</translation>
+    </message>
+    <message>
+        <source>About Velmora…</source>
+        <translation>Velmora について…</translation>
+    </message>
+    <message>
+        <source>Light digits</source>
+        <translation>明るい数字</translation>
+    </message>
+    <message>
+        <source>Dark digits</source>
+        <translation>暗い数字</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>自動</translation>
+    </message>
+    <message>
+        <source>Exit Velmora</source>
+        <translation>Velmora を終了</translation>
+    </message>
+    <message>
+        <source>No system tray was found; the icons appear when one starts.</source>
+        <translation>システムトレイが見つかりません。トレイが起動するとアイコンが表示されます。</translation>
+    </message>
+    <message>
+        <source>Label only: the clock shows your difference of %1</source>
+        <translation>ラベルのみ: 時計は設定した時差 %1 で表示します</translation>
+    </message>
+    <message>
+        <source>No longer follows %1: the clock shows local time</source>
+        <translation>%1 への追従を解除しました: 時計は現地時刻を表示します</translation>
+    </message>
+    <message>
+        <source>No longer follows %1: the clock shows local time %2</source>
+        <translation>%1 への追従を解除しました: 時計は現地時刻 %2 を表示します</translation>
+    </message>
+    <message>
+        <source>%1 h</source>
+        <translation>%1 時間</translation>
+    </message>
+</context>
+<context>
+    <name>DifferenceField</name>
+    <message>
+        <source>Please enter an integer.</source>
+        <translation>整数を入力してください。</translation>
+    </message>
+    <message>
+        <source>Please enter an integer between %1 and %2.</source>
+        <translation>%1 から %2 までの整数を入力してください。</translation>
+    </message>
+</context>
+<context>
+    <name>PlaceSearch</name>
+    <message>
+        <source>%1%2 h</source>
+        <translation>%1%2 時間</translation>
+    </message>
+    <message>
+        <source>%1%2 h %3 min</source>
+        <translation>%1%2 時間 %3 分</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1（%2）</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>SecondZone</name>
+    <message>
+        <source>Follows %1 — now %2 h ahead</source>
+        <translation>%1 に追従 — 現在 %2 時間進んでいます</translation>
+    </message>
+    <message>
+        <source>Follows %1 — now %3 min ahead</source>
+        <translation>%1 に追従 — 現在 %3 分進んでいます</translation>
+    </message>
+    <message>
+        <source>Follows %1 — now %2 h %3 min ahead</source>
+        <translation>%1 に追従 — 現在 %2 時間 %3 分進んでいます</translation>
+    </message>
+    <message>
+        <source>Follows %1 — now %2 h behind</source>
+        <translation>%1 に追従 — 現在 %2 時間遅れています</translation>
+    </message>
+    <message>
+        <source>Follows %1 — now %3 min behind</source>
+        <translation>%1 に追従 — 現在 %3 分遅れています</translation>
+    </message>
+    <message>
+        <source>Follows %1 — now %2 h %3 min behind</source>
+        <translation>%1 に追従 — 現在 %2 時間 %3 分遅れています</translation>
+    </message>
+    <message>
+        <source>Follows %1 — now the same as local time</source>
+        <translation>%1 に追従 — 現在は現地時刻と同じです</translation>
+    </message>
+    <message>
+        <source>Time zone %1 is unknown here — whole hours are used</source>
+        <translation>タイムゾーン %1 はこのコンピューターにありません — 時間単位の時差を使います</translation>
+    </message>
+    <message>
+        <source>The saved time zone &quot;%1&quot; is not known on this computer; the hour difference of %2 is used instead.</source>
+        <translation>保存されたタイムゾーン「%1」はこのコンピューターにありません。代わりに保存された時差 (%2 時間) を使います。</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>The settings could not be saved to %1:
+%2</source>
+        <translation>設定を %1 に保存できませんでした:
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsFile</name>
+    <message>
+        <source>%1 is a link to %2, which is not a regular file.</source>
+        <translation>%1 は %2 へのリンクですが、リンク先は通常のファイルではありません。</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file.</source>
+        <translation>%1 は通常のファイルではありません。</translation>
+    </message>
+    <message>
+        <source>%1 is a link to %2, which does not exist.</source>
+        <translation>%1 は存在しない %2 へのリンクです。</translation>
+    </message>
+    <message>
+        <source>The file is not in the expected format, and it could not be kept aside: %1</source>
+        <translation>ファイルの形式が正しくなく、退避することもできませんでした: %1</translation>
+    </message>
+    <message>
+        <source>The settings file %1 could not be read. It was kept as %2, and the settings were saved to a new %1.</source>
+        <translation>設定ファイル %1 を読み込めませんでした。元のファイルは %2 として残し、設定は新しい %1 に保存しました。</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be created: %2.</source>
+        <translation>フォルダー %1 を作成できません（%2）。</translation>
+    </message>
+    <message>
+        <source>The file could not be written.</source>
+        <translation>ファイルに書き込めませんでした。</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsWindow</name>
+    <message>
+        <source>&amp;Time Difference (hours):</source>
+        <translation>時差 (時間)(&amp;T):</translation>
+    </message>
+    <message>
+        <source>&amp;Zone Name:</source>
+        <translation>ゾーン名(&amp;Z):</translation>
+    </message>
+    <message>
+        <source>&amp;Standard</source>
+        <translation>標準(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;LED shaped</source>
+        <translation>LED 風(&amp;L)</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>&amp;About…</source>
+        <translation>バージョン情報(&amp;A)…</translation>
+    </message>
+    <message>
+        <source>E&amp;xit Velmora</source>
+        <translation>Velmora を終了(&amp;X)</translation>
+    </message>
+</context>
+<context>
+    <name>Strings</name>
+    <message>
+        <source>&amp;About Velmora…</source>
+        <translation>Velmora について(&amp;A)…</translation>
+    </message>
+</context>
+<context>
+    <name>SuggestionPopup</name>
+    <message>
+        <source>Suggestions</source>
+        <translation>候補</translation>
+    </message>
+</context>
+<context>
+    <name>SystemMenu</name>
+    <message>
+        <source>&amp;Close</source>
+        <translation>閉じる(&amp;C)</translation>
+    </message>
+</context>
+<context>
+    <name>UpDownControl</name>
+    <message>
+        <source>Increase</source>
+        <translation>増やす</translation>
+    </message>
+    <message>
+        <source>Decrease</source>
+        <translation>減らす</translation>
+    </message>
+</context>
+<context>
+    <name>ZoneList</name>
+    <message>
+        <source>%1 was not found.</source>
+        <translation>%1 が見つかりません。</translation>
+    </message>
+    <message>
+        <source>Access to %1 was denied.</source>
+        <translation>%1 へのアクセスが拒否されました。</translation>
+    </message>
+    <message>
+        <source>A sharing violation occurred while accessing %1.</source>
+        <translation>%1 は別のプログラムが使用中です。</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a file.</source>
+        <translation>%1 はファイルではなくフォルダーです。</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file.</source>
+        <translation>%1 は通常のファイルではありません。</translation>
+    </message>
+    <message>
+        <source>%1 is larger than 16 MB, too large for a zone list.</source>
+        <translation>%1 は 16 MB を超えていて、ゾーン一覧としては大きすぎます。</translation>
+    </message>
+    <message>
+        <source>An unknown error occurred while accessing %1.</source>
+        <translation>%1 へのアクセス中に不明なエラーが発生しました。</translation>
+    </message>
+    <message numerus="yes">
+        <source>This zone is %n hours behind local standard time, but the second zone can be at most 12 hours ahead or behind.</source>
+        <translation>
+            <numerusform>このゾーンは現地の標準時より %n 時間遅れていますが、2 つ目のゾーンの時差は前後 12 時間までです。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>This zone is %n hours ahead of local standard time, but the second zone can be at most 12 hours ahead or behind.</source>
+        <translation>
+            <numerusform>このゾーンは現地の標準時より %n 時間進んでいますが、2 つ目のゾーンの時差は前後 12 時間までです。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 is %n hours behind local standard time, but the second zone can be at most 12 hours ahead or behind.</source>
+        <translation>
+            <numerusform>%1 は現地の標準時より %n 時間遅れていますが、2 つ目のゾーンの時差は前後 12 時間までです。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 is %n hours ahead of local standard time, but the second zone can be at most 12 hours ahead or behind.</source>
+        <translation>
+            <numerusform>%1 は現地の標準時より %n 時間進んでいますが、2 つ目のゾーンの時差は前後 12 時間までです。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The difference saved with this zone lies outside -12 to 12 hours, so it cannot be used.</source>
+        <translation>このゾーンに保存された時差は -12～12 時間の範囲外のため、使用できません。</translation>
+    </message>
+    <message>
+        <source>The difference saved with %1 lies outside -12 to 12 hours, so it cannot be used.</source>
+        <translation>%1 に保存された時差は -12～12 時間の範囲外のため、使用できません。</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,327 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR">
+<context>
+    <name>AboutBox</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>About Velmora</source>
+        <translation>Sobre o Velmora</translation>
+    </message>
+</context>
+<context>
+    <name>Autostart</name>
+    <message>
+        <source>Could not create the folder %1.</source>
+        <translation>Não foi possível criar a pasta %1.</translation>
+    </message>
+    <message>
+        <source>Could not write %1: %2.</source>
+        <translation>Não foi possível gravar %1: %2.</translation>
+    </message>
+    <message>
+        <source>Could not remove %1: %2.</source>
+        <translation>Não foi possível remover %1: %2.</translation>
+    </message>
+    <message>
+        <source>Start with the desktop &amp;session</source>
+        <translation>Iniciar com a sessão da área de &amp;trabalho</translation>
+    </message>
+</context>
+<context>
+    <name>CClockDlg</name>
+    <message>
+        <source>The time zone the clock follows and how far ahead or behind local time it is</source>
+        <translation>O fuso horário que o relógio segue e quanto ele está adiantado ou atrasado em relação à hora local</translation>
+    </message>
+    <message>
+        <source>Settings…</source>
+        <translation>Configurações…</translation>
+    </message>
+    <message>
+        <source>About Velmora…</source>
+        <translation>Sobre o Velmora…</translation>
+    </message>
+    <message>
+        <source>Light digits</source>
+        <translation>Dígitos claros</translation>
+    </message>
+    <message>
+        <source>Dark digits</source>
+        <translation>Dígitos escuros</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automático</translation>
+    </message>
+    <message>
+        <source>Exit Velmora</source>
+        <translation>Sair do Velmora</translation>
+    </message>
+    <message>
+        <source>No system tray was found; the icons appear when one starts.</source>
+        <translation>Nenhuma bandeja do sistema foi encontrada; os ícones aparecerão assim que uma for iniciada.</translation>
+    </message>
+    <message>
+        <source>Label only: the clock shows your difference of %1</source>
+        <translation>Apenas um rótulo: o relógio mostra a sua diferença de %1</translation>
+    </message>
+    <message>
+        <source>No longer follows %1: the clock shows local time</source>
+        <translation>Não segue mais %1: o relógio mostra a hora local</translation>
+    </message>
+    <message>
+        <source>No longer follows %1: the clock shows local time %2</source>
+        <translation>Não segue mais %1: o relógio mostra a hora local %2</translation>
+    </message>
+    <message>
+        <source>%1 h</source>
+        <translation>%1 h</translation>
+    </message>
+</context>
+<context>
+    <name>DifferenceField</name>
+    <message>
+        <source>Please enter an integer.</source>
+        <translation>Digite um número inteiro.</translation>
+    </message>
+    <message>
+        <source>Please enter an integer between %1 and %2.</source>
+        <translation>Digite um número inteiro entre %1 e %2.</translation>
+    </message>
+</context>
+<context>
+    <name>PlaceSearch</name>
+    <message>
+        <source>%1%2 h</source>
+        <translation>%1%2 h</translation>
+    </message>
+    <message>
+        <source>%1%2 h %3 min</source>
+        <translation>%1%2 h %3 min</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>SecondZone</name>
+    <message>
+        <source>Follows %1 — now %2 h ahead</source>
+        <translation>Segue %1 — agora %2 h adiantado</translation>
+    </message>
+    <message>
+        <source>Follows %1 — now %3 min ahead</source>
+        <translation>Segue %1 — agora %3 min adiantado</translation>
+    </message>
+    <message>
+        <source>Follows %1 — now %2 h %3 min ahead</source>
+        <translation>Segue %1 — agora %2 h %3 min adiantado</translation>
+    </message>
+    <message>
+        <source>Follows %1 — now %2 h behind</source>
+        <translation>Segue %1 — agora %2 h atrasado</translation>
+    </message>
+    <message>
+        <source>Follows %1 — now %3 min behind</source>
+        <translation>Segue %1 — agora %3 min atrasado</translation>
+    </message>
+    <message>
+        <source>Follows %1 — now %2 h %3 min behind</source>
+        <translation>Segue %1 — agora %2 h %3 min atrasado</translation>
+    </message>
+    <message>
+        <source>Follows %1 — now the same as local time</source>
+        <translation>Segue %1 — agora igual à hora local</translation>
+    </message>
+    <message>
+        <source>Time zone %1 is unknown here — whole hours are used</source>
+        <translation>O fuso horário %1 é desconhecido aqui — são usadas horas inteiras</translation>
+    </message>
+    <message>
+        <source>The saved time zone &quot;%1&quot; is not known on this computer; the hour difference of %2 is used instead.</source>
+        <translation>O fuso horário salvo &quot;%1&quot; não é conhecido neste computador; em vez dele, é usada a diferença em horas salva (%2).</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>The settings could not be saved to %1:
+%2</source>
+        <translation>Não foi possível salvar as configurações em %1:
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsFile</name>
+    <message>
+        <source>%1 is a link to %2, which is not a regular file.</source>
+        <translation>%1 é um link para %2, que não é um arquivo comum.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file.</source>
+        <translation>%1 não é um arquivo comum.</translation>
+    </message>
+    <message>
+        <source>%1 is a link to %2, which does not exist.</source>
+        <translation>%1 é um link para %2, que não existe.</translation>
+    </message>
+    <message>
+        <source>The file is not in the expected format, and it could not be kept aside: %1</source>
+        <translation>O arquivo não está no formato esperado e não pôde ser guardado à parte: %1</translation>
+    </message>
+    <message>
+        <source>The settings file %1 could not be read. It was kept as %2, and the settings were saved to a new %1.</source>
+        <translation>Não foi possível ler o arquivo de configurações %1. Ele foi mantido como %2, e as configurações foram salvas em um novo %1.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be created: %2.</source>
+        <translation>Não é possível criar a pasta %1: %2.</translation>
+    </message>
+    <message>
+        <source>The file could not be written.</source>
+        <translation>Não foi possível gravar o arquivo.</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsWindow</name>
+    <message>
+        <source>&amp;Time Difference (hours):</source>
+        <translation>&amp;Diferença de horário (horas):</translation>
+    </message>
+    <message>
+        <source>&amp;Zone Name:</source>
+        <translation>Nome do &amp;fuso:</translation>
+    </message>
+    <message>
+        <source>&amp;Standard</source>
+        <translation>&amp;Padrão</translation>
+    </message>
+    <message>
+        <source>&amp;LED shaped</source>
+        <translation>Estilo &amp;LED</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>&amp;About…</source>
+        <translation>&amp;Sobre…</translation>
+    </message>
+    <message>
+        <source>E&amp;xit Velmora</source>
+        <translation>Sa&amp;ir do Velmora</translation>
+    </message>
+</context>
+<context>
+    <name>Strings</name>
+    <message>
+        <source>&amp;About Velmora…</source>
+        <translation>&amp;Sobre o Velmora…</translation>
+    </message>
+</context>
+<context>
+    <name>SuggestionPopup</name>
+    <message>
+        <source>Suggestions</source>
+        <translation>Sugestões</translation>
+    </message>
+</context>
+<context>
+    <name>SystemMenu</name>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fechar</translation>
+    </message>
+</context>
+<context>
+    <name>UpDownControl</name>
+    <message>
+        <source>Increase</source>
+        <translation>Aumentar</translation>
+    </message>
+    <message>
+        <source>Decrease</source>
+        <translation>Diminuir</translation>
+    </message>
+</context>
+<context>
+    <name>ZoneList</name>
+    <message>
+        <source>%1 was not found.</source>
+        <translation>%1 não foi encontrado.</translation>
+    </message>
+    <message>
+        <source>Access to %1 was denied.</source>
+        <translation>O acesso a %1 foi negado.</translation>
+    </message>
+    <message>
+        <source>A sharing violation occurred while accessing %1.</source>
+        <translation>%1 está sendo usado por outro programa.</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a file.</source>
+        <translation>%1 é uma pasta, não um arquivo.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file.</source>
+        <translation>%1 não é um arquivo comum.</translation>
+    </message>
+    <message>
+        <source>%1 is larger than 16 MB, too large for a zone list.</source>
+        <translation>%1 tem mais de 16 MB, grande demais para uma lista de fusos.</translation>
+    </message>
+    <message>
+        <source>An unknown error occurred while accessing %1.</source>
+        <translation>Ocorreu um erro desconhecido ao acessar %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>This zone is %n hours behind local standard time, but the second zone can be at most 12 hours ahead or behind.</source>
+        <translation>
+            <numerusform>Este fuso está %n hora atrás do horário padrão local, mas o segundo fuso pode estar no máximo 12 horas adiantado ou atrasado.</numerusform>
+            <numerusform>Este fuso está %n horas atrás do horário padrão local, mas o segundo fuso pode estar no máximo 12 horas adiantado ou atrasado.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>This zone is %n hours ahead of local standard time, but the second zone can be at most 12 hours ahead or behind.</source>
+        <translation>
+            <numerusform>Este fuso está %n hora à frente do horário padrão local, mas o segundo fuso pode estar no máximo 12 horas adiantado ou atrasado.</numerusform>
+            <numerusform>Este fuso está %n horas à frente do horário padrão local, mas o segundo fuso pode estar no máximo 12 horas adiantado ou atrasado.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 is %n hours behind local standard time, but the second zone can be at most 12 hours ahead or behind.</source>
+        <translation>
+            <numerusform>%1 está %n hora atrás do horário padrão local, mas o segundo fuso pode estar no máximo 12 horas adiantado ou atrasado.</numerusform>
+            <numerusform>%1 está %n horas atrás do horário padrão local, mas o segundo fuso pode estar no máximo 12 horas adiantado ou atrasado.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 is %n hours ahead of local standard time, but the second zone can be at most 12 hours ahead or behind.</source>
+        <translation>
+            <numerusform>%1 está %n hora à frente do horário padrão local, mas o segundo fuso pode estar no máximo 12 horas adiantado ou atrasado.</numerusform>
+            <numerusform>%1 está %n horas à frente do horário padrão local, mas o segundo fuso pode estar no máximo 12 horas adiantado ou atrasado.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The difference saved with this zone lies outside -12 to 12 hours, so it cannot be used.</source>
+        <translation>A diferença salva com este fuso está fora do intervalo de -12 a 12 horas, então não pode ser usada.</translation>
+    </message>
+    <message>
+        <source>The difference saved with %1 lies outside -12 to 12 hours, so it cannot be used.</source>
+        <translation>A diferença salva com %1 está fora do intervalo de -12 a 12 horas, então não pode ser usada.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,323 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN">
+<context>
+    <name>AboutBox</name>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>About Velmora</source>
+        <translation>关于 Velmora</translation>
+    </message>
+</context>
+<context>
+    <name>Autostart</name>
+    <message>
+        <source>Could not create the folder %1.</source>
+        <translation>无法创建文件夹 %1。</translation>
+    </message>
+    <message>
+        <source>Could not write %1: %2.</source>
+        <translation>无法写入 %1：%2。</translation>
+    </message>
+    <message>
+        <source>Could not remove %1: %2.</source>
+        <translation>无法删除 %1：%2。</translation>
+    </message>
+    <message>
+        <source>Start with the desktop &amp;session</source>
+        <translation>登录时启动(&amp;S)</translation>
+    </message>
+</context>
+<context>
+    <name>CClockDlg</name>
+    <message>
+        <source>The time zone the clock follows and how far ahead or behind local time it is</source>
+        <translation>时钟所跟随的时区，以及它比本地时间快或慢多少</translation>
+    </message>
+    <message>
+        <source>Settings…</source>
+        <translation>设置…</translation>
+    </message>
+    <message>
+        <source>About Velmora…</source>
+        <translation>关于 Velmora…</translation>
+    </message>
+    <message>
+        <source>Light digits</source>
+        <translation>浅色数字</translation>
+    </message>
+    <message>
+        <source>Dark digits</source>
+        <translation>深色数字</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>自动</translation>
+    </message>
+    <message>
+        <source>Exit Velmora</source>
+        <translation>退出 Velmora</translation>
+    </message>
+    <message>
+        <source>No system tray was found; the icons appear when one starts.</source>
+        <translation>未找到系统托盘；托盘启动后图标就会出现。</translation>
+    </message>
+    <message>
+        <source>Label only: the clock shows your difference of %1</source>
+        <translation>仅作标签：时钟按您设置的时差 %1 显示</translation>
+    </message>
+    <message>
+        <source>No longer follows %1: the clock shows local time</source>
+        <translation>已不再跟随 %1：时钟显示本地时间</translation>
+    </message>
+    <message>
+        <source>No longer follows %1: the clock shows local time %2</source>
+        <translation>已不再跟随 %1：时钟显示本地时间 %2</translation>
+    </message>
+    <message>
+        <source>%1 h</source>
+        <translation>%1 小时</translation>
+    </message>
+</context>
+<context>
+    <name>DifferenceField</name>
+    <message>
+        <source>Please enter an integer.</source>
+        <translation>请输入一个整数。</translation>
+    </message>
+    <message>
+        <source>Please enter an integer between %1 and %2.</source>
+        <translation>请输入 %1 到 %2 之间的整数。</translation>
+    </message>
+</context>
+<context>
+    <name>PlaceSearch</name>
+    <message>
+        <source>%1%2 h</source>
+        <translation>%1%2 小时</translation>
+    </message>
+    <message>
+        <source>%1%2 h %3 min</source>
+        <translation>%1%2 小时 %3 分钟</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1（%2）</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>SecondZone</name>
+    <message>
+        <source>Follows %1 — now %2 h ahead</source>
+        <translation>跟随 %1 — 目前快 %2 小时</translation>
+    </message>
+    <message>
+        <source>Follows %1 — now %3 min ahead</source>
+        <translation>跟随 %1 — 目前快 %3 分钟</translation>
+    </message>
+    <message>
+        <source>Follows %1 — now %2 h %3 min ahead</source>
+        <translation>跟随 %1 — 目前快 %2 小时 %3 分钟</translation>
+    </message>
+    <message>
+        <source>Follows %1 — now %2 h behind</source>
+        <translation>跟随 %1 — 目前慢 %2 小时</translation>
+    </message>
+    <message>
+        <source>Follows %1 — now %3 min behind</source>
+        <translation>跟随 %1 — 目前慢 %3 分钟</translation>
+    </message>
+    <message>
+        <source>Follows %1 — now %2 h %3 min behind</source>
+        <translation>跟随 %1 — 目前慢 %2 小时 %3 分钟</translation>
+    </message>
+    <message>
+        <source>Follows %1 — now the same as local time</source>
+        <translation>跟随 %1 — 目前与本地时间相同</translation>
+    </message>
+    <message>
+        <source>Time zone %1 is unknown here — whole hours are used</source>
+        <translation>本机不认识时区 %1 — 改用整小时时差</translation>
+    </message>
+    <message>
+        <source>The saved time zone &quot;%1&quot; is not known on this computer; the hour difference of %2 is used instead.</source>
+        <translation>本机不认识已保存的时区“%1”；改用已保存的时差（%2 小时）。</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>The settings could not be saved to %1:
+%2</source>
+        <translation>无法将设置保存到 %1：
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsFile</name>
+    <message>
+        <source>%1 is a link to %2, which is not a regular file.</source>
+        <translation>%1 是指向 %2 的链接，而后者不是普通文件。</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file.</source>
+        <translation>%1 不是普通文件。</translation>
+    </message>
+    <message>
+        <source>%1 is a link to %2, which does not exist.</source>
+        <translation>%1 是指向 %2 的链接，而后者不存在。</translation>
+    </message>
+    <message>
+        <source>The file is not in the expected format, and it could not be kept aside: %1</source>
+        <translation>文件格式不符合预期，且无法另行保留：%1</translation>
+    </message>
+    <message>
+        <source>The settings file %1 could not be read. It was kept as %2, and the settings were saved to a new %1.</source>
+        <translation>无法读取设置文件 %1。原文件已保留为 %2，设置已保存到新的 %1 中。</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be created: %2.</source>
+        <translation>无法创建文件夹 %1：%2。</translation>
+    </message>
+    <message>
+        <source>The file could not be written.</source>
+        <translation>无法写入文件。</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsWindow</name>
+    <message>
+        <source>&amp;Time Difference (hours):</source>
+        <translation>时差（小时）(&amp;T)：</translation>
+    </message>
+    <message>
+        <source>&amp;Zone Name:</source>
+        <translation>时区名称(&amp;Z)：</translation>
+    </message>
+    <message>
+        <source>&amp;Standard</source>
+        <translation>标准(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;LED shaped</source>
+        <translation>LED 样式(&amp;L)</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>&amp;About…</source>
+        <translation>关于(&amp;A)…</translation>
+    </message>
+    <message>
+        <source>E&amp;xit Velmora</source>
+        <translation>退出 Velmora(&amp;X)</translation>
+    </message>
+</context>
+<context>
+    <name>Strings</name>
+    <message>
+        <source>&amp;About Velmora…</source>
+        <translation>关于 Velmora(&amp;A)…</translation>
+    </message>
+</context>
+<context>
+    <name>SuggestionPopup</name>
+    <message>
+        <source>Suggestions</source>
+        <translation>建议</translation>
+    </message>
+</context>
+<context>
+    <name>SystemMenu</name>
+    <message>
+        <source>&amp;Close</source>
+        <translation>关闭(&amp;C)</translation>
+    </message>
+</context>
+<context>
+    <name>UpDownControl</name>
+    <message>
+        <source>Increase</source>
+        <translation>增加</translation>
+    </message>
+    <message>
+        <source>Decrease</source>
+        <translation>减少</translation>
+    </message>
+</context>
+<context>
+    <name>ZoneList</name>
+    <message>
+        <source>%1 was not found.</source>
+        <translation>找不到 %1。</translation>
+    </message>
+    <message>
+        <source>Access to %1 was denied.</source>
+        <translation>访问 %1 被拒绝。</translation>
+    </message>
+    <message>
+        <source>A sharing violation occurred while accessing %1.</source>
+        <translation>%1 正被其他程序使用。</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a file.</source>
+        <translation>%1 是文件夹，不是文件。</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file.</source>
+        <translation>%1 不是普通文件。</translation>
+    </message>
+    <message>
+        <source>%1 is larger than 16 MB, too large for a zone list.</source>
+        <translation>%1 超过 16 MB，作为时区列表太大了。</translation>
+    </message>
+    <message>
+        <source>An unknown error occurred while accessing %1.</source>
+        <translation>访问 %1 时发生未知错误。</translation>
+    </message>
+    <message numerus="yes">
+        <source>This zone is %n hours behind local standard time, but the second zone can be at most 12 hours ahead or behind.</source>
+        <translation>
+            <numerusform>此时区比本地标准时间慢 %n 小时，但第二时区与本地最多只能相差 12 小时。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>This zone is %n hours ahead of local standard time, but the second zone can be at most 12 hours ahead or behind.</source>
+        <translation>
+            <numerusform>此时区比本地标准时间快 %n 小时，但第二时区与本地最多只能相差 12 小时。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 is %n hours behind local standard time, but the second zone can be at most 12 hours ahead or behind.</source>
+        <translation>
+            <numerusform>%1 比本地标准时间慢 %n 小时，但第二时区与本地最多只能相差 12 小时。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 is %n hours ahead of local standard time, but the second zone can be at most 12 hours ahead or behind.</source>
+        <translation>
+            <numerusform>%1 比本地标准时间快 %n 小时，但第二时区与本地最多只能相差 12 小时。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The difference saved with this zone lies outside -12 to 12 hours, so it cannot be used.</source>
+        <translation>此时区保存的时差超出 -12 到 12 小时的范围，无法使用。</translation>
+    </message>
+    <message>
+        <source>The difference saved with %1 lies outside -12 to 12 hours, so it cannot be used.</source>
+        <translation>%1 保存的时差超出 -12 到 12 小时的范围，无法使用。</translation>
+    </message>
+</context>
+</TS>
