@@ -23,6 +23,10 @@ packages=(
     # screenshots and Qt's Wayland plugin for the program; busctl reads what they hold,
     # setpriv runs the sway session as nobody when the tests run as root
     dbus dbus-daemon systemd util-linux xfce4-panel xfconf sway waybar grim qt6-wayland
+    # Plasma's shell with kded5, whose module holds the watcher, and the MATE panel with its
+    # notification-area applet; dbus-bin's dbus-update-activation-environment hands the
+    # display to the services D-Bus starts for them
+    plasma-workspace plasma-desktop kded5 mate-panel dbus-bin
     # the window read as a screen reader reads it, and a font for the Chinese and Japanese texts
     python3-pyatspi at-spi2-core fonts-wqy-microhei
     # measuring and packaging

@@ -3,6 +3,8 @@
 // What the end-to-end tests of the real program share: the LED icons on trayer decoded
 // against the texts they should show, and a wall clock moved through libfaketime.
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -105,6 +107,7 @@ inline LedMatch FindLed(const Image& panel, const std::string& text) {
         return r * r + g * g + bl * bl;
     };
     constexpr int kLeastContrast = 48 * 48;
+    constexpr int kLeastSeparation = 12 * 12;
     LedMatch best;
     if (panel.pixels.empty()) return best;
     // Only windows holding a column that differs from the panel's commonest colour can
@@ -151,7 +154,9 @@ inline LedMatch FindLed(const Image& panel, const std::string& text) {
                 const auto middle = distances.begin() + distances.size() / 2;
                 std::nth_element(distances.begin(), middle, distances.end());
                 const int typical = *middle;
-                if (typical < kLeastContrast) continue;
+                // Light ink ringed by a halo on a light panel differs from the panel by
+                // little, but exactly: screenshots keep the colours.
+                if (typical < kLeastSeparation) continue;
                 // The nearer of halo and panel sets the bar: a text with much halo (a
                 // colon at the edge) has more halo than panel pixels around its ink.
                 const auto quarter = distances.begin() + distances.size() / 4;
@@ -196,6 +201,83 @@ inline std::string PanelDiffers(const Image& panel, const std::vector<std::strin
             << found[i].x << " (" << found[i].side << " px); ";
     }
     return why.str();
+}
+
+// How the LED picture of a text stands out where it reads best on a panel: its ink's mean
+// colour against the commonest colour of the pixels that touch the ink (a halo, or the
+// panel itself).
+struct InkReading {
+    Rgb ink, ring, panel;
+    double contrast = 0;  // WCAG's ratio of ink and ring, 1 to 21
+    bool halo = false;    // the ring is not the panel's colour
+    bool darkOnLight = false;
+    std::string Describe() const {
+        auto hex = [](Rgb c) {
+            char text[8];
+            std::snprintf(text, sizeof text, "#%02x%02x%02x", c.r, c.g, c.b);
+            return std::string(text);
+        };
+        std::ostringstream text;
+        text << "ink " << hex(ink) << ", around it " << hex(ring) << ", panel " << hex(panel)
+             << ", contrast " << contrast << ":1";
+        return text.str();
+    }
+};
+
+inline double Luminance(Rgb c) {
+    auto linear = [](std::uint8_t v) {
+        const double s = v / 255.0;
+        return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(c.r) + 0.7152 * linear(c.g) + 0.0722 * linear(c.b);
+}
+
+inline InkReading ReadInk(const Image& panel, const std::string& text) {
+    InkReading reading;
+    const LedMatch match = FindLed(panel, text);
+    const auto mask = RasterizeLed(text, {match.side, match.side});
+    if (!mask || match.side == 0) return reading;
+    auto key = [](Rgb c) { return c.r << 16 | c.g << 8 | c.b; };
+    auto commonest = [&](const std::vector<Rgb>& pixels) {
+        std::map<int, std::pair<int, Rgb>> counts;
+        for (const Rgb& p : pixels) {
+            auto& [n, colour] = counts[key(p)];
+            ++n;
+            colour = p;
+        }
+        return std::max_element(
+                   counts.begin(), counts.end(),
+                   [](const auto& a, const auto& b) { return a.second.first < b.second.first; })
+            ->second.second;
+    };
+    int r = 0, g = 0, b = 0, n = 0;
+    std::vector<Rgb> ring;
+    for (int y = 0; y < match.side; ++y) {
+        for (int x = 0; x < match.side; ++x) {
+            const Rgb p = panel.At(match.x + x, match.y + y);
+            if (mask->IsInk(x, y)) {
+                r += p.r, g += p.g, b += p.b, ++n;
+                continue;
+            }
+            bool touches = false;
+            for (int dy = -1; dy <= 1; ++dy) {
+                for (int dx = -1; dx <= 1; ++dx) touches = touches || mask->IsInk(x + dx, y + dy);
+            }
+            if (touches) ring.push_back(p);
+        }
+    }
+    if (n == 0 || ring.empty()) return reading;
+    reading.ink = {static_cast<std::uint8_t>(r / n), static_cast<std::uint8_t>(g / n),
+                   static_cast<std::uint8_t>(b / n)};
+    reading.ring = commonest(ring);
+    reading.panel = commonest(panel.pixels);
+    const double li = Luminance(reading.ink), lr = Luminance(reading.ring);
+    reading.contrast = (std::max(li, lr) + 0.05) / (std::min(li, lr) + 0.05);
+    const int dr = reading.ring.r - reading.panel.r, dg = reading.ring.g - reading.panel.g,
+              db = reading.ring.b - reading.panel.b;
+    reading.halo = dr * dr + dg * dg + db * db >= 48 * 48;
+    reading.darkOnLight = li < Luminance(reading.panel) && Luminance(reading.panel) > 0.5;
+    return reading;
 }
 
 // Whether the panel reads the time of now + hours in reading order, within a minute change.

@@ -1,9 +1,10 @@
 // The real program on each kind of tray a Linux desktop offers: trayer (XEmbed, light),
-// the Xfce 4.18 panel (StatusNotifierItem on X11, dark) and waybar on sway (StatusNotifierItem
-// on Wayland). On each: the panel's pixels read the second zone's time from left to right,
-// the icons come back in order after the host restarts, activation opens the window, the
-// menu's Exit saves what is in force and ends; with no tray the window stays and the icons
-// come when a tray does; a second launch shows the first one's window and ends.
+// the Xfce 4.18 panel (StatusNotifierItem on X11, dark), Plasma 5.27 and MATE 1.27
+// (StatusNotifierItem on X11, light) and waybar on sway (StatusNotifierItem on Wayland). On
+// each: the panel's pixels read the second zone's time from left to right, in ink that stands
+// out from what surrounds it, the icons come back in order after the host restarts, activation
+// opens the window, the menu's Exit saves what is in force and ends; with no tray the window stays
+// and the icons come when a tray does; a second launch shows the first one's window and ends.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -61,9 +62,8 @@ protected:
     }
 
     bool OverDBus() const { return e2e::Desktop::OverDBus(GetParam()); }
-    // The icon size of the StatusNotifierItem hosts: the Xfce panel's as configured,
-    // waybar's default.
-    int ShownSide() const { return GetParam() == TrayHost::Xfce ? 22 : 16; }
+    // The icon size of the StatusNotifierItem hosts: waybar's default, 22 for the others.
+    int ShownSide() const { return GetParam() == TrayHost::Waybar ? 16 : 22; }
 
     // The program in UTC with a 12-hour locale, so it shows three icons.
     void StartClock() { ASSERT_TRUE(desktop.StartProgram(VELMORA_PATH, {}, kEnv)); }
@@ -75,6 +75,17 @@ protected:
                                     timeout))
             << why << "\n"
             << desktop.ProgramOutput();
+    }
+
+    // The digits on the panel against the pixels around them: readable ink (4.5:1), and on
+    // the light panels of a desktop that says it has them, dark digits with no halo.
+    void ExpectReadableInk() {
+        const auto minutes = e2e::TextsAt(std::time(nullptr), kDifference)[1];
+        const e2e::InkReading ink = e2e::ReadInk(desktop.Grab(desktop.Panel()), minutes);
+        EXPECT_GE(ink.contrast, 4.5) << ink.Describe();
+        if (GetParam() == TrayHost::Plasma) {
+            EXPECT_TRUE(ink.darkOnLight && !ink.halo) << ink.Describe();
+        }
     }
 
     bool WindowShown() { return desktop.WindowTitled("Velmora").has_value(); }
@@ -110,6 +121,7 @@ TEST_P(DesktopTest, ReadsInOrderAgainAfterTheHostRestartsOpensOnActivationAndExi
     ASSERT_TRUE(desktop.Start()) << "the display or the tray host did not start";
     StartClock();
     ExpectTimeInOrder();
+    ExpectReadableInk();
     // The stored difference is not 0: the window waits hidden.
     EXPECT_FALSE(WindowShown());
 
@@ -133,13 +145,12 @@ TEST_P(DesktopTest, ReadsInOrderAgainAfterTheHostRestartsOpensOnActivationAndExi
                     << item << " at " << pixmap.width
                     << " px is not an LED picture drawn for that size";
             }
-            // Both hosts take the largest pixmap and scale it to their icon size.
+            // Each host's own size is there, so it need not scale our pixels.
             EXPECT_EQ(largest, ShownSide()) << item << " offers" << sides;
         }
     }
 
-    desktop.StopTray();
-    ASSERT_TRUE(desktop.StartTray()) << "the tray host did not start again";
+    ASSERT_TRUE(desktop.RestartTray()) << "the tray host did not start again";
     ExpectTimeInOrder();
 
     // A click on XEmbed, the host's Activate call on StatusNotifierItem.
@@ -228,12 +239,17 @@ std::string HostName(const ::testing::TestParamInfo<TrayHost>& info) {
             return "XfcePanel";
         case TrayHost::Waybar:
             return "WaybarOnSway";
+        case TrayHost::Plasma:
+            return "Plasma";
+        case TrayHost::Mate:
+            return "MatePanel";
     }
     return "Unknown";
 }
 
 INSTANTIATE_TEST_SUITE_P(Hosts, DesktopTest,
-                         ::testing::Values(TrayHost::Trayer, TrayHost::Xfce, TrayHost::Waybar),
+                         ::testing::Values(TrayHost::Trayer, TrayHost::Xfce, TrayHost::Waybar,
+                                           TrayHost::Mate),
                          HostName);
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -144,6 +145,12 @@ std::string Desktop::MissingTools(TrayHost host) {
     if (host == TrayHost::Tint2) tools.insert(tools.end(), {"tint2", "openbox"});
     if (OverDBus(host)) tools.insert(tools.end(), {"dbus-daemon", "busctl"});
     if (host == TrayHost::Xfce) tools.push_back("xfce4-panel");
+    if (host == TrayHost::Plasma) {
+        tools.insert(tools.end(), {"plasmashell", "kded5", "dbus-update-activation-environment"});
+    }
+    if (host == TrayHost::Mate) {
+        tools.insert(tools.end(), {"mate-panel", "dbus-update-activation-environment"});
+    }
     if (host == TrayHost::Waybar) {
         tools.insert(tools.end(), {"sway", "swaymsg", "waybar", "grim"});
         if (geteuid() == 0) tools.push_back("setpriv");
@@ -151,6 +158,11 @@ std::string Desktop::MissingTools(TrayHost host) {
     std::string missing;
     for (const auto& tool : tools) {
         if (!HaveTool(tool)) missing += (missing.empty() ? "" : ", ") + tool;
+    }
+    // The notification area is an applet of its own, which D-Bus starts for the panel.
+    if (host == TrayHost::Mate &&
+        !std::filesystem::exists("/usr/lib/mate-panel/notification-area-applet")) {
+        missing += (missing.empty() ? "" : ", ") + std::string("notification-area-applet");
     }
     if (missing.empty()) return {};
     return "the machine lacks " + missing + " (scripts/install-deps.sh installs them)";
@@ -177,6 +189,7 @@ Desktop::~Desktop() {
     tray_.reset();
     windowManager_.reset();
     sway_.reset();
+    StopSessionServices();
     session_.reset();
     x_.reset();
     xvfb_.reset();
@@ -221,6 +234,12 @@ std::vector<std::string> Desktop::SessionEnv() const {
                                  "XDG_RUNTIME_DIR=" + runtimeDir_.string(),
                                  "HOME=" + root_.string(), "NO_AT_BRIDGE=1"};
     if (!display_.empty()) env.push_back("DISPLAY=" + display_);
+    // What a session of that desktop tells its programs.
+    if (options_.host == TrayHost::Plasma) {
+        env.insert(env.end(), {"XDG_CURRENT_DESKTOP=KDE", "KDE_FULL_SESSION=true",
+                               "KDE_SESSION_VERSION=5", "LIBGL_ALWAYS_SOFTWARE=1"});
+    }
+    if (options_.host == TrayHost::Mate) env.push_back("XDG_CURRENT_DESKTOP=MATE");
     if (!busAddress_.empty()) env.push_back("DBUS_SESSION_BUS_ADDRESS=" + busAddress_);
     if (options_.host == TrayHost::Waybar) {
         env.insert(env.end(),
@@ -301,9 +320,72 @@ bool Desktop::StartDisplay() {
     if (number.find('\n') == std::string::npos) return false;
     display_ = ":" + number.substr(0, number.find('\n'));
     if (!x_->Open(display_)) return false;
-    if (options_.host != TrayHost::Xfce) return true;
-    return RunTool({VELMORA_SOURCE_DIR "/scripts/xfce-panel-config.sh", configDir_.string()}, {}) &&
-           StartSession();
+    if (options_.host == TrayHost::Xfce) {
+        return RunTool({VELMORA_SOURCE_DIR "/scripts/xfce-panel-config.sh", configDir_.string()},
+                       {}) &&
+               StartSession();
+    }
+    if (options_.host != TrayHost::Plasma && options_.host != TrayHost::Mate) return true;
+    // The services D-Bus starts for the panel (kded5, the MATE applets) need the display.
+    return StartSession() &&
+           RunTool({"dbus-update-activation-environment", "DISPLAY", "XDG_RUNTIME_DIR", "HOME",
+                    "XDG_CONFIG_HOME", "XDG_CURRENT_DESKTOP", "KDE_FULL_SESSION",
+                    "KDE_SESSION_VERSION", "LIBGL_ALWAYS_SOFTWARE"},
+                   SessionEnv());
+}
+
+bool Desktop::StartPlasma() {
+    tray_ = Process::Start({.argv = {"plasmashell", "--no-respawn"},
+                            .env = SessionEnv(),
+                            .unset = kOtherSessions,
+                            .output = root_ / "tray.log"});
+    if (!tray_) return false;
+    // kded5 does not load the watcher by itself outside a full session; asked too early
+    // (before the shell started kded5) the call fails.
+    const bool loaded = WaitFor(
+        [this] {
+            const auto answer = Busctl({"call", "org.kde.kded5", "/kded", "org.kde.kded5",
+                                        "loadModule", "s", "statusnotifierwatcher"});
+            return answer && answer->starts_with("b true");
+        },
+        30s);
+    return loaded && WaitFor([this] { return TrayReady(); }, 30s);
+}
+
+void Desktop::StopSessionServices() {
+    if (busAddress_.empty()) return;
+    // They are the bus's children only until they detach; what they share is the bus.
+    const std::string mark = "DBUS_SESSION_BUS_ADDRESS=" + busAddress_;
+    std::vector<pid_t> found;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc", error)) {
+        const std::string name = entry.path().filename().string();
+        if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+        const pid_t pid = std::stoi(name);
+        if (pid == getpid() || (session_ && pid == session_->Pid())) continue;
+        std::ifstream in(entry.path() / "environ", std::ios::binary);
+        for (std::string variable; std::getline(in, variable, '\0');) {
+            if (variable == mark) {
+                found.push_back(pid);
+                break;
+            }
+        }
+    }
+    for (pid_t pid : found) kill(pid, SIGTERM);
+    WaitFor(
+        [&] {
+            return std::all_of(found.begin(), found.end(), [](pid_t pid) {
+                std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+                std::string line;
+                std::getline(stat, line);
+                // Gone, or a zombie its parent has still to reap.
+                const auto close = line.rfind(')');
+                return line.empty() || (close != std::string::npos && line.size() > close + 2 &&
+                                        line[close + 2] == 'Z');
+            });
+        },
+        3s);
+    for (pid_t pid : found) kill(pid, SIGKILL);
 }
 
 bool Desktop::TrayOwned() {
@@ -320,6 +402,14 @@ bool Desktop::StartWindowManager() {
 }
 
 bool Desktop::StartTray() {
+    if (options_.host == TrayHost::Plasma) return StartPlasma();
+    if (options_.host == TrayHost::Mate) {
+        tray_ = Process::Start({.argv = {"mate-panel"},
+                                .env = SessionEnv(),
+                                .unset = kOtherSessions,
+                                .output = root_ / "tray.log"});
+        return tray_ && WaitFor([this] { return TrayReady(); }, 30s);
+    }
     if (options_.host == TrayHost::Xfce) {
         tray_ = Process::Start({.argv = {"xfce4-panel", "--disable-wm-check"},
                                 .env = SessionEnv(),
@@ -371,6 +461,27 @@ void Desktop::StopTray() {
     if (tray_) tray_->Stop();
     tray_.reset();
     WaitFor([this] { return !TrayReady(); });
+}
+
+bool Desktop::RestartTray() {
+    if (options_.host != TrayHost::Mate) {
+        StopTray();
+        return StartTray();
+    }
+    // The new panel takes over and starts its applets afresh, the watcher among them.
+    const auto before = WatcherOwner();
+    auto old = std::move(tray_);
+    tray_ = Process::Start({.argv = {"mate-panel", "--replace"},
+                            .env = SessionEnv(),
+                            .unset = kOtherSessions,
+                            .output = root_ / "tray-again.log"});
+    return tray_ && WaitFor([&] { return !old->Running(); }) &&
+           WaitFor(
+               [&] {
+                   const auto now = WatcherOwner();
+                   return now && now != before && TrayReady();
+               },
+               30s);
 }
 
 std::vector<std::string> Desktop::ProgramArgv(const std::filesystem::path& program,
@@ -460,6 +571,10 @@ Rect Desktop::Panel() const {
             return {0, 0, options_.screenWidth, 28};
         case TrayHost::Waybar:
             return {0, 0, options_.screenWidth, 26};
+        case TrayHost::Plasma:
+            return {0, options_.screenHeight - 44, options_.screenWidth, 44};
+        case TrayHost::Mate:
+            return {0, 0, options_.screenWidth, 25};
     }
     return {};
 }

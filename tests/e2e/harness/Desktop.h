@@ -25,9 +25,10 @@ struct Rect {
 };
 
 // trayer runs without a window manager; tint2 needs one and gets openbox. Those two are
-// XEmbed trays. The Xfce panel (4.18, on Xvfb, no window manager) hosts StatusNotifierItems
-// and waybar does on sway (headless, Wayland); each of those gets a D-Bus session of its own.
-enum class TrayHost { Trayer, Tint2, Xfce, Waybar };
+// XEmbed trays. The Xfce panel (4.18), Plasma's shell (5.27) and the MATE panel (1.27), on
+// Xvfb without a window manager, host StatusNotifierItems, and waybar does on sway
+// (headless, Wayland); each of those gets a D-Bus session of its own.
+enum class TrayHost { Trayer, Tint2, Xfce, Waybar, Plasma, Mate };
 
 struct Rgb {
     std::uint8_t r = 0, g = 0, b = 0;
@@ -82,7 +83,7 @@ public:
     static std::string MissingTools(TrayHost host = TrayHost::Trayer);
     // Whether the host shows StatusNotifierItems over D-Bus rather than XEmbed windows.
     static bool OverDBus(TrayHost host) {
-        return host == TrayHost::Xfce || host == TrayHost::Waybar;
+        return host != TrayHost::Trayer && host != TrayHost::Tint2;
     }
 
     Desktop();
@@ -100,6 +101,9 @@ public:
     bool StartTray();
     // Stops the tray host (SIGTERM) and waits until it is gone.
     void StopTray();
+    // Restarts the tray host as a user would: Plasma's shell alone (its watcher in kded5
+    // stays), the MATE panel by a new one that replaces it, the others stopped and started.
+    bool RestartTray();
     // Ends the X server under everything, as a logout or a crash of the display does; the
     // program is left running to notice it.
     void StopDisplay();
@@ -184,6 +188,10 @@ private:
     bool StartWindowManager();
     bool StartSession();
     bool StartSway();
+    bool StartPlasma();
+    // What the session's D-Bus started (kded5, the MATE applets, ...) is stopped with it.
+    void StopSessionServices();
+    std::optional<std::string> WatcherOwner();
     // What every process of the session gets: its bus, config, runtime folder, display.
     std::vector<std::string> SessionEnv() const;
     // The command line that runs argv as the session's user.

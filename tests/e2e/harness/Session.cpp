@@ -74,6 +74,11 @@ std::optional<std::string> Desktop::Busctl(std::vector<std::string> args) {
     return ToolOutput(AsSessionUser(args), SessionEnv(), 5s);
 }
 
+std::optional<std::string> Desktop::WatcherOwner() {
+    return Busctl({"call", "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
+                   "GetNameOwner", "s", kWatcher[0]});
+}
+
 std::vector<std::string> Desktop::Items() {
     std::vector<std::string> items;
     const auto answer = ParseJson(Busctl({"--json=short", "get-property", kWatcher[0], kWatcher[1],
