@@ -13,10 +13,14 @@
 #include <QDBusServiceWatcher>
 #include <QDBusVariant>
 #include <QFile>
+#include <QFileInfo>
+#include <QFileSystemWatcher>
 #include <QGuiApplication>
 #include <cstdlib>
 #include <cstring>
 #include <set>
+
+#include "tray/DesktopColours.h"
 
 namespace {
 
@@ -61,6 +65,7 @@ public:
     explicit DesktopTrayHostWatch(QObject* parent) : TrayHostWatch(parent) {
         WatchXTray();
         WatchBus();
+        if (InPlasmaSession()) WatchPlasmaColours();
     }
     ~DesktopTrayHostWatch() override {
         if (x_ != nullptr && QCoreApplication::instance() != nullptr)
@@ -73,7 +78,7 @@ public:
     bool SniHostPresent() const override { return hostRegistered_; }
     QString SniHostProcess() const override { return hostProcess_; }
     unsigned SniGeneration() const override { return generation_; }
-    int ColorScheme() const override { return colorScheme_; }
+    int ColorScheme() const override { return CombinedScheme(portalScheme_, plasmaScheme_); }
 
     void FollowDockedIcon(quintptr window) override {
         if (x_ == nullptr) return;
@@ -249,9 +254,32 @@ private:
     }
 
     void SetColorScheme(int scheme) {
-        if (scheme == colorScheme_) return;
-        colorScheme_ = scheme;
-        emit changed();
+        const int before = ColorScheme();
+        portalScheme_ = scheme;
+        if (ColorScheme() != before) emit changed();
+    }
+
+    void WatchPlasmaColours() {
+        kdeGlobals_ = KdeGlobalsFiles();
+        plasmaScheme_ = SchemeFromKdeGlobals(kdeGlobals_);
+        if (kdeGlobals_.isEmpty()) return;
+        // KConfig replaces the file as a whole, which ends a watch on the file itself: the
+        // user's folder tells when it comes back.
+        auto* files = new QFileSystemWatcher(this);
+        auto watch = [this, files] {
+            const QString user = kdeGlobals_.front();
+            if (QFileInfo::exists(user) && !files->files().contains(user)) files->addPath(user);
+        };
+        files->addPath(QFileInfo(kdeGlobals_.front()).path());
+        watch();
+        auto reread = [this, watch] {
+            watch();
+            const int before = ColorScheme();
+            plasmaScheme_ = SchemeFromKdeGlobals(kdeGlobals_);
+            if (ColorScheme() != before) emit changed();
+        };
+        connect(files, &QFileSystemWatcher::fileChanged, this, reread);
+        connect(files, &QFileSystemWatcher::directoryChanged, this, reread);
     }
 
     xcb_connection_t* x_ = nullptr;
@@ -264,7 +292,9 @@ private:
     bool hostRegistered_ = false;
     QString hostProcess_;
     unsigned generation_ = 0;
-    int colorScheme_ = 0;
+    int portalScheme_ = 0;
+    int plasmaScheme_ = 0;
+    QStringList kdeGlobals_;
 };
 
 }  // namespace

@@ -6,7 +6,7 @@
 
 // What the desktop tells about its trays, watched without asking Qt: the XEmbed tray
 // selection of the X screen, the StatusNotifierItem watcher and host on the session bus,
-// and the portal's colour-scheme preference. Qt fixes its tray protocol at the first tray
+// and the colour scheme of the desktop's panels. Qt fixes its tray protocol at the first tray
 // call, so whoever needs a tray asks here first and creates tray icons only once one
 // exists. Every change of the answers below is announced by changed().
 class TrayHostWatch : public QObject {
@@ -26,8 +26,9 @@ public:
     virtual QString SniHostProcess() const = 0;
     // Counts the watcher's owners so far: a new one lost every item we had registered.
     virtual unsigned SniGeneration() const = 0;
-    // org.freedesktop.appearance color-scheme: 0 no preference or not published,
-    // 1 prefers dark, 2 prefers light.
+    // What the desktop tells about its panels' colours: 0 nothing, 1 dark, 2 light. The
+    // portal's org.freedesktop.appearance color-scheme where it states a preference, else in
+    // a Plasma session Plasma's colour scheme (kdeglobals, watched; see DesktopColours.h).
     virtual int ColorScheme() const = 0;
 
     // Announces by dockedIconMoved() when the X windows holding a docked icon move: hosts

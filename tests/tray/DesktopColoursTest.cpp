@@ -1,0 +1,86 @@
+#include "tray/DesktopColours.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "tray/TrayImages.h"
+
+namespace {
+
+// What a Plasma session tells through its kdeglobals files (the user's, then the system's)
+// and the portal, and the ink the digits get under Automatic.
+TEST(DesktopColours, PlasmasColourSchemeAndThePortalChooseTheInk) {
+    const char* const kLightWindow = "[Colors:Window]\nBackgroundNormal=239,240,241\n";
+    const char* const kDarkWindow = "[Colors:Window]\nBackgroundNormal=49,54,59\n";
+    const struct {
+        const char* what;
+        const char* user;    // nullptr: no file
+        const char* system;  // nullptr: no file
+        int portal;
+        InkStyle ink;
+    } kCases[] = {
+        {"no file: Breeze", nullptr, nullptr, 0, InkStyle::Dark},
+        {"no colours: Breeze", "[General]\nColorScheme=Whatever\n", nullptr, 0, InkStyle::Dark},
+        {"Breeze", kLightWindow, nullptr, 0, InkStyle::Dark},
+        {"Breeze Dark", kDarkWindow, nullptr, 0, InkStyle::Light},
+        {"a colour name", "[Colors:Window]\nBackgroundNormal=#202326\n", nullptr, 0,
+         InkStyle::Light},
+        {"with alpha", "[Colors:Window]\nBackgroundNormal=20,20,20,255\n", nullptr, 0,
+         InkStyle::Light},
+        {"the view's colour is not the panel's",
+         "[Colors:View]\nBackgroundNormal=20,20,20\n[Colors:Window]\nBackgroundNormal=250,250,"
+         "250\n",
+         nullptr, 0, InkStyle::Dark},
+        {"no colour", "[Colors:Window]\nBackgroundNormal=dark\n", nullptr, 0, InkStyle::Halo},
+        {"out of range", "[Colors:Window]\nBackgroundNormal=300,0,0\n", nullptr, 0, InkStyle::Halo},
+        {"two numbers", "[Colors:Window]\nBackgroundNormal=20,20\n", nullptr, 0, InkStyle::Halo},
+        {"the user's file first", kDarkWindow, kLightWindow, 0, InkStyle::Light},
+        {"the system's when the user's says nothing", "[General]\n", kDarkWindow, 0,
+         InkStyle::Light},
+        {"the portal's preference first", kLightWindow, nullptr, 1, InkStyle::Light},
+        {"the portal prefers light", kDarkWindow, nullptr, 2, InkStyle::Dark},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir folder;
+        ASSERT_TRUE(folder.isValid());
+        QStringList files;
+        for (const char* name : {"user", "system"}) {
+            ASSERT_TRUE(QDir(folder.path()).mkdir(name));
+            files.append(folder.filePath(name) + "/kdeglobals");
+        }
+        for (int i = 0; i < 2; ++i) {
+            const char* text = i == 0 ? c.user : c.system;
+            if (text == nullptr) continue;
+            QFile file(files[i]);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(text);
+        }
+        const int scheme = CombinedScheme(c.portal, SchemeFromKdeGlobals(files));
+        EXPECT_EQ(InkStyleFor(InkChoice::Automatic, scheme), c.ink);
+        // A choice of the user's stands whatever the desktop tells.
+        EXPECT_EQ(InkStyleFor(InkChoice::Light, scheme), InkStyle::Light);
+        EXPECT_EQ(InkStyleFor(InkChoice::Dark, scheme), InkStyle::Dark);
+    }
+}
+
+// Dark ink where it has the better contrast, light ink elsewhere: the turn lies between
+// #757575 and #777777, where black and white stand out equally (4.6:1).
+TEST(DesktopColours, TheBackgroundsLightnessDecides) {
+    const struct {
+        const char* colour;
+        int scheme;
+    } kBackgrounds[] = {
+        {"#eff0f1", 2}, {"#f6f5f4", 2}, {"#777777", 2}, {"#757575", 1},
+        {"#353535", 1}, {"#000000", 1}, {"#ffffff", 2}, {"#0000ff", 1},
+    };
+    for (const auto& b : kBackgrounds) {
+        EXPECT_EQ(SchemeOfBackground(QColor::fromString(b.colour)), b.scheme) << b.colour;
+    }
+    EXPECT_EQ(SchemeOfBackground(QColor()), 0);
+}
+
+}  // namespace
