@@ -229,6 +229,55 @@ TEST_P(DesktopTest, ASecondLaunchShowsTheFirstOnesWindowAndEnds) {
     }
 }
 
+// Whether every pixmap of every item holds ink of this one colour and nothing else: no halo.
+bool ItemsInkedIn(e2e::Desktop& desktop, std::uint32_t argb) {
+    const auto items = desktop.Items();
+    if (items.size() != 3) return false;
+    for (const auto& item : items) {
+        const auto pixmaps = desktop.ItemPixmaps(item);
+        if (pixmaps.empty()) return false;
+        for (const auto& pixmap : pixmaps) {
+            bool inked = false;
+            for (std::uint32_t pixel : pixmap.argb) {
+                if (pixel >> 24 == 0) continue;
+                if (pixel != argb) return false;
+                inked = true;
+            }
+            if (!inked) return false;
+        }
+    }
+    return true;
+}
+
+// Plasma tells its colour scheme in kdeglobals (Breeze, light, when the file names none):
+// the digits are dark on its light panel, with no halo, and turn light when the scheme
+// turns dark.
+TEST(PlasmaColours, DarkDigitsOnTheLightPanelLightOnesWhenTheSchemeTurnsDark) {
+    if (auto missing = e2e::Desktop::MissingTools(TrayHost::Plasma); !missing.empty()) {
+        GTEST_SKIP() << missing;
+    }
+    e2e::Desktop desktop({.host = TrayHost::Plasma});
+    e2e::StoreSettings(desktop, "Difference=" + std::to_string(kDifference) + "\nShape=1\n");
+    ASSERT_TRUE(desktop.Start()) << "the display or Plasma's shell did not start";
+    ASSERT_TRUE(desktop.StartProgram(VELMORA_PATH, {}, {"TZ=UTC", "LC_ALL=en_US.UTF-8"}));
+
+    EXPECT_TRUE(desktop.WaitFor([&] { return ItemsInkedIn(desktop, 0xff000000); }))
+        << desktop.ProgramOutput();
+    e2e::InkReading ink;
+    EXPECT_TRUE(desktop.WaitFor([&] {
+        const auto minutes = e2e::TextsAt(std::time(nullptr), kDifference)[1];
+        ink = e2e::ReadInk(desktop.Grab(desktop.Panel()), minutes);
+        return ink.contrast >= 4.5 && ink.darkOnLight && !ink.halo;
+    })) << ink.Describe();
+
+    // KConfig replaces the file as a whole.
+    const auto file = desktop.ConfigDir() / "kdeglobals";
+    std::ofstream(desktop.ConfigDir() / "kdeglobals.new")
+        << "[Colors:Window]\nBackgroundNormal=49,54,59\n";
+    std::filesystem::rename(desktop.ConfigDir() / "kdeglobals.new", file);
+    EXPECT_TRUE(desktop.WaitFor([&] { return ItemsInkedIn(desktop, 0xffffffff); }, 5s));
+}
+
 std::string HostName(const ::testing::TestParamInfo<TrayHost>& info) {
     switch (info.param) {
         case TrayHost::Trayer:
