@@ -21,11 +21,16 @@
 #include <set>
 
 #include "tray/DesktopColours.h"
+#include "tray/TrayHosts.h"
 
 namespace {
 
 const QString kWatcherService = QStringLiteral("org.kde.StatusNotifierWatcher");
 const QString kWatcherPath = QStringLiteral("/StatusNotifierWatcher");
+const QString kBusService = QStringLiteral("org.freedesktop.DBus");
+const QString kBusPath = QStringLiteral("/org/freedesktop/DBus");
+// Hosts own "org.kde.StatusNotifierHost-<pid>" or "...-<pid>-<n>".
+const QString kHostPrefix = QStringLiteral("org.kde.StatusNotifierHost-");
 const QString kPortalService = QStringLiteral("org.freedesktop.portal.Desktop");
 const QString kPortalPath = QStringLiteral("/org/freedesktop/portal/desktop");
 const QString kPortalSettings = QStringLiteral("org.freedesktop.portal.Settings");
@@ -133,7 +138,9 @@ public:
 
 private slots:
     void OnHostChanged() {
-        if (SniWatcherPresent()) AskHost();
+        if (!SniWatcherPresent()) return;
+        AskHost();
+        if (!KnownHost()) LearnHostProcess(generation_);
     }
     void OnSettingChanged(const QString& group, const QString& key, const QDBusVariant& value) {
         if (group == kAppearance && key == kColorScheme)
@@ -215,8 +222,52 @@ private:
                 QDBusConnection::sessionBus().interface()->servicePid(kWatcherService);
             if (pid.isValid()) hostProcess_ = ProcessName(pid.value());
             AskHost();
+            if (!KnownHost()) LearnHostProcess(generation_);
         }
         emit changed();
+    }
+
+    bool KnownHost() const {
+        return TrayHostFromProcess(hostProcess_.toStdString()).name != "unknown";
+    }
+
+    // A watcher of its own (a daemon beside the panel) tells nothing of who shows the items;
+    // the hosts registered with it do, by their processes. The first one the table knows
+    // counts as a new host: the items registered so far went by the protocol's order.
+    void LearnHostProcess(unsigned generation) {
+        QDBusMessage list = QDBusMessage::createMethodCall(kBusService, kBusPath, kBusService,
+                                                           QStringLiteral("ListNames"));
+        auto* call =
+            new QDBusPendingCallWatcher(QDBusConnection::sessionBus().asyncCall(list), this);
+        connect(call, &QDBusPendingCallWatcher::finished, this,
+                [this, generation](QDBusPendingCallWatcher* done) {
+                    done->deleteLater();
+                    const QDBusPendingReply<QStringList> names = *done;
+                    if (generation != generation_ || !names.isValid()) return;
+                    for (const QString& name : names.value()) {
+                        if (name.startsWith(kHostPrefix)) AskHostProcess(name, generation);
+                    }
+                });
+    }
+
+    void AskHostProcess(const QString& host, unsigned generation) {
+        QDBusMessage ask = QDBusMessage::createMethodCall(
+            kBusService, kBusPath, kBusService, QStringLiteral("GetConnectionUnixProcessID"));
+        ask.setArguments({host});
+        auto* call =
+            new QDBusPendingCallWatcher(QDBusConnection::sessionBus().asyncCall(ask), this);
+        connect(call, &QDBusPendingCallWatcher::finished, this,
+                [this, generation](QDBusPendingCallWatcher* done) {
+                    done->deleteLater();
+                    const QDBusPendingReply<uint> pid = *done;
+                    if (generation != generation_ || !pid.isValid() || KnownHost()) return;
+                    const QString process = ProcessName(pid.value());
+                    if (TrayHostFromProcess(process.toStdString()).name == "unknown") return;
+                    hostProcess_ = process;
+                    ++generation_;
+                    AskHost();
+                    emit changed();
+                });
     }
 
     void AskHost() {

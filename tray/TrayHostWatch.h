@@ -22,7 +22,8 @@ public:
     virtual bool SniPending() const = 0;
     // The watcher says a host is registered: Qt will then speak StatusNotifierItem.
     virtual bool SniHostPresent() const = 0;
-    // The name of the watcher owner's process; empty when unknown.
+    // The name of the process that shows the items: the watcher owner's, or where TrayHosts'
+    // table does not know that one, the first registered host's it knows; empty when unknown.
     virtual QString SniHostProcess() const = 0;
     // Counts the watcher's owners so far: a new one lost every item we had registered.
     virtual unsigned SniGeneration() const = 0;
