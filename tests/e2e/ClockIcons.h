@@ -208,6 +208,7 @@ inline std::string PanelDiffers(const Image& panel, const std::vector<std::strin
 // panel itself).
 struct InkReading {
     Rgb ink, ring, panel;
+    double score = 0;     // how well the picture was found (see FindLed)
     double contrast = 0;  // WCAG's ratio of ink and ring, 1 to 21
     bool halo = false;    // the ring is not the panel's colour
     bool darkOnLight = false;
@@ -219,7 +220,8 @@ struct InkReading {
         };
         std::ostringstream text;
         text << "ink " << hex(ink) << ", around it " << hex(ring) << ", panel " << hex(panel)
-             << ", contrast " << contrast << ":1";
+             << ", contrast " << contrast << ":1, found to " << static_cast<int>(score * 100)
+             << "%";
         return text.str();
     }
 };
@@ -236,6 +238,7 @@ inline InkReading ReadInk(const Image& panel, const std::string& text) {
     InkReading reading;
     const LedMatch match = FindLed(panel, text);
     const auto mask = RasterizeLed(text, {match.side, match.side});
+    reading.score = match.score;
     if (!mask || match.side == 0) return reading;
     auto key = [](Rgb c) { return c.r << 16 | c.g << 8 | c.b; };
     auto commonest = [&](const std::vector<Rgb>& pixels) {

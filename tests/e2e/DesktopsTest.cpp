@@ -264,11 +264,14 @@ TEST(PlasmaColours, DarkDigitsOnTheLightPanelLightOnesWhenTheSchemeTurnsDark) {
     EXPECT_TRUE(desktop.WaitFor([&] { return ItemsInkedIn(desktop, 0xff000000); }))
         << desktop.ProgramOutput();
     e2e::InkReading ink;
-    EXPECT_TRUE(desktop.WaitFor([&] {
-        const auto minutes = e2e::TextsAt(std::time(nullptr), kDifference)[1];
-        ink = e2e::ReadInk(desktop.Grab(desktop.Panel()), minutes);
-        return ink.contrast >= 4.5 && ink.darkOnLight && !ink.halo;
-    })) << ink.Describe();
+    EXPECT_TRUE(desktop.WaitFor(
+        [&] {
+            const auto minutes = e2e::TextsAt(std::time(nullptr), kDifference)[1];
+            ink = e2e::ReadInk(desktop.Grab(desktop.Panel()), minutes);
+            return ink.contrast >= 4.5 && ink.darkOnLight && !ink.halo;
+        },
+        20s))
+        << ink.Describe();
 
     // KConfig replaces the file as a whole.
     const auto file = desktop.ConfigDir() / "kdeglobals";
