@@ -53,8 +53,23 @@ int SchemeFromKdeGlobals(const QStringList& files) {
     return kLight;
 }
 
-QStringList KdeGlobalsFiles() {
+QStringList PlasmaColourFiles() {
     QStringList files;
+    QString theme = QStringLiteral("default");
+    for (const QString& plasmarc :
+         QStandardPaths::locateAll(QStandardPaths::GenericConfigLocation, "plasmarc")) {
+        const QSettings settings(plasmarc, QSettings::IniFormat);
+        const QString name = settings.value(QStringLiteral("Theme/name")).toString();
+        // A name is a folder's, never a path.
+        if (!name.isEmpty() && !name.contains('/') && !name.startsWith('.')) {
+            theme = name;
+            break;
+        }
+    }
+    const QString colours =
+        QStandardPaths::locate(QStandardPaths::GenericDataLocation,
+                               QStringLiteral("plasma/desktoptheme/%1/colors").arg(theme));
+    if (!colours.isEmpty()) files.append(colours);
     for (const QString& folder :
          QStandardPaths::standardLocations(QStandardPaths::GenericConfigLocation)) {
         files.append(folder + QStringLiteral("/kdeglobals"));

@@ -11,14 +11,16 @@
 // contrast ratio against black and white); nothing known for an invalid colour.
 int SchemeOfBackground(const QColor& background);
 
-// Plasma's colour scheme as its kdeglobals files tell it, the user's first: its panel is
-// drawn on [Colors:Window] BackgroundNormal. Files that are missing or name no such colour
-// leave Plasma's own default, Breeze, which is light; a value that is no colour tells
-// nothing.
+// Plasma's colour scheme as files in the form of kdeglobals tell it, the first that names
+// the colour counting: its panel is drawn on [Colors:Window] BackgroundNormal. Files that
+// are missing or name no such colour leave Plasma's own default, Breeze, which is light; a
+// value that is no colour tells nothing.
 int SchemeFromKdeGlobals(const QStringList& files);
 
-// The kdeglobals files Plasma reads, the user's first ($XDG_CONFIG_HOME, $XDG_CONFIG_DIRS).
-QStringList KdeGlobalsFiles();
+// The files Plasma takes its panel's colours from, first the one that counts: the Plasma
+// theme's own colours where it has them (plasmarc's [Theme] name; Breeze, "default", has
+// none and follows the colour scheme), then the kdeglobals files, the user's first.
+QStringList PlasmaColourFiles();
 
 // Whether the session is Plasma's: XDG_CURRENT_DESKTOP names KDE.
 bool InPlasmaSession();

@@ -16,6 +16,7 @@
 #include <QFileInfo>
 #include <QFileSystemWatcher>
 #include <QGuiApplication>
+#include <QStandardPaths>
 #include <cstdlib>
 #include <cstring>
 #include <set>
@@ -311,22 +312,24 @@ private:
     }
 
     void WatchPlasmaColours() {
-        kdeGlobals_ = KdeGlobalsFiles();
-        plasmaScheme_ = SchemeFromKdeGlobals(kdeGlobals_);
-        if (kdeGlobals_.isEmpty()) return;
-        // KConfig replaces the file as a whole, which ends a watch on the file itself: the
-        // user's folder tells when it comes back.
+        plasmaScheme_ = SchemeFromKdeGlobals(PlasmaColourFiles());
+        const QString user =
+            QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+        if (user.isEmpty()) return;
+        // KConfig replaces its files as a whole, which ends a watch on the file itself: the
+        // user's folder tells when one comes back, and when plasmarc names another theme.
+        const QString kdeGlobals = user + QStringLiteral("/kdeglobals");
         auto* files = new QFileSystemWatcher(this);
-        auto watch = [this, files] {
-            const QString user = kdeGlobals_.front();
-            if (QFileInfo::exists(user) && !files->files().contains(user)) files->addPath(user);
+        auto watch = [files, kdeGlobals] {
+            if (QFileInfo::exists(kdeGlobals) && !files->files().contains(kdeGlobals))
+                files->addPath(kdeGlobals);
         };
-        files->addPath(QFileInfo(kdeGlobals_.front()).path());
+        files->addPath(user);
         watch();
         auto reread = [this, watch] {
             watch();
             const int before = ColorScheme();
-            plasmaScheme_ = SchemeFromKdeGlobals(kdeGlobals_);
+            plasmaScheme_ = SchemeFromKdeGlobals(PlasmaColourFiles());
             if (ColorScheme() != before) emit changed();
         };
         connect(files, &QFileSystemWatcher::fileChanged, this, reread);
@@ -345,7 +348,6 @@ private:
     unsigned generation_ = 0;
     int portalScheme_ = 0;
     int plasmaScheme_ = 0;
-    QStringList kdeGlobals_;
 };
 
 }  // namespace

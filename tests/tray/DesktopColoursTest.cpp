@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include "tray/TrayImages.h"
@@ -64,6 +68,55 @@ TEST(DesktopColours, PlasmasColourSchemeAndThePortalChooseTheInk) {
         // A choice of the user's stands whatever the desktop tells.
         EXPECT_EQ(InkStyleFor(InkChoice::Light, scheme), InkStyle::Light);
         EXPECT_EQ(InkStyleFor(InkChoice::Dark, scheme), InkStyle::Dark);
+    }
+}
+
+// The Plasma theme named in plasmarc paints the panel in colours of its own where it has
+// them (Breeze Dark's panel is dark under a light colour scheme); Breeze follows the scheme.
+TEST(DesktopColours, APlasmaThemesOwnColoursComeBeforeTheColourScheme) {
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    const char* const kVariables[] = {"XDG_CONFIG_HOME", "XDG_CONFIG_DIRS", "XDG_DATA_HOME",
+                                      "XDG_DATA_DIRS"};
+    std::vector<std::pair<const char*, QByteArray>> saved;
+    for (const char* name : kVariables) {
+        saved.emplace_back(name, qgetenv(name));
+        qputenv(name, QFile::encodeName(root.filePath(name)));
+    }
+    auto write = [&](const QString& path, const char* text) {
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(path).path()));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(text);
+    };
+    const QString config = root.filePath("XDG_CONFIG_HOME");
+    write(config + "/kdeglobals", "[Colors:Window]\nBackgroundNormal=239,240,241\n");
+    write(root.filePath("XDG_DATA_DIRS") + "/plasma/desktoptheme/breeze-dark/colors",
+          "[Colors:Window]\nBackgroundNormal=42,46,50\n");
+    write(root.filePath("XDG_DATA_DIRS") + "/plasma/desktoptheme/default/metadata.json", "{}");
+    const struct {
+        const char* plasmarc;  // nullptr: none
+        InkStyle ink;
+    } kThemes[] = {
+        {nullptr, InkStyle::Dark},
+        {"[Theme]\nname=default\n", InkStyle::Dark},
+        {"[Theme]\nname=breeze-dark\n", InkStyle::Light},
+        {"[Theme]\nname=not-installed\n", InkStyle::Dark},
+        {"[Theme]\nname=../XDG_DATA_DIRS/plasma/desktoptheme/breeze-dark\n", InkStyle::Dark},
+    };
+    for (const auto& t : kThemes) {
+        SCOPED_TRACE(t.plasmarc != nullptr ? t.plasmarc : "no plasmarc");
+        QFile::remove(config + "/plasmarc");
+        if (t.plasmarc != nullptr) write(config + "/plasmarc", t.plasmarc);
+        EXPECT_EQ(InkStyleFor(InkChoice::Automatic, SchemeFromKdeGlobals(PlasmaColourFiles())),
+                  t.ink);
+    }
+    for (const auto& [name, value] : saved) {
+        if (value.isNull()) {
+            qunsetenv(name);
+        } else {
+            qputenv(name, value);
+        }
     }
 }
 
