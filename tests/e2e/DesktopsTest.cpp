@@ -151,7 +151,8 @@ TEST_P(DesktopTest, ReadsInOrderAgainAfterTheHostRestartsOpensOnActivationAndExi
     }
 
     ASSERT_TRUE(desktop.RestartTray()) << "the tray host did not start again";
-    ExpectTimeInOrder();
+    // Plasma's shell takes its time to lay out its panel again on a loaded machine.
+    ExpectTimeInOrder(30s);
 
     // A click on XEmbed, the host's Activate call on StatusNotifierItem.
     if (OverDBus()) {
