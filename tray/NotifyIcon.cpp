@@ -68,6 +68,13 @@ bool CNotifyIcon::SetTipText(const std::string& text) {
     return m_bShown ? Send(NotifyCommand::Modify) : true;
 }
 
+bool CNotifyIcon::SetTexts(const Texts& texts) {
+    if (texts == m_texts) return true;
+    m_texts = texts;
+    FillNotifyData();
+    return m_bShown ? Send(NotifyCommand::Modify) : true;
+}
+
 void CNotifyIcon::FillNotifyData() {
     NotifyIconData& data = *m_pNotifyData;
     data.cbSize = 88;
@@ -79,6 +86,10 @@ void CNotifyIcon::FillNotifyData() {
     data.uCallbackMessage = m_uCallbackMessage;
     data.hIcon = m_hEntryIcon;
     data.szTip = m_strTip;
+    data.szTitle = m_texts.title;
+    data.szTipTitle = m_texts.tipTitle;
+    data.szTipText = m_texts.tipText;
+    data.szDescription = m_texts.description;
 }
 
 bool CNotifyIcon::Send(NotifyCommand command) {

@@ -38,6 +38,15 @@ public:
     virtual bool SetNotification(WindowHandle window, unsigned message);
     // UTF-8, kept whole up to an embedded zero.
     virtual bool SetTipText(const std::string& text);
+    // The record's texts beside the tooltip (see NotifyIconData), UTF-8.
+    struct Texts {
+        std::string title;
+        std::string tipTitle;
+        std::string tipText;
+        std::string description;
+        friend bool operator==(const Texts&, const Texts&) = default;
+    };
+    virtual bool SetTexts(const Texts& texts);
 
     // Rewrites every field of the record from the entry's fields.
     void FillNotifyData();
@@ -54,6 +63,7 @@ private:
     unsigned m_uCallbackMessage = 0;
     WindowHandle m_hNotifyWnd = nullptr;
     std::string m_strTip;
+    Texts m_texts;
     std::unique_ptr<NotifyIconData> m_pNotifyData;
 
     NotificationArea& m_area;

@@ -14,6 +14,7 @@
 #include "tray/NotifyIcon.h"
 #include "ui/ClockDlgServices.h"
 
+struct TickResult;
 class QAction;
 class QActionGroup;
 class QComboBox;
@@ -87,9 +88,10 @@ public:
     // minutes and, in 12-hour mode, am/pm.
     void RebuildIcons();
 
-    // The tray (ui/ClockDlgTray.cpp). The menu every tray icon offers: Settings…, About
-    // Velmora…, the ink of the digits and Exit Velmora. Items of other parts go before
-    // the exit item.
+    // The tray (ui/ClockDlgTray.cpp). The menu every tray icon offers: first, disabled,
+    // the zone's name with its date and time (FillIconMenuZoneLines, at every tick), then
+    // Settings…, About Velmora…, the ink of the digits and Exit Velmora. Items of other
+    // parts go before the exit item.
     QMenu* GetIconMenu() const { return m_pIconMenu; }
     QAction* GetIconMenuExitAction() const { return m_pExitAction; }
     // The stored ink choice (0 automatic, 1 light, 2 dark); inkChoiceChanged tells a new
@@ -142,6 +144,11 @@ private:
     void FillZoneList();
     void AppendAboutItem();
     void CreateIconMenu();
+    // The disabled lines at the top of the icons' menu, from a tick: what hosts that show
+    // no tooltip (GNOME) would otherwise never tell.
+    void FillIconMenuZoneLines(const TickResult& tick);
+    // The icons' texts beside the tooltip, from a tick (see NotifyIconData).
+    void FillIconTexts(const TickResult& tick);
     void OnInkChoice(int ink);
     // Steps of the constructor, OnInitDialog and the destructor that belong to the clock.
     void CreateIconSet();
@@ -217,6 +224,8 @@ private:
     std::string m_strLeftZone;
     ZoneFileContents m_zoneFile;  // read at the start, until the zone box takes it
     QMenu* m_pIconMenu = nullptr;
+    QAction* m_pZoneLine = nullptr;
+    QAction* m_pZoneLinesEnd = nullptr;  // the separator under the zone lines
     QAction* m_pExitAction = nullptr;
     QActionGroup* m_pInkGroup = nullptr;
     int m_nInk = 0;

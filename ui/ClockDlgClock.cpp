@@ -87,6 +87,8 @@ void CClockDlg::OnTimer(unsigned nIDEvent) {
     }
     m_pHourIcon->SetTipText(tick->tooltip);
     m_pMinuteIcon->SetTipText(tick->tooltip);
+    FillIconTexts(*tick);
+    FillIconMenuZoneLines(*tick);
 
     const auto draw =
         tick->renderer == Renderer::Led ? &CNotifyIcon::SetLedIcon : &CNotifyIcon::SetTextIcon;
@@ -97,6 +99,36 @@ void CClockDlg::OnTimer(unsigned nIDEvent) {
         m_pAmPmIcon->SetTipText(tick->tooltip);
     }
     m_services.timers.SetTimer(ClockTimerId, tick->nextDelayMs);
+}
+
+void CClockDlg::FillIconTexts(const TickResult& tick) {
+    const QString name = QString::fromStdString(TipZoneName(m_strZoneName));
+    const QString date = QString::fromStdString(tick.dateText);
+    const QString time = QString::fromStdString(tick.timeText);
+    CNotifyIcon::Texts texts;
+    if (name.isEmpty()) {
+        texts.tipTitle = (date + u' ' + time).toStdString();
+        //: What a screen reader says for the tray icons: %1 the time, %2 the date.
+        texts.description = tr("%1, %2", "time, date").arg(time, date).toStdString();
+    } else {
+        texts.tipTitle = name.toStdString();
+        texts.tipText = (date + u' ' + time).toStdString();
+        //: What a screen reader says for the tray icons: %1 the zone's name, %2 the time,
+        //: %3 the date.
+        texts.description = tr("%1: %2, %3").arg(name, time, date).toStdString();
+    }
+    const auto fill = [&](CNotifyIcon& icon, const QString& what) {
+        //: A tray icon's name: %1 the zone's name, %2 what the icon shows.
+        texts.title =
+            (name.isEmpty() ? what : tr("%1, %2", "zone, icon").arg(name, what)).toStdString();
+        icon.SetTexts(texts);
+    };
+    //: What a tray icon shows: the hour digits.
+    fill(*m_pHourIcon, tr("hours"));
+    //: What a tray icon shows: the minute digits.
+    fill(*m_pMinuteIcon, tr("minutes"));
+    //: What a tray icon shows: "am" or "pm".
+    if (m_bTwelveHour) fill(*m_pAmPmIcon, tr("am/pm"));
 }
 
 void CClockDlg::OnWinIniChange() {
