@@ -68,11 +68,9 @@ bool CNotifyIcon::SetTipText(const std::string& text) {
     return m_bShown ? Send(NotifyCommand::Modify) : true;
 }
 
-bool CNotifyIcon::SetTexts(const Texts& texts) {
-    if (texts == m_texts) return true;
+bool CNotifyIcon::SetTipText(const std::string& text, const Texts& texts) {
     m_texts = texts;
-    FillNotifyData();
-    return m_bShown ? Send(NotifyCommand::Modify) : true;
+    return SetTipText(text);
 }
 
 void CNotifyIcon::FillNotifyData() {

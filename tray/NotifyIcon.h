@@ -36,8 +36,6 @@ public:
     virtual bool Remove();
     // A null window or message 0 leaves the record without a callback.
     virtual bool SetNotification(WindowHandle window, unsigned message);
-    // UTF-8, kept whole up to an embedded zero.
-    virtual bool SetTipText(const std::string& text);
     // The record's texts beside the tooltip (see NotifyIconData), UTF-8.
     struct Texts {
         std::string title;
@@ -46,7 +44,9 @@ public:
         std::string description;
         friend bool operator==(const Texts&, const Texts&) = default;
     };
-    virtual bool SetTexts(const Texts& texts);
+    // UTF-8, kept whole up to an embedded zero. The first keeps the other texts.
+    virtual bool SetTipText(const std::string& text);
+    virtual bool SetTipText(const std::string& text, const Texts& texts);
 
     // Rewrites every field of the record from the entry's fields.
     void FillNotifyData();

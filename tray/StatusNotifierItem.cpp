@@ -1,7 +1,9 @@
 #include "tray/StatusNotifierItem.h"
 
+#include <QCoreApplication>
 #include <QCursor>
 #include <QDBusAbstractAdaptor>
+#include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusMetaType>
 #include <QDBusPendingCallWatcher>
@@ -161,12 +163,15 @@ QDBusObjectPath StatusNotifierItem::MenuPath() {
 
 QString StatusNotifierItem::Service() const {
     if (connectionName_.isEmpty()) return {};
-    return QDBusConnection(connectionName_).baseService();
+    return service_.isEmpty() ? QDBusConnection(connectionName_).baseService() : service_;
 }
 
 void StatusNotifierItem::Register() {
     static int made = 0;
-    if (connectionName_.isEmpty()) connectionName_ = QStringLiteral("velmora-item-%1").arg(++made);
+    if (connectionName_.isEmpty()) {
+        number_ = ++made;
+        connectionName_ = QStringLiteral("velmora-item-%1").arg(number_);
+    }
     QDBusConnection bus =
         QDBusConnection::connectToBus(QDBusConnection::SessionBus, connectionName_);
     if (!bus.isConnected()) {
@@ -176,16 +181,34 @@ void StatusNotifierItem::Register() {
     }
     bus.registerObject(kItemPath, this, QDBusConnection::ExportAdaptors);
     bus.registerObject(kMenuPath, menuObject_, QDBusConnection::ExportAdaptors);
-    QDBusMessage call =
-        QDBusMessage::createMethodCall(kWatcherService, kWatcherPath, kWatcherService,
-                                       QStringLiteral("RegisterStatusNotifierItem"));
-    // The connection's own name: the watcher finds the item at the protocol's path.
-    call.setArguments({bus.baseService()});
-    auto* pending = new QDBusPendingCallWatcher(bus.asyncCall(call, kRegisterTimeoutMs), this);
-    connect(pending, &QDBusPendingCallWatcher::finished, this,
-            [this](QDBusPendingCallWatcher* done) {
+    // A name of the protocol's form, as hosts expect (some list only such items); asked
+    // for without waiting, then the watcher is told.
+    service_ = QStringLiteral("org.kde.StatusNotifierItem-%1-%2")
+                   .arg(QCoreApplication::applicationPid())
+                   .arg(number_);
+    const QString name = connectionName_;
+    auto* request = new QDBusPendingCallWatcher(
+        bus.interface()->asyncCall(QStringLiteral("RequestName"), service_,
+                                   static_cast<uint>(0x4) /* DBUS_NAME_FLAG_DO_NOT_QUEUE */),
+        this);
+    connect(request, &QDBusPendingCallWatcher::finished, this,
+            [this, name](QDBusPendingCallWatcher* done) {
                 done->deleteLater();
-                emit registered(!done->isError());
+                const QDBusPendingReply<uint> reply = *done;
+                // 1: the primary owner. Anything else: our connection's own name will do.
+                if (!reply.isValid() || reply.value() != 1) service_.clear();
+                QDBusConnection bus(name);
+                QDBusMessage call =
+                    QDBusMessage::createMethodCall(kWatcherService, kWatcherPath, kWatcherService,
+                                                   QStringLiteral("RegisterStatusNotifierItem"));
+                call.setArguments({service_.isEmpty() ? bus.baseService() : service_});
+                auto* pending =
+                    new QDBusPendingCallWatcher(bus.asyncCall(call, kRegisterTimeoutMs), this);
+                connect(pending, &QDBusPendingCallWatcher::finished, this,
+                        [this](QDBusPendingCallWatcher* registered) {
+                            registered->deleteLater();
+                            emit this->registered(!registered->isError());
+                        });
             });
 }
 

@@ -98,5 +98,7 @@ private:
     QString description_;
     SniPixmaps pixmaps_;
     QString connectionName_;
+    QString service_;
+    int number_ = 0;
     QObject* menuObject_ = nullptr;
 };

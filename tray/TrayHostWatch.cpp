@@ -196,15 +196,23 @@ private:
         bus.connect(kPortalService, kPortalPath, kPortalSettings, QStringLiteral("SettingChanged"),
                     this, SLOT(OnSettingChanged(QString, QString, QDBusVariant)));
 
-        // Asked without waiting, as everything on the bus here.
+        // Asked without waiting, as everything on the bus here; until the answer nothing
+        // can be chosen.
+        hostPending_ = true;
         auto* call = new QDBusPendingCallWatcher(
             bus.interface()->asyncCall(QStringLiteral("GetNameOwner"), kWatcherService), this);
         connect(call, &QDBusPendingCallWatcher::finished, this,
                 [this](QDBusPendingCallWatcher* done) {
                     done->deleteLater();
+                    // A watcher seen meanwhile is newer than this answer.
+                    if (generation_ != 0 || !watcherOwner_.isEmpty()) return;
                     const QDBusPendingReply<QString> owner = *done;
-                    // A change seen meanwhile is newer than this answer.
-                    if (owner.isValid() && generation_ == 0) WatcherOwner(owner.value());
+                    if (owner.isValid() && !owner.value().isEmpty()) {
+                        WatcherOwner(owner.value());
+                        return;
+                    }
+                    hostPending_ = false;
+                    emit changed();
                 });
         ReadColorScheme(bus);
     }

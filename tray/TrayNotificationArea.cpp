@@ -124,12 +124,19 @@ QString TrayNotificationArea::TitleFor(const Entry& entry) const {
     for (const auto& [key, other] : entries_) {
         if (other->sequence < entry.sequence) ++place;
     }
+    if (entry.title.isEmpty()) {
+        //: The name of one tray icon, for screen readers and for panels that sort icons
+        //: by name. %1 is the icon's place from the left (1, 2, 3...). Keep the text in
+        //: front of %1 the same for every icon and put nothing else before it: panels sort
+        //: the names alphabetically, and only the number keeps them in reading order.
+        return tr("Velmora %1").arg(place);
+    }
     //: The name of one tray icon, for screen readers and for panels that sort icons by
     //: name. %1 is the icon's place from the left (1, 2, 3...), %2 what it shows, such as
-    //: "Tokyo (Japan), hours". Keep %1 first, before any other text: panels sort the
-    //: names alphabetically, and only the number in front keeps the icons in reading order.
-    return entry.title.isEmpty() ? tr("Velmora %1").arg(place)
-                                 : tr("Velmora %1: %2").arg(place).arg(entry.title);
+    //: "Tokyo (Japan), hours". Keep %1 before %2 and the text in front of %1 the same for
+    //: every icon: panels sort the names alphabetically, and only the number keeps them in
+    //: reading order.
+    return tr("Velmora %1: %2").arg(QString::number(place), entry.title);
 }
 
 void TrayNotificationArea::HostsChanged() {
@@ -339,7 +346,11 @@ void TrayNotificationArea::Show(Slot& slot) {
         slot.tip = entry.tip;
         slot.icon->setToolTip(entry.tip);
     }
-    if (slot.title != TitleFor(entry)) NameDockedIcons();
+    if (const QString title = TitleFor(entry); slot.title != title) {
+        slot.title = title;
+        slot.named = 0;
+        NameDockedIcons({});
+    }
 
     ImageKey key{entry.pictures, ink_, sizes_.small, DeviceScale(), protocol_};
     if (slot.image == key) return;
@@ -400,29 +411,31 @@ void TrayNotificationArea::Deliver(Key key, unsigned mouseMessage) {
                                 static_cast<std::intptr_t>(mouseMessage));
 }
 
-void TrayNotificationArea::NameDockedIcons() {
+void TrayNotificationArea::NameDockedIcons(const std::vector<QRect>& places) {
     // Qt names every docked icon's window after the program; a screen reader should say
     // which icon it is, as the items' titles do. Qt's icon does not tell its window, so
-    // it is found by its place.
+    // it is found by its place, read only for an icon not named yet: a read is a round
+    // trip to the X server.
     std::vector<QWidget*> docked;
     for (QWidget* widget : QApplication::topLevelWidgets()) {
         if (widget->objectName() == QLatin1String("QSystemTrayIconSys") && widget->isVisible())
             docked.push_back(widget);
     }
-    for (auto& slot : slots_) {
-        if (slot->icon == nullptr) continue;
-        const auto it = entries_.find(slot->shows);
-        if (it == entries_.end()) continue;
-        const QString title = TitleFor(*it->second);
-        const QRect place = geometryOf_(*slot->icon);
+    if (docked.empty()) return;
+    for (std::size_t i = 0; i < slots_.size(); ++i) {
+        Slot& slot = *slots_[i];
+        if (slot.icon == nullptr || !slot.title) continue;
+        const bool named = std::any_of(docked.begin(), docked.end(), [&slot](QWidget* widget) {
+            return widget->internalWinId() == slot.named;
+        });
+        if (named) continue;
+        const QRect place = i < places.size() ? places[i] : geometryOf_(*slot.icon);
         if (place.isEmpty()) continue;
         for (QWidget* widget : docked) {
             if (QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size()) != place) continue;
-            if (slot->title == title && slot->named == widget->internalWinId()) break;
-            widget->setWindowTitle(title);
-            widget->setAccessibleName(title);
-            slot->title = title;
-            slot->named = widget->internalWinId();
+            widget->setWindowTitle(*slot.title);
+            widget->setAccessibleName(*slot.title);
+            slot.named = widget->internalWinId();
             break;
         }
     }

@@ -140,7 +140,8 @@ private:
     void HostRead(const QObject* item);
     // The name a screen reader speaks and Plasma sorts by: the place in reading order first.
     QString TitleFor(const Entry& entry) const;
-    void NameDockedIcons();
+    // places: the icons' places if just read, in the order of slots_.
+    void NameDockedIcons(const std::vector<QRect>& places);
     void DropSlots();
     void DestroySlot(Slot& slot);
     Slot& CreateSlot(const Key& key);

@@ -92,5 +92,5 @@ void TrayNotificationArea::Reconcile() {
         slot.shows = order[i].second;
         Show(slot);
     }
-    NameDockedIcons();
+    NameDockedIcons(places);
 }

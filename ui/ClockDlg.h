@@ -147,8 +147,11 @@ private:
     // The disabled lines at the top of the icons' menu, from a tick: what hosts that show
     // no tooltip (GNOME) would otherwise never tell.
     void FillIconMenuZoneLines(const TickResult& tick);
-    // The icons' texts beside the tooltip, from a tick (see NotifyIconData).
-    void FillIconTexts(const TickResult& tick);
+    // An icon's tooltip and the texts beside it (see NotifyIconData), from a tick. What
+    // each icon shows is said in its name; one more kind of icon adds a value here.
+    enum class IconShows { Hours, Minutes, AmPm };
+    void SetIconTips(const TickResult& tick);
+    void SetIconTip(CNotifyIcon& icon, const TickResult& tick, IconShows shows);
     void OnInkChoice(int ink);
     // Steps of the constructor, OnInitDialog and the destructor that belong to the clock.
     void CreateIconSet();

@@ -85,9 +85,7 @@ void CClockDlg::OnTimer(unsigned nIDEvent) {
         m_bTwelveHour = tick->twelveHour;
         RebuildIcons();
     }
-    m_pHourIcon->SetTipText(tick->tooltip);
-    m_pMinuteIcon->SetTipText(tick->tooltip);
-    FillIconTexts(*tick);
+    SetIconTips(*tick);
     FillIconMenuZoneLines(*tick);
 
     const auto draw =
@@ -96,12 +94,17 @@ void CClockDlg::OnTimer(unsigned nIDEvent) {
     ((*m_pMinuteIcon).*draw)(tick->minuteText);
     if (m_bTwelveHour) {
         ((*m_pAmPmIcon).*draw)(tick->amPmText);
-        m_pAmPmIcon->SetTipText(tick->tooltip);
+        SetIconTip(*m_pAmPmIcon, *tick, IconShows::AmPm);
     }
     m_services.timers.SetTimer(ClockTimerId, tick->nextDelayMs);
 }
 
-void CClockDlg::FillIconTexts(const TickResult& tick) {
+void CClockDlg::SetIconTips(const TickResult& tick) {
+    SetIconTip(*m_pHourIcon, tick, IconShows::Hours);
+    SetIconTip(*m_pMinuteIcon, tick, IconShows::Minutes);
+}
+
+void CClockDlg::SetIconTip(CNotifyIcon& icon, const TickResult& tick, IconShows shows) {
     const QString name = QString::fromStdString(TipZoneName(m_strZoneName));
     const QString date = QString::fromStdString(tick.dateText);
     const QString time = QString::fromStdString(tick.timeText);
@@ -117,18 +120,25 @@ void CClockDlg::FillIconTexts(const TickResult& tick) {
         //: %3 the date.
         texts.description = tr("%1: %2, %3").arg(name, time, date).toStdString();
     }
-    const auto fill = [&](CNotifyIcon& icon, const QString& what) {
-        //: A tray icon's name: %1 the zone's name, %2 what the icon shows.
-        texts.title =
-            (name.isEmpty() ? what : tr("%1, %2", "zone, icon").arg(name, what)).toStdString();
-        icon.SetTexts(texts);
-    };
-    //: What a tray icon shows: the hour digits.
-    fill(*m_pHourIcon, tr("hours"));
-    //: What a tray icon shows: the minute digits.
-    fill(*m_pMinuteIcon, tr("minutes"));
-    //: What a tray icon shows: "am" or "pm".
-    if (m_bTwelveHour) fill(*m_pAmPmIcon, tr("am/pm"));
+    QString what;
+    switch (shows) {
+        case IconShows::Hours:
+            //: What a tray icon shows: the hour digits.
+            what = tr("hours");
+            break;
+        case IconShows::Minutes:
+            //: What a tray icon shows: the minute digits.
+            what = tr("minutes");
+            break;
+        case IconShows::AmPm:
+            //: What a tray icon shows: "am" or "pm".
+            what = tr("am/pm");
+            break;
+    }
+    //: A tray icon's name: %1 the zone's name, %2 what the icon shows.
+    texts.title =
+        (name.isEmpty() ? what : tr("%1, %2", "zone, icon").arg(name, what)).toStdString();
+    icon.SetTipText(tick.tooltip, texts);
 }
 
 void CClockDlg::OnWinIniChange() {
