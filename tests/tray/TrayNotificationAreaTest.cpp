@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <QAction>
 #include <QApplication>
+#include <QCollator>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QMenu>
@@ -11,6 +12,7 @@
 #include <QStyleHints>
 #include <QSystemTrayIcon>
 #include <QTest>
+#include <QTranslator>
 #include <QWidget>
 
 #include <algorithm>
@@ -651,6 +653,55 @@ TEST_F(TrayNotificationAreaTest, TheSlotSizeTravelsWithTheAnnouncement) {
     QGuiApplication::processEvents();
     ASSERT_EQ(announced.size(), 2u);
     EXPECT_EQ(announced.back(), IconSizes({24 * scale, 24 * scale}));
+}
+
+// Plasma sorts items by title, locale-aware: the titles, in any language, sort as the
+// icons read, and say what each shows. (The translation of the title is the part that
+// could break this; a fourth icon, such as a day, must fit in too.)
+TEST_F(TrayNotificationAreaTest, ItemTitlesSortInReadingOrderInEveryLanguage) {
+    const struct {
+        const char* language;
+        std::vector<const char*> shows;
+    } kLanguages[] = {
+        {"de", {"Tokio (Japan), Stunden", "Tokio (Japan), Minuten", "Tokio (Japan), AM/PM"}},
+        {"de", {"Zürich, Stunden", "Zürich, Minuten", "Zürich, AM/PM", "Zürich, Tag"}},
+        {"ja", {"東京（日本）、時", "東京（日本）、分", "東京（日本）、午前/午後"}},
+        {"ja",
+         {"東京（日本）、時", "東京（日本）、分", "東京（日本）、午前/午後", "東京（日本）、日"}},
+        {"ar", {"طوكيو (اليابان)، الساعات", "طوكيو (اليابان)، الدقائق", "طوكيو (اليابان)، ص/م"}},
+        {"ar", {"القاهرة، الساعات", "القاهرة، الدقائق", "القاهرة، ص/م", "القاهرة، اليوم"}},
+        {"zh_CN", {"东京（日本），小时", "东京（日本），分钟", "东京（日本），上午/下午"}},
+        {"zh_CN", {"上海，小时", "上海，分钟", "上海，上午/下午", "上海，日"}},
+    };
+    const unsigned kFour[] = {101, 102, 104, 108};
+    for (const auto& language : kLanguages) {
+        SCOPED_TRACE(language.language);
+        QTranslator translator;
+        ASSERT_TRUE(translator.load(QStringLiteral(":/i18n/velmora_") + language.language));
+        QCoreApplication::installTranslator(&translator);
+        StartSni("kded5");
+        // Added in reading order, registered in any: the title alone must order them.
+        for (std::size_t i = 0; i < language.shows.size(); ++i) {
+            NotifyIconData data = Record(kFour[i], NIF_ICON | NIF_TIP);
+            data.szTitle = language.shows[i];
+            area->NotifyIcon(NotifyCommand::Add, data);
+        }
+        for (int i = 0; i < 4; ++i) HostReadsPictures();
+        QStringList titles;
+        for (std::size_t i = 0; i < language.shows.size(); ++i) {
+            ASSERT_NE(area->SniItemFor(&window, kFour[i]), nullptr);
+            titles << area->SniItemFor(&window, kFour[i])->Title();
+            EXPECT_TRUE(titles.back().contains(QString::fromUtf8(language.shows[i])))
+                << titles.back().toStdString();
+        }
+        QStringList sorted = titles;
+        QCollator collator{QLocale(QString::fromLatin1(language.language))};
+        std::sort(sorted.begin(), sorted.end(),
+                  [&collator](const QString& a, const QString& b) { return collator(a, b); });
+        EXPECT_EQ(sorted, titles);
+        QCoreApplication::removeTranslator(&translator);
+        area.reset();
+    }
 }
 
 // StatusNotifierItem hosts pick a pixmap from those they are handed: every size the
