@@ -9,7 +9,6 @@
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
-#include <QDBusReply>
 #include <QDBusServiceWatcher>
 #include <QDBusVariant>
 #include <QFile>
@@ -37,6 +36,9 @@ const QString kPortalPath = QStringLiteral("/org/freedesktop/portal/desktop");
 const QString kPortalSettings = QStringLiteral("org.freedesktop.portal.Settings");
 const QString kAppearance = QStringLiteral("org.freedesktop.appearance");
 const QString kColorScheme = QStringLiteral("color-scheme");
+// The longest the watcher may take to answer before it counts as no host. Hung ones
+// exist; the default of 25 s would hold back the X tray as long.
+constexpr int kWatcherTimeoutMs = 3000;
 
 // The portal wraps the value in one variant or two, depending on its version.
 int SchemeFromVariant(QVariant value) {
@@ -82,7 +84,9 @@ public:
     bool SniWatcherPresent() const override { return !watcherOwner_.isEmpty(); }
     bool SniPending() const override { return hostPending_; }
     bool SniHostPresent() const override { return hostRegistered_; }
-    QString SniHostProcess() const override { return hostProcess_; }
+    QString SniHostProcess() const override {
+        return KnownHost() || learnedHost_.isEmpty() ? hostProcess_ : learnedHost_;
+    }
     unsigned SniGeneration() const override { return generation_; }
     int ColorScheme() const override { return CombinedScheme(portalScheme_, plasmaScheme_); }
 
@@ -139,9 +143,7 @@ public:
 
 private slots:
     void OnHostChanged() {
-        if (!SniWatcherPresent()) return;
-        AskHost();
-        if (!KnownHost()) LearnHostProcess(generation_);
+        if (SniWatcherPresent()) AskHost();
     }
     void OnSettingChanged(const QString& group, const QString& key, const QDBusVariant& value) {
         if (group == kAppearance && key == kColorScheme)
@@ -207,8 +209,24 @@ private:
         bus.connect(kPortalService, kPortalPath, kPortalSettings, QStringLiteral("SettingChanged"),
                     this, SLOT(OnSettingChanged(QString, QString, QDBusVariant)));
 
-        const QDBusReply<QString> owner = bus.interface()->serviceOwner(kWatcherService);
-        if (owner.isValid()) WatcherOwner(owner.value());
+        // Asked without waiting, as everything on the bus here; until the answer nothing
+        // can be chosen.
+        hostPending_ = true;
+        auto* call = new QDBusPendingCallWatcher(
+            bus.interface()->asyncCall(QStringLiteral("GetNameOwner"), kWatcherService), this);
+        connect(call, &QDBusPendingCallWatcher::finished, this,
+                [this](QDBusPendingCallWatcher* done) {
+                    done->deleteLater();
+                    // A watcher seen meanwhile is newer than this answer.
+                    if (generation_ != 0 || !watcherOwner_.isEmpty()) return;
+                    const QDBusPendingReply<QString> owner = *done;
+                    if (owner.isValid() && !owner.value().isEmpty()) {
+                        WatcherOwner(owner.value());
+                        return;
+                    }
+                    hostPending_ = false;
+                    emit changed();
+                });
         ReadColorScheme(bus);
     }
 
@@ -217,13 +235,10 @@ private:
         watcherOwner_ = owner;
         hostRegistered_ = false;
         hostProcess_.clear();
+        learnedHost_.clear();
         if (!owner.isEmpty()) {
             ++generation_;
-            const QDBusReply<uint> pid =
-                QDBusConnection::sessionBus().interface()->servicePid(kWatcherService);
-            if (pid.isValid()) hostProcess_ = ProcessName(pid.value());
             AskHost();
-            if (!KnownHost()) LearnHostProcess(generation_);
         }
         emit changed();
     }
@@ -261,10 +276,11 @@ private:
                 [this, generation](QDBusPendingCallWatcher* done) {
                     done->deleteLater();
                     const QDBusPendingReply<uint> pid = *done;
-                    if (generation != generation_ || !pid.isValid() || KnownHost()) return;
+                    if (generation != generation_ || !pid.isValid() || !learnedHost_.isEmpty())
+                        return;
                     const QString process = ProcessName(pid.value());
                     if (TrayHostFromProcess(process.toStdString()).name == "unknown") return;
-                    hostProcess_ = process;
+                    learnedHost_ = process;
                     ++generation_;
                     AskHost();
                     emit changed();
@@ -272,13 +288,25 @@ private:
     }
 
     void AskHost() {
+        // The process first, so the host is known by the time it is said to be there.
+        QDBusConnection bus = QDBusConnection::sessionBus();
+        auto* pid = new QDBusPendingCallWatcher(
+            bus.interface()->asyncCall(QStringLiteral("GetConnectionUnixProcessID"), watcherOwner_),
+            this);
+        connect(pid, &QDBusPendingCallWatcher::finished, this,
+                [this, generation = generation_](QDBusPendingCallWatcher* done) {
+                    done->deleteLater();
+                    const QDBusPendingReply<uint> reply = *done;
+                    if (generation != generation_ || !reply.isValid()) return;
+                    hostProcess_ = ProcessName(reply.value());
+                    if (!KnownHost() && learnedHost_.isEmpty()) LearnHostProcess(generation);
+                });
         QDBusMessage get = QDBusMessage::createMethodCall(
             kWatcherService, kWatcherPath, QStringLiteral("org.freedesktop.DBus.Properties"),
             QStringLiteral("Get"));
         get.setArguments({kWatcherService, QStringLiteral("IsStatusNotifierHostRegistered")});
         hostPending_ = true;
-        auto* call =
-            new QDBusPendingCallWatcher(QDBusConnection::sessionBus().asyncCall(get), this);
+        auto* call = new QDBusPendingCallWatcher(bus.asyncCall(get, kWatcherTimeoutMs), this);
         connect(call, &QDBusPendingCallWatcher::finished, this,
                 [this, generation = generation_](QDBusPendingCallWatcher* done) {
                     done->deleteLater();
@@ -344,7 +372,9 @@ private:
     QString watcherOwner_;
     bool hostPending_ = false;
     bool hostRegistered_ = false;
+    // The watcher owner's process, and the first registered host's the table knows.
     QString hostProcess_;
+    QString learnedHost_;
     unsigned generation_ = 0;
     int portalScheme_ = 0;
     int plasmaScheme_ = 0;
