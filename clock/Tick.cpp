@@ -130,6 +130,9 @@ std::optional<TickResult> ComputeTick(const TickInput& input, const LocaleFormat
     if (input.showDay) {
         if (const std::optional<std::tm> here = LocalTimeAt(input.now))
             tick.dayText = DayMark(DaysBetween(*here, *local));
+        // The font's hyphen is two pixels wide at 16 px; its minus sign matches the plus.
+        if (tick.renderer == Renderer::Text && tick.dayText.starts_with('-'))
+            tick.dayText.replace(0, 1, "\u2212");
     }
     // Counted from the millisecond, so the icons change right at the minute, not up to a
     // second later. A leap second (tm_sec 60) waits like second 59 instead of not at all.

@@ -52,8 +52,9 @@ struct TickResult {
     bool twelveHour = false;
     bool rebuildIcons = false;  // twelveHour differs from the input's decision
     Renderer renderer = Renderer::Text;
-    // With showDay, DayMark of the second zone's date against the local date ("+1", "-1");
-    // empty on the same date, without showDay, and when the local date is unknown.
+    // With showDay, DayMark of the second zone's date against the local date ("+1", "-1",
+    // drawn with the font as "\u22121", a real minus sign); empty on the same date, without
+    // showDay, and when the local date is unknown.
     std::string dayText;
     int nextDelayMs = 60000;  // to the next full minute, never short of it
 };
