@@ -81,6 +81,26 @@
         <source>%1 h</source>
         <translation>%1 س</translation>
     </message>
+    <message>
+        <source>%1, tomorrow</source>
+        <translation>%1، غدًا</translation>
+    </message>
+    <message>
+        <source>%1, yesterday</source>
+        <translation>%1، أمس</translation>
+    </message>
+    <message>
+        <source>%1, the day after tomorrow</source>
+        <translation>%1، بعد غد</translation>
+    </message>
+    <message>
+        <source>%1, the day before yesterday</source>
+        <translation>%1، أول أمس</translation>
+    </message>
+    <message>
+        <source>Show the &amp;day when it differs</source>
+        <translation>إظهار اليو&amp;م عند اختلافه</translation>
+    </message>
 </context>
 <context>
     <name>DifferenceField</name>

@@ -81,6 +81,26 @@
         <source>%1 h</source>
         <translation>%1 Std.</translation>
     </message>
+    <message>
+        <source>%1, tomorrow</source>
+        <translation>%1, morgen</translation>
+    </message>
+    <message>
+        <source>%1, yesterday</source>
+        <translation>%1, gestern</translation>
+    </message>
+    <message>
+        <source>%1, the day after tomorrow</source>
+        <translation>%1, übermorgen</translation>
+    </message>
+    <message>
+        <source>%1, the day before yesterday</source>
+        <translation>%1, vorgestern</translation>
+    </message>
+    <message>
+        <source>Show the &amp;day when it differs</source>
+        <translation>&amp;Tag anzeigen, wenn er abweicht</translation>
+    </message>
 </context>
 <context>
     <name>DifferenceField</name>

@@ -81,6 +81,26 @@
         <source>%1 h</source>
         <translation>%1 h</translation>
     </message>
+    <message>
+        <source>%1, tomorrow</source>
+        <translation>%1, mañana</translation>
+    </message>
+    <message>
+        <source>%1, yesterday</source>
+        <translation>%1, ayer</translation>
+    </message>
+    <message>
+        <source>%1, the day after tomorrow</source>
+        <translation>%1, pasado mañana</translation>
+    </message>
+    <message>
+        <source>%1, the day before yesterday</source>
+        <translation>%1, anteayer</translation>
+    </message>
+    <message>
+        <source>Show the &amp;day when it differs</source>
+        <translation>Mostrar el &amp;día cuando sea distinto</translation>
+    </message>
 </context>
 <context>
     <name>DifferenceField</name>

@@ -81,6 +81,26 @@
         <source>%1 h</source>
         <translation>%1 h</translation>
     </message>
+    <message>
+        <source>%1, tomorrow</source>
+        <translation>%1, demain</translation>
+    </message>
+    <message>
+        <source>%1, yesterday</source>
+        <translation>%1, hier</translation>
+    </message>
+    <message>
+        <source>%1, the day after tomorrow</source>
+        <translation>%1, après-demain</translation>
+    </message>
+    <message>
+        <source>%1, the day before yesterday</source>
+        <translation>%1, avant-hier</translation>
+    </message>
+    <message>
+        <source>Show the &amp;day when it differs</source>
+        <translation>Afficher le &amp;jour s’il diffère</translation>
+    </message>
 </context>
 <context>
     <name>DifferenceField</name>

@@ -81,6 +81,26 @@
         <source>%1 h</source>
         <translation>%1 h</translation>
     </message>
+    <message>
+        <source>%1, tomorrow</source>
+        <translation>%1, domani</translation>
+    </message>
+    <message>
+        <source>%1, yesterday</source>
+        <translation>%1, ieri</translation>
+    </message>
+    <message>
+        <source>%1, the day after tomorrow</source>
+        <translation>%1, dopodomani</translation>
+    </message>
+    <message>
+        <source>%1, the day before yesterday</source>
+        <translation>%1, l’altro ieri</translation>
+    </message>
+    <message>
+        <source>Show the &amp;day when it differs</source>
+        <translation>Mostra il &amp;giorno quando è diverso</translation>
+    </message>
 </context>
 <context>
     <name>DifferenceField</name>

@@ -81,6 +81,26 @@
         <source>%1 h</source>
         <translation>%1 時間</translation>
     </message>
+    <message>
+        <source>%1, tomorrow</source>
+        <translation>%1(現地は明日)</translation>
+    </message>
+    <message>
+        <source>%1, yesterday</source>
+        <translation>%1(現地は昨日)</translation>
+    </message>
+    <message>
+        <source>%1, the day after tomorrow</source>
+        <translation>%1(現地は明後日)</translation>
+    </message>
+    <message>
+        <source>%1, the day before yesterday</source>
+        <translation>%1(現地は一昨日)</translation>
+    </message>
+    <message>
+        <source>Show the &amp;day when it differs</source>
+        <translation>日付が違うときに日の差を表示(&amp;D)</translation>
+    </message>
 </context>
 <context>
     <name>DifferenceField</name>

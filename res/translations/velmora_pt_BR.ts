@@ -81,6 +81,26 @@
         <source>%1 h</source>
         <translation>%1 h</translation>
     </message>
+    <message>
+        <source>%1, tomorrow</source>
+        <translation>%1, amanhã</translation>
+    </message>
+    <message>
+        <source>%1, yesterday</source>
+        <translation>%1, ontem</translation>
+    </message>
+    <message>
+        <source>%1, the day after tomorrow</source>
+        <translation>%1, depois de amanhã</translation>
+    </message>
+    <message>
+        <source>%1, the day before yesterday</source>
+        <translation>%1, anteontem</translation>
+    </message>
+    <message>
+        <source>Show the &amp;day when it differs</source>
+        <translation>Mostrar o &amp;dia quando for diferente</translation>
+    </message>
 </context>
 <context>
     <name>DifferenceField</name>

@@ -81,6 +81,26 @@
         <source>%1 h</source>
         <translation>%1 小时</translation>
     </message>
+    <message>
+        <source>%1, tomorrow</source>
+        <translation>%1(当地为明天)</translation>
+    </message>
+    <message>
+        <source>%1, yesterday</source>
+        <translation>%1(当地为昨天)</translation>
+    </message>
+    <message>
+        <source>%1, the day after tomorrow</source>
+        <translation>%1(当地为后天)</translation>
+    </message>
+    <message>
+        <source>%1, the day before yesterday</source>
+        <translation>%1(当地为前天)</translation>
+    </message>
+    <message>
+        <source>Show the &amp;day when it differs</source>
+        <translation>日期不同时显示日差(&amp;D)</translation>
+    </message>
 </context>
 <context>
     <name>DifferenceField</name>
