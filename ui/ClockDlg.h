@@ -98,9 +98,8 @@ public:
     // The stored ink choice (0 automatic, 1 light, 2 dark); inkChoiceChanged tells a new
     // one, saved already.
     int InkChoice() const { return m_nInk; }
-    // ShowDay: the icons' menu and the window's menu switch it, in step; it is saved at
-    // once and the icons follow within kSettingsChangeDelayMs.
-    bool ShowsDay() const { return m_bShowDay; }
+    // ShowDay from either menu: both show it, it is saved at once and the icons follow
+    // within kSettingsChangeDelayMs.
     void OnShowDayChoice(bool showDay);
     // Without a tray the window is the only way in: it stays shown and says why.
     void SetTrayPresent(bool present);
