@@ -14,6 +14,7 @@
 #include "tray/NotifyIcon.h"
 #include "ui/ClockDlgServices.h"
 
+struct TickResult;
 class QAction;
 class QActionGroup;
 class QComboBox;
@@ -90,9 +91,10 @@ public:
     // follows adds it again, last.
     void RebuildIcons();
 
-    // The tray (ui/ClockDlgTray.cpp). The menu every tray icon offers: Settings…, About
-    // Velmora…, the ink of the digits, the day icon's switch and Exit Velmora. Items of
-    // other parts go before the exit item.
+    // The tray (ui/ClockDlgTray.cpp). The menu every tray icon offers: first, disabled,
+    // the zone's name with its date and time (FillIconMenuZoneLines, at every tick), then
+    // Settings…, About Velmora…, the ink of the digits, the day icon's switch and Exit
+    // Velmora. Items of other parts go before the exit item.
     QMenu* GetIconMenu() const { return m_pIconMenu; }
     QAction* GetIconMenuExitAction() const { return m_pExitAction; }
     // The stored ink choice (0 automatic, 1 light, 2 dark); inkChoiceChanged tells a new
@@ -148,11 +150,19 @@ private:
     void FillZoneList();
     void AppendAboutItem();
     void CreateIconMenu();
+    // The disabled lines at the top of the icons' menu, from a tick: what hosts that show
+    // no tooltip (GNOME) would otherwise never tell.
+    void FillIconMenuZoneLines(const TickResult& tick);
+    // An icon's tooltip and the texts beside it (see NotifyIconData), from a tick. What
+    // each icon shows is said in its name; one more kind of icon adds a value here.
+    enum class IconShows { Hours, Minutes, AmPm, Day };
+    void SetIconTips(const TickResult& tick);
+    void SetIconTip(CNotifyIcon& icon, const TickResult& tick, IconShows shows);
     void OnInkChoice(int ink);
     // A checkable item of menu for ShowDay; the icons' menu and the window's menu each get one.
     QAction* AddShowDayItem(QMenu& menu);
     // Adds, redraws or removes the day icon after a tick: dayText empty takes it out.
-    void ShowDayIcon(const std::string& dayText, const std::string& tip);
+    void ShowDayIcon(const TickResult& tick);
     // The window's zone line with the second zone's day, when it differs, after it.
     QString WithDay(const QString& line, std::optional<int> days) const;
     // Steps of the constructor, OnInitDialog and the destructor that belong to the clock.
@@ -230,6 +240,8 @@ private:
     std::string m_strLeftZone;
     ZoneFileContents m_zoneFile;  // read at the start, until the zone box takes it
     QMenu* m_pIconMenu = nullptr;
+    QAction* m_pZoneLine = nullptr;
+    QAction* m_pZoneLinesEnd = nullptr;  // the separator under the zone lines
     QAction* m_pExitAction = nullptr;
     QActionGroup* m_pInkGroup = nullptr;
     int m_nInk = 0;

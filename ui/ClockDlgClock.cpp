@@ -91,8 +91,8 @@ void CClockDlg::OnTimer(unsigned nIDEvent) {
         m_bTwelveHour = tick->twelveHour;
         RebuildIcons();
     }
-    m_pHourIcon->SetTipText(tick->tooltip);
-    m_pMinuteIcon->SetTipText(tick->tooltip);
+    SetIconTips(*tick);
+    FillIconMenuZoneLines(*tick);
 
     const auto draw =
         tick->renderer == Renderer::Led ? &CNotifyIcon::SetLedIcon : &CNotifyIcon::SetTextIcon;
@@ -100,18 +100,65 @@ void CClockDlg::OnTimer(unsigned nIDEvent) {
     ((*m_pMinuteIcon).*draw)(tick->minuteText);
     if (m_bTwelveHour) {
         ((*m_pAmPmIcon).*draw)(tick->amPmText);
-        m_pAmPmIcon->SetTipText(tick->tooltip);
+        SetIconTip(*m_pAmPmIcon, *tick, IconShows::AmPm);
     }
-    ShowDayIcon(tick->dayText, tick->tooltip);
+    ShowDayIcon(*tick);
     m_services.timers.SetTimer(ClockTimerId, tick->nextDelayMs);
 }
 
-void CClockDlg::ShowDayIcon(const std::string& dayText, const std::string& tip) {
+void CClockDlg::SetIconTips(const TickResult& tick) {
+    SetIconTip(*m_pHourIcon, tick, IconShows::Hours);
+    SetIconTip(*m_pMinuteIcon, tick, IconShows::Minutes);
+}
+
+void CClockDlg::SetIconTip(CNotifyIcon& icon, const TickResult& tick, IconShows shows) {
+    const QString name = QString::fromStdString(TipZoneName(m_strZoneName));
+    const QString date = QString::fromStdString(tick.dateText);
+    const QString time = QString::fromStdString(tick.timeText);
+    CNotifyIcon::Texts texts;
+    if (name.isEmpty()) {
+        texts.tipTitle = (date + u' ' + time).toStdString();
+        //: What a screen reader says for the tray icons: %1 the time, %2 the date.
+        texts.description = tr("%1, %2", "time, date").arg(time, date).toStdString();
+    } else {
+        texts.tipTitle = name.toStdString();
+        texts.tipText = (date + u' ' + time).toStdString();
+        //: What a screen reader says for the tray icons: %1 the zone's name, %2 the time,
+        //: %3 the date.
+        texts.description = tr("%1: %2, %3").arg(name, time, date).toStdString();
+    }
+    QString what;
+    switch (shows) {
+        case IconShows::Hours:
+            //: What a tray icon shows: the hour digits.
+            what = tr("hours");
+            break;
+        case IconShows::Minutes:
+            //: What a tray icon shows: the minute digits.
+            what = tr("minutes");
+            break;
+        case IconShows::AmPm:
+            //: What a tray icon shows: "am" or "pm".
+            what = tr("am/pm");
+            break;
+        case IconShows::Day:
+            //: What a tray icon shows: "+1" or "-1", the zone's date against the local one.
+            what = tr("day");
+            break;
+    }
+    //: A tray icon's name: %1 the zone's name, %2 what the icon shows.
+    texts.title =
+        (name.isEmpty() ? what : tr("%1, %2", "zone, icon").arg(name, what)).toStdString();
+    icon.SetTipText(tick.tooltip, texts);
+}
+
+void CClockDlg::ShowDayIcon(const TickResult& tick) {
+    const std::string& dayText = tick.dayText;
     if (dayText.empty()) {
         if (m_pDayIcon->IsShown()) m_pDayIcon->Remove();
         return;
     }
-    m_pDayIcon->SetTipText(tip);
+    SetIconTip(*m_pDayIcon, tick, IconShows::Day);
     if (RendererForShape(m_nShape) == Renderer::Led) {
         m_pDayIcon->SetLedIcon(dayText);
     } else {

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QRadioButton>
+#include <algorithm>
 #include <cstdio>
 #include <limits>
 #include <map>
@@ -199,6 +200,75 @@ TEST_F(ClockDlgClockTest, ATickSetsTipsThenImagesAndArmsTheNextMinute) {
     }
 }
 
+// Hosts that show no tooltip (GNOME) and screen readers learn the zone from the icons'
+// names and the menu's first line, which every tick fills: the name with what each icon
+// shows, the tooltip in two parts, the value as it is spoken, and a disabled first line.
+TEST_F(ClockDlgClockTest, ATickNamesTheIconsAndHeadsTheirMenuWithTheZone) {
+    const struct {
+        const char* name;
+        const char* timeFormat;
+        const char* difference;
+        const char* zoneName;
+        std::vector<std::string> titles;  // hours, minutes, am/pm
+        std::string tipTitle;
+        std::string tipText;
+        std::string description;
+        QString menuLine;
+    } kCases[] = {
+        {"zone name, 12-hour",
+         k12Hour,
+         "-5",
+         "Lima",
+         {"Lima, hours", "Lima, minutes", "Lima, am/pm"},
+         "Lima",
+         kDate + " 09:07 AM",
+         "Lima: 09:07 AM, " + kDate,
+         QString::fromStdString("Lima - " + kDate + " 09:07 AM")},
+        {"no zone name, 24-hour",
+         k24Hour,
+         "0",
+         "",
+         {"hours", "minutes"},
+         kDate + " 14:07",
+         "",
+         "14:07, " + kDate,
+         QString::fromStdString(kDate + " 14:07")},
+        // An ampersand of the name is no mnemonic in the menu.
+        {"ampersand",
+         k24Hour,
+         "0",
+         "Trinidad & Tobago",
+         {"Trinidad & Tobago, hours", "Trinidad & Tobago, minutes"},
+         "Trinidad & Tobago",
+         kDate + " 14:07",
+         "Trinidad & Tobago: 14:07, " + kDate,
+         QString::fromStdString("Trinidad && Tobago - " + kDate + " 14:07")},
+    };
+    for (const auto& row : kCases) {
+        SCOPED_TRACE(row.name);
+        fakes.formats.SetTimePattern(row.timeFormat);
+        fakes.store.Set("Difference", row.difference);
+        fakes.store.Set("ZoneName", row.zoneName);
+        Open();
+        const QAction* first = dlg->GetIconMenu()->actions().front();
+        EXPECT_FALSE(first->isVisible()) << "nothing to say before the first tick";
+        Tick();
+        std::vector<std::string> titles;
+        for (const auto& call : fakes.tray.Calls()) {
+            if (call.data.szTitle.empty()) continue;
+            if (std::find(titles.begin(), titles.end(), call.data.szTitle) == titles.end())
+                titles.push_back(call.data.szTitle);
+            EXPECT_EQ(call.data.szTipTitle, row.tipTitle);
+            EXPECT_EQ(call.data.szTipText, row.tipText);
+            EXPECT_EQ(call.data.szDescription, row.description);
+        }
+        EXPECT_EQ(titles, row.titles);
+        EXPECT_TRUE(first->isVisible());
+        EXPECT_FALSE(first->isEnabled());
+        EXPECT_EQ(first->text(), row.menuLine);
+    }
+}
+
 TEST_F(ClockDlgClockTest, TheNextTickIsArmedFromTheMillisecondOfTheReading) {
     Open();
     // 14:07:30.750: a delay counted from whole seconds would end at 14:08:00.750.
@@ -289,6 +359,8 @@ TEST_F(ClockDlgClockTest, TheDaySwitchAddsTheDayIconLastWhileTheDatesDiffer) {
         EXPECT_TRUE(calls.back().starts_with(std::string("add 105 ") + c.icon + " '"))
             << calls.back();
         EXPECT_EQ(fakes.tray.CountOf(NotifyCommand::Add), 1);
+        // Named for screen readers and for hosts that sort by name.
+        EXPECT_EQ(fakes.tray.Last().data.szTitle, "day");
     }
 
     // The dates agree again, at 12:00 UTC: the icon goes at that tick, and only once.
