@@ -77,14 +77,19 @@ window_up() { [[ -n $(window_named "$1") ]]; }
 icons_docked() { (($(docked_icons) >= 2)); }
 
 # Usage: start_program SHAPE [NAME=VALUE...]   (the environment for the program)
+# $settings_lines, when set, is the settings file's [Defaults] section instead.
 start_program() {
     local shape=$1 config=$work/config-$shape run=$work/run-$shape
     shift
     rm -rf "$config" "$run"
     mkdir -p "$config/Korvanel" "$run"
     # Difference 0: the settings window stays open at start, so it can be pictured.
-    printf '[Defaults]\nDifference=0\nShape=%s\nZoneName=\n' "$shape" \
-        >"$config/Korvanel/$(basename "$program").conf"
+    if [[ -n ${settings_lines-} ]]; then
+        printf '[Defaults]\n%s' "$settings_lines" >"$config/Korvanel/$(basename "$program").conf"
+    else
+        printf '[Defaults]\nDifference=0\nShape=%s\nZoneName=\n' "$shape" \
+            >"$config/Korvanel/$(basename "$program").conf"
+    fi
     cp "$root/res/zones.dat" "$run/"
     local preload=()
     if [[ -n $fake_time && -r $faketime_lib ]]; then
@@ -181,6 +186,17 @@ for language in de_DE ar_EG; do
     picture_window "$(window_named Velmora)" "settings-window-${language%_*}"
     stop_last
 done
+# The day icon: at the fixed instant it is already the next day in Kiritimati (UTC+14).
+day_docked() { (($(docked_icons) >= 4)); }
+for shape in 0 1; do
+    settings_lines=$(printf 'Difference=12\nShape=%s\nZoneName=Kiritimati\nZoneId=Pacific/Kiritimati\nShowDay=1\n' "$shape")
+    start_program "$shape"
+    xdotool mousemove 0 599
+    wait_for 1000 day_docked || echo "note: the day icon did not dock" >&2
+    picture_tray "tray-day-$([[ $shape == 1 ]] && echo led || echo standard)"
+    stop_last
+done
+unset settings_lines
 stop_last # trayer
 
 # The Xfce panel along the top edge, dark as it comes, in a D-Bus session of its own whose

@@ -18,6 +18,7 @@ void CClockDlg::CreateIconSet() {
     m_pHourIcon = std::make_unique<CNotifyIcon>(kHourIconId, area, renderers);
     m_pMinuteIcon = std::make_unique<CNotifyIcon>(kMinuteIconId, area, renderers);
     m_pAmPmIcon = std::make_unique<CNotifyIcon>(kAmPmIconId, area, renderers);
+    m_pDayIcon = std::make_unique<CNotifyIcon>(kDayIconId, area, renderers);
 }
 
 void CClockDlg::DeleteIconSet() {
@@ -27,6 +28,7 @@ void CClockDlg::DeleteIconSet() {
     m_pHourIcon.reset();
     m_pMinuteIcon.reset();
     m_pAmPmIcon.reset();
+    m_pDayIcon.reset();
 }
 
 void CClockDlg::StartClock() {
@@ -40,6 +42,7 @@ void CClockDlg::RebuildIcons() {
     m_pHourIcon->Remove();
     m_pMinuteIcon->Remove();
     m_pAmPmIcon->Remove();
+    m_pDayIcon->Remove();
     // Everything goes in before the add, so each icon arrives whole in one record. The
     // placeholders take the shape in force: in LED shape no font is ever loaded.
     const auto draw = RendererForShape(m_nShape) == Renderer::Led ? &CNotifyIcon::SetLedIcon
@@ -65,6 +68,8 @@ void CClockDlg::OnTimer(unsigned nIDEvent) {
     const PreciseInstant now = m_services.clock.NowPrecise();
     // The box and the window's line follow a daylight-saving change of either zone.
     ShowZone(now.seconds);
+    // The line of a left zone names the day too, which changes at midnight.
+    if (!m_pZone) ShowLeftZone();
     const TickInput input{
         .now = now.seconds,
         .milliseconds = now.milliseconds,
@@ -74,6 +79,7 @@ void CClockDlg::OnTimer(unsigned nIDEvent) {
         .zoneName = m_strZoneName,
         .twelveHour = m_bTwelveHour,
         .zone = m_pZone.get(),
+        .showDay = m_bShowDay,
     };
     const std::optional<TickResult> tick = ComputeTick(input, m_services.formats);
     if (!tick) {
@@ -96,6 +102,7 @@ void CClockDlg::OnTimer(unsigned nIDEvent) {
         ((*m_pAmPmIcon).*draw)(tick->amPmText);
         SetIconTip(*m_pAmPmIcon, *tick, IconShows::AmPm);
     }
+    ShowDayIcon(*tick);
     m_services.timers.SetTimer(ClockTimerId, tick->nextDelayMs);
 }
 
@@ -134,11 +141,33 @@ void CClockDlg::SetIconTip(CNotifyIcon& icon, const TickResult& tick, IconShows 
             //: What a tray icon shows: "am" or "pm".
             what = tr("am/pm");
             break;
+        case IconShows::Day:
+            //: What a tray icon shows: "+1" or "-1", the zone's date against the local one.
+            what = tr("day");
+            break;
     }
     //: A tray icon's name: %1 the zone's name, %2 what the icon shows.
     texts.title =
         (name.isEmpty() ? what : tr("%1, %2", "zone, icon").arg(name, what)).toStdString();
     icon.SetTipText(tick.tooltip, texts);
+}
+
+void CClockDlg::ShowDayIcon(const TickResult& tick) {
+    const std::string& dayText = tick.dayText;
+    if (dayText.empty()) {
+        if (m_pDayIcon->IsShown()) m_pDayIcon->Remove();
+        return;
+    }
+    SetIconTip(*m_pDayIcon, tick, IconShows::Day);
+    if (RendererForShape(m_nShape) == Renderer::Led) {
+        m_pDayIcon->SetLedIcon(dayText);
+    } else {
+        m_pDayIcon->SetTextIcon(dayText);
+    }
+    if (m_pDayIcon->IsShown()) return;
+    // Added after the others, so it reads last on every tray.
+    m_pDayIcon->SetNotification(this, msg::kUser);
+    m_pDayIcon->Add();
 }
 
 void CClockDlg::OnWinIniChange() {

@@ -82,6 +82,26 @@
         <translation>%1 h</translation>
     </message>
     <message>
+        <source>%1, tomorrow</source>
+        <translation>%1, mañana</translation>
+    </message>
+    <message>
+        <source>%1, yesterday</source>
+        <translation>%1, ayer</translation>
+    </message>
+    <message>
+        <source>%1, the day after tomorrow</source>
+        <translation>%1, pasado mañana</translation>
+    </message>
+    <message>
+        <source>%1, the day before yesterday</source>
+        <translation>%1, anteayer</translation>
+    </message>
+    <message>
+        <source>Show the &amp;day when it differs</source>
+        <translation>Mostrar el &amp;día cuando sea distinto</translation>
+    </message>
+    <message>
         <source>%1, %2</source>
         <comment>time, date</comment>
         <extracomment>What a screen reader says for the tray icons: %1 the time, %2 the date.</extracomment>
@@ -112,6 +132,11 @@
         <comment>zone, icon</comment>
         <extracomment>A tray icon&apos;s name: %1 the zone&apos;s name, %2 what the icon shows.</extracomment>
         <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>day</source>
+        <extracomment>What a tray icon shows: &quot;+1&quot; or &quot;-1&quot;, the zone&apos;s date against the local one.</extracomment>
+        <translation>día</translation>
     </message>
 </context>
 <context>

@@ -82,6 +82,26 @@
         <translation>%1 h</translation>
     </message>
     <message>
+        <source>%1, tomorrow</source>
+        <translation>%1, amanhã</translation>
+    </message>
+    <message>
+        <source>%1, yesterday</source>
+        <translation>%1, ontem</translation>
+    </message>
+    <message>
+        <source>%1, the day after tomorrow</source>
+        <translation>%1, depois de amanhã</translation>
+    </message>
+    <message>
+        <source>%1, the day before yesterday</source>
+        <translation>%1, anteontem</translation>
+    </message>
+    <message>
+        <source>Show the &amp;day when it differs</source>
+        <translation>Mostrar o &amp;dia quando for diferente</translation>
+    </message>
+    <message>
         <source>%1, %2</source>
         <comment>time, date</comment>
         <extracomment>What a screen reader says for the tray icons: %1 the time, %2 the date.</extracomment>
@@ -112,6 +132,11 @@
         <comment>zone, icon</comment>
         <extracomment>A tray icon&apos;s name: %1 the zone&apos;s name, %2 what the icon shows.</extracomment>
         <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>day</source>
+        <extracomment>What a tray icon shows: &quot;+1&quot; or &quot;-1&quot;, the zone&apos;s date against the local one.</extracomment>
+        <translation>dia</translation>
     </message>
 </context>
 <context>
