@@ -1,5 +1,6 @@
 // The clock's part of the settings window: the icon set, the clock start, the tick and
 // the answer to a changed system setting.
+#include <QStringList>
 #include <optional>
 
 #include "clock/Clock.h"
@@ -85,8 +86,13 @@ void CClockDlg::OnTimer(unsigned nIDEvent) {
         m_bTwelveHour = tick->twelveHour;
         RebuildIcons();
     }
-    m_pHourIcon->SetTipText(tick->tooltip);
-    m_pMinuteIcon->SetTipText(tick->tooltip);
+    // The further zones' lines follow the main zone's, each on a line of its own.
+    std::string tooltip = tick->tooltip;
+    const QStringList lines = MoreZoneLines(now.seconds);
+    for (const QString& line : lines) tooltip += "\n" + line.toStdString();
+    ShowMoreZoneLines(lines);
+    m_pHourIcon->SetTipText(tooltip);
+    m_pMinuteIcon->SetTipText(tooltip);
 
     const auto draw =
         tick->renderer == Renderer::Led ? &CNotifyIcon::SetLedIcon : &CNotifyIcon::SetTextIcon;
@@ -94,7 +100,7 @@ void CClockDlg::OnTimer(unsigned nIDEvent) {
     ((*m_pMinuteIcon).*draw)(tick->minuteText);
     if (m_bTwelveHour) {
         ((*m_pAmPmIcon).*draw)(tick->amPmText);
-        m_pAmPmIcon->SetTipText(tick->tooltip);
+        m_pAmPmIcon->SetTipText(tooltip);
     }
     m_services.timers.SetTimer(ClockTimerId, tick->nextDelayMs);
 }

@@ -21,8 +21,8 @@ void CClockDlg::CreateIconMenu() {
     const auto later = [this](void (CClockDlg::*handler)()) {
         return [this, handler] { QMetaObject::invokeMethod(this, handler, Qt::QueuedConnection); };
     };
-    connect(m_pIconMenu->addAction(tr("Settings…")), &QAction::triggered, this,
-            later(&CClockDlg::ShowWindow));
+    m_pSettingsAction = m_pIconMenu->addAction(tr("Settings…"));
+    connect(m_pSettingsAction, &QAction::triggered, this, later(&CClockDlg::ShowWindow));
     connect(m_pIconMenu->addAction(tr("About Velmora…")), &QAction::triggered, this,
             later(&CClockDlg::OnAboutButton));
     m_pIconMenu->addSeparator();
@@ -64,6 +64,8 @@ void CClockDlg::OnInkChoice(int ink) {
 }
 
 void CClockDlg::ShowWindow() {
+    // What the window's list held when it was left without OK is not in force.
+    if (HasControls() && !isVisible()) FillMoreZoneList();
     CreateControls();
     show();
     raise();

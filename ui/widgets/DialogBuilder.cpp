@@ -8,6 +8,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -113,6 +114,9 @@ public:
                 break;
             case ControlKind::StaticIcon:
                 widget = MakeStaticIcon(control, rect);
+                break;
+            case ControlKind::ListBox:
+                widget = new QListWidget(&dialog_);
                 break;
         }
         if (control.kind != ControlKind::UpDown && control.kind != ControlKind::ComboBox &&
