@@ -11,6 +11,7 @@
 
 #include "clock/Clock.h"
 #include "clock/FurtherZoneLine.h"
+#include "clock/Tick.h"
 #include "res/Dialog102.h"
 #include "res/Translations.h"
 #include "settings/Settings.h"
@@ -95,7 +96,8 @@ void CClockDlg::RebuildZoneMenu() {
         group->addAction(item);
         // Queued, as the menu's other items: the choice may arrive from the host over D-Bus.
         connect(item, &QAction::triggered, this, [this, i] {
-            QMetaObject::invokeMethod(this, [this, i] { SwapInZone(i); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this, [this, i] { SwapInZone(i); }, Qt::QueuedConnection);
         });
     }
     m_pIconMenu->insertMenu(m_pSettingsAction, m_pShowInTrayMenu);
@@ -203,10 +205,9 @@ void CClockDlg::AddZoneFromSuggestion(int row) {
     if (row < 0 || static_cast<std::size_t>(row) >= m_addSuggestions.size()) return;
     const Place place = m_addSuggestions[static_cast<std::size_t>(row)];
     if (!m_services.findZone(place.zoneId)) {
-        m_services.messageBoxes.Show(
-            this, MessageIcon::Warning,
-            tr("The time zone %1 is not known on this computer.")
-                .arg(QString::fromStdString(place.zoneId)));
+        m_services.messageBoxes.Show(this, MessageIcon::Warning,
+                                     tr("The time zone %1 is not known on this computer.")
+                                         .arg(QString::fromStdString(place.zoneId)));
         return;
     }
     const QString name = QString::fromStdString(place.BoxName());
@@ -231,10 +232,10 @@ void CClockDlg::OnAddZoneButton() {
         text.isEmpty() ? std::nullopt : Places().FindExact(text.toStdString());
     if (!place || place->zoneId.empty()) {
         m_services.messageBoxes.Show(
-            this, MessageIcon::Information,
-            text.isEmpty() ? tr("Type a city, a country or a time zone, then choose it.")
-                           : tr("No place with a time zone of its own is called \"%1\".")
-                                 .arg(text));
+            this, MessageIcon::Warning,
+            text.isEmpty()
+                ? tr("Type a city, a country or a time zone, then choose it.")
+                : tr("No place with a time zone of its own is called \"%1\".").arg(text));
         field->setFocus();
         return;
     }
