@@ -18,7 +18,8 @@ UserText FurtherZoneLine(std::string_view name, std::string_view zoneId, const Z
                 {std::move(shown), std::string(zoneId)}};
     }
     const std::optional<std::tm> there = ZoneTimeAt(*rules, instant);
-    if (!there) return {kContext, VELMORA_TEXT("FurtherZones", "%1"), {std::move(shown)}};
+    // Nothing to translate: the name alone.
+    if (!there) return {kContext, "%1", {std::move(shown)}};
     std::string time = formats.FormatTime(ToSystemTime(*there));
     // Zones lie at most 26 hours apart, so two days either way is as far as it goes.
     static constexpr const char* kLines[] = {
