@@ -22,7 +22,9 @@ public:
 
 // shape 0 draws with the font, 1 as LED; en_US is 12-hour (three icons), de_DE 24-hour.
 // zoneId: a zone of the tz database in force instead of the whole-hour difference.
-void BM_TickFull(benchmark::State& state, int shape, const char* locale, const char* zoneId = "") {
+// moreZones: the further zones of the tooltip and the menu.
+void BM_TickFull(benchmark::State& state, int shape, const char* locale, const char* zoneId = "",
+                 const char* moreZones = "") {
     TzGuard tz("Europe/Berlin");
     FakeClockServices fakes;
     fakes.clock.Set(1785931620);  // 2026-08-05 14:07:00 CEST
@@ -30,6 +32,7 @@ void BM_TickFull(benchmark::State& state, int shape, const char* locale, const c
     fakes.store.Set("Shape", std::to_string(shape));
     fakes.store.Set("ZoneName", "New York");
     fakes.store.Set("ZoneId", zoneId);
+    fakes.store.Set("MoreZones", moreZones);
     const LocaleFormats formats{QLocale(locale)};
     BenchDlg dlg(fakes.Services(&formats));
     dlg.OnInitDialog();
@@ -55,6 +58,15 @@ BENCHMARK_CAPTURE(BM_TickFull, standard_en_US_zone, 0, "en_US", "America/New_Yor
 BENCHMARK_CAPTURE(BM_TickFull, led_en_US_zone, 1, "en_US", "America/New_York");
 BENCHMARK_CAPTURE(BM_TickFull, standard_de_DE_zone, 0, "de_DE", "America/New_York");
 BENCHMARK_CAPTURE(BM_TickFull, led_de_DE_zone, 1, "de_DE", "America/New_York");
+// Five further zones, against the same tick without them (standard_en_US_zone).
+constexpr const char* kFiveZones =
+    "London (United Kingdom);Europe/London|Kolkata (India);Asia/Kolkata|"
+    "Kathmandu (Nepal);Asia/Kathmandu|Sydney (Australia);Australia/Sydney|"
+    "Honolulu (United States);Pacific/Honolulu";
+BENCHMARK_CAPTURE(BM_TickFull, standard_en_US_zone_five_more, 0, "en_US", "America/New_York",
+                  kFiveZones);
+BENCHMARK_CAPTURE(BM_TickFull, led_de_DE_zone_five_more, 1, "de_DE", "America/New_York",
+                  kFiveZones);
 
 }  // namespace
 
