@@ -4,6 +4,8 @@
 #include <array>
 #include <limits>
 
+#include "clock/DayDifference.h"
+
 namespace {
 
 constexpr std::int64_t kSecondsPerHour = 3600;
@@ -125,6 +127,13 @@ std::optional<TickResult> ComputeTick(const TickInput& input, const LocaleFormat
     tick.hourText = Strftime(tick.twelveHour ? "%I:" : "%H:", *local);
     tick.minuteText = Strftime("%M", *local);
     tick.amPmText = local->tm_hour > 11 ? "pm" : "am";
+    if (input.showDay) {
+        if (const std::optional<std::tm> here = LocalTimeAt(input.now))
+            tick.dayText = DayMark(DaysBetween(*here, *local));
+        // The font's hyphen is two pixels wide at 16 px; its minus sign matches the plus.
+        if (tick.renderer == Renderer::Text && tick.dayText.starts_with('-'))
+            tick.dayText.replace(0, 1, "\u2212");
+    }
     // Counted from the millisecond, so the icons change right at the minute, not up to a
     // second later. A leap second (tm_sec 60) waits like second 59 instead of not at all.
     tick.nextDelayMs =

@@ -37,6 +37,8 @@ struct TickInput {
     bool twelveHour = false;    // the 12-hour decision the icon set was built for
     // A zone with its own rules in force: its wall time is shown, and difference is unused.
     const ZoneRules* zone = nullptr;
+    // Whether the day icon is wanted: only then is the local date looked up.
+    bool showDay = false;
 };
 
 struct TickResult {
@@ -50,6 +52,10 @@ struct TickResult {
     bool twelveHour = false;
     bool rebuildIcons = false;  // twelveHour differs from the input's decision
     Renderer renderer = Renderer::Text;
+    // With showDay, DayMark of the second zone's date against the local date ("+1", "-1",
+    // drawn with the font as "\u22121", a real minus sign); empty on the same date, without
+    // showDay, and when the local date is unknown.
+    std::string dayText;
     int nextDelayMs = 60000;  // to the next full minute, never short of it
 };
 

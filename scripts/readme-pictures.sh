@@ -77,15 +77,19 @@ window_up() { [[ -n $(window_named "$1") ]]; }
 icons_docked() { (($(docked_icons) >= 2)); }
 
 # Usage: start_program SHAPE [NAME=VALUE...]   (the environment for the program)
+# $settings_lines, when set, is the settings file's [Defaults] section instead.
 start_program() {
     local shape=$1 config=$work/config-$shape run=$work/run-$shape
     shift
     rm -rf "$config" "$run"
     mkdir -p "$config/Korvanel" "$run"
     # Difference 0: the settings window stays open at start, so it can be pictured.
-    # More settings lines come from $settings_more.
-    printf '[Defaults]\nDifference=0\nShape=%s\nZoneName=\n%s' "$shape" "${settings_more:-}" \
-        >"$config/Korvanel/$(basename "$program").conf"
+    if [[ -n ${settings_lines-} ]]; then
+        printf '[Defaults]\n%s' "$settings_lines" >"$config/Korvanel/$(basename "$program").conf"
+    else
+        printf '[Defaults]\nDifference=0\nShape=%s\nZoneName=\n' "$shape" \
+            >"$config/Korvanel/$(basename "$program").conf"
+    fi
     cp "$root/res/zones.dat" "$run/"
     local preload=()
     if [[ -n $fake_time && -r $faketime_lib ]]; then
@@ -182,15 +186,26 @@ for language in de_DE ar_EG; do
     picture_window "$(window_named Velmora)" "settings-window-${language%_*}"
     stop_last
 done
+# The day icon: at the fixed instant it is already the next day in Kiritimati (UTC+14).
+day_docked() { (($(docked_icons) >= 4)); }
+for shape in 0 1; do
+    settings_lines=$(printf 'Difference=12\nShape=%s\nZoneName=Kiritimati\nZoneId=Pacific/Kiritimati\nShowDay=1\n' "$shape")
+    start_program "$shape"
+    xdotool mousemove 0 599
+    wait_for 1000 day_docked || echo "note: the day icon did not dock" >&2
+    picture_tray "tray-day-$([[ $shape == 1 ]] && echo led || echo standard)"
+    stop_last
+done
+unset settings_lines
 
 # The tooltip of a clock that follows Tokyo with further zones, the pointer on the hours.
-settings_more='Difference=9
+settings_lines='Difference=9
 ZoneName=Tokyo (Japan)
 ZoneId=Asia/Tokyo
 MoreZones="London (United Kingdom);Europe/London|Kolkata (India);Asia/Kolkata|New York (United States);America/New_York|Kiritimati (Kiribati);Pacific/Kiritimati|Pago Pago (American Samoa);Pacific/Pago_Pago"
 '
 start_program 0
-unset settings_more
+unset settings_lines
 if wait_for 1000 icons_docked; then
     sleep 1.5
     # The leftmost docked icon is the hours'.

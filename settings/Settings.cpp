@@ -42,6 +42,14 @@ KeyedStore::WriteResult WriteInkSetting(KeyedStore& store, int ink) {
     return store.WriteNumber(settings::kSection, settings::kInk, ink);
 }
 
+bool ReadShowDaySetting(KeyedStore& store) {
+    return store.ReadNumber(settings::kSection, settings::kShowDay, 0) == 1;
+}
+
+KeyedStore::WriteResult WriteShowDaySetting(KeyedStore& store, bool showDay) {
+    return store.WriteNumber(settings::kSection, settings::kShowDay, showDay ? 1 : 0);
+}
+
 UserText SaveFailureMessage(const std::string& location, const std::string& reason) {
     return {"Settings",
             VELMORA_TEXT("Settings", "The settings could not be saved to %1:\n%2"),

@@ -21,6 +21,9 @@ inline constexpr const char* kZoneId = "ZoneId";
 inline constexpr const char* kZoneIdFor = "ZoneIdFor";
 // The icons' digits: 0 follow the desktop (the default), 1 light, 2 dark.
 inline constexpr const char* kInk = "Ink";
+// 1: a further icon shows "+1" or "-1" while the second zone's date differs from the local
+// date. Off when absent, as in files of earlier builds.
+inline constexpr const char* kShowDay = "ShowDay";
 // The further zones of the tooltip and the menu (settings/MoreZones.h); absent: none.
 inline constexpr const char* kMoreZones = "MoreZones";
 }  // namespace settings
@@ -51,6 +54,10 @@ KeyedStore::WriteResult WriteClockSettings(KeyedStore& store, const ClockSetting
 // The ink choice, written when the user picks one; anything but 1 or 2 reads as 0.
 int ReadInkSetting(KeyedStore& store);
 KeyedStore::WriteResult WriteInkSetting(KeyedStore& store, int ink);
+
+// The day icon's switch, written when the user flips it; anything but 1 reads as off.
+bool ReadShowDaySetting(KeyedStore& store);
+KeyedStore::WriteResult WriteShowDaySetting(KeyedStore& store, bool showDay);
 
 // The user's report of a save that could not be written.
 UserText SaveFailureMessage(const std::string& location, const std::string& reason);

@@ -28,8 +28,13 @@ constexpr std::array<Segment, 7> kSegments{{
     {{{{0, 4}, {6, 4}, {6, 6}, {0, 6}, {0, 4}}}},
 }};
 
-// Lit segments per glyph, in segment order: the digits 0 to 9, then 'a' and 'p'.
-constexpr std::array<std::array<bool, 7>, 12> kGlyphs{{
+// The plus sign's upright: as wide as a bar, centred on the middle bar and reaching as far
+// above and below it as the bar reaches left and right of the upright, so the arms match.
+constexpr Segment kPlusStem{{{{2, 2}, {4, 2}, {4, 8}, {2, 8}, {2, 2}}}};
+
+// Lit segments per glyph, in segment order: the digits 0 to 9, 'a', 'p', then the signs
+// '-' and '+' (which adds kPlusStem).
+constexpr std::array<std::array<bool, 7>, 14> kGlyphs{{
     {1, 1, 1, 1, 1, 1, 0},
     {0, 1, 1, 0, 0, 0, 0},
     {1, 1, 0, 1, 1, 0, 1},
@@ -42,12 +47,18 @@ constexpr std::array<std::array<bool, 7>, 12> kGlyphs{{
     {1, 1, 1, 1, 0, 1, 1},
     {1, 1, 1, 0, 1, 1, 1},
     {1, 1, 0, 0, 1, 1, 1},
+    {0, 0, 0, 0, 0, 0, 1},
+    {0, 0, 0, 0, 0, 0, 1},
 }};
+
+constexpr int kPlusRow = 13;
 
 std::optional<int> GlyphRow(char c) {
     if (c >= '0' && c <= '9') return c - '0';
     if (c == 'a') return 10;
     if (c == 'p') return 11;
+    if (c == '-') return 12;
+    if (c == '+') return kPlusRow;
     return std::nullopt;
 }
 
@@ -73,18 +84,21 @@ std::optional<IconMask> RasterizeLed(std::string_view text, IconSize size) {
     for (std::size_t cell = 0; cell < originX.size(); ++cell) {
         const auto row = GlyphRow(text[cell]);
         if (!row) continue;
-        for (std::size_t s = 0; s < kSegments.size(); ++s) {
-            if (!kGlyphs[*row][s]) continue;
-            // Every outline maps to an axis-aligned rectangle; the fill takes in its
-            // left and top edges and leaves out the right and bottom ones.
-            const auto& v = kSegments[s].vertices;
+        // Every outline maps to an axis-aligned rectangle; the fill takes in its left and
+        // top edges and leaves out the right and bottom ones.
+        const auto fill = [&](const Segment& segment) {
+            const auto& v = segment.vertices;
             const auto [minX, maxX] =
                 std::minmax_element(v.begin(), v.end(), [](Point a, Point b) { return a.x < b.x; });
             const auto [minY, maxY] =
                 std::minmax_element(v.begin(), v.end(), [](Point a, Point b) { return a.y < b.y; });
             mask.FillInk(originX[cell] + Scale(minX->x, w), originY + Scale(minY->y, h),
                          originX[cell] + Scale(maxX->x, w), originY + Scale(maxY->y, h));
+        };
+        for (std::size_t s = 0; s < kSegments.size(); ++s) {
+            if (kGlyphs[*row][s]) fill(kSegments[s]);
         }
+        if (*row == kPlusRow) fill(kPlusStem);
     }
 
     if (text.size() > 2 && text[2] == ':') {

@@ -9,8 +9,9 @@
 inline constexpr int kMaxIconSide = 256;
 
 // Draws the first two characters of text as seven-segment glyphs in two cells, plus a
-// colon at the right edge when the third character is a colon. Only the digits, 'a'
-// and 'p' have glyphs; every other byte leaves its cell empty. The design is laid out
+// colon at the right edge when the third character is a colon. Only the digits, 'a',
+// 'p', '-' (the middle bar) and '+' (the middle bar crossed by an upright) have glyphs;
+// every other byte leaves its cell empty. The design is laid out
 // on a 16 x 16 grid scaled to size on each axis on its own.
 //
 // The text ends at its first zero byte. Returns nullopt for a text of fewer than two

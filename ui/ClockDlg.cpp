@@ -46,6 +46,7 @@ CClockDlg::CClockDlg(const ClockDlgServices& services, QWidget* pParent)
     m_strZoneId = stored.zoneId;
     ApplyStoredZone();
     m_nInk = ReadInkSetting(m_services.settings);
+    m_bShowDay = ReadShowDaySetting(m_services.settings);
     CreateIconMenu();
     if (stored.moreZones) {
         m_bMoreZonesStored = true;
@@ -180,6 +181,7 @@ void CClockDlg::CreateControls() {
     ConnectCommands();
     ConnectZoneEdits();
     UpdateData(false);
+    m_pShowDayWindowItem = AddShowDayItem(*m_pSystemMenu);
     AddAutostartItem(*m_pSystemMenu, Autostart::ForThisProgram(), [this](const QString& error) {
         m_services.messageBoxes.Show(this, MessageIcon::Warning, error);
     });

@@ -38,6 +38,8 @@ public:
     static constexpr unsigned kHourIconId = 101;
     static constexpr unsigned kMinuteIconId = 102;
     static constexpr unsigned kAmPmIconId = 104;
+    // "+1" or "-1" after the others while the second zone's date differs (ShowDay).
+    static constexpr unsigned kDayIconId = 105;
 
     // Reads the settings and makes the icon menu. The window's controls are made when the
     // window is first shown: a clock that starts hidden never makes them.
@@ -86,17 +88,22 @@ public:
     void OnTimer(unsigned nIDEvent);
     void OnWinIniChange();
     // Takes the icons out of the tray and adds them again with placeholder images: hours,
-    // minutes and, in 12-hour mode, am/pm.
+    // minutes and, in 12-hour mode, am/pm. The day icon is taken out too; the tick that
+    // follows adds it again, last.
     void RebuildIcons();
 
     // The tray (ui/ClockDlgTray.cpp). The menu every tray icon offers: Settings…, About
-    // Velmora…, the ink of the digits and Exit Velmora. Items of other parts go before
-    // the exit item.
+    // Velmora…, the ink of the digits, the day icon's switch and Exit Velmora. Items of
+    // other parts go before the exit item.
     QMenu* GetIconMenu() const { return m_pIconMenu; }
     QAction* GetIconMenuExitAction() const { return m_pExitAction; }
     // The stored ink choice (0 automatic, 1 light, 2 dark); inkChoiceChanged tells a new
     // one, saved already.
     int InkChoice() const { return m_nInk; }
+    // ShowDay: the icons' menu and the window's menu switch it, in step; it is saved at
+    // once and the icons follow within kSettingsChangeDelayMs.
+    bool ShowsDay() const { return m_bShowDay; }
+    void OnShowDayChoice(bool showDay);
     // Without a tray the window is the only way in: it stays shown and says why.
     void SetTrayPresent(bool present);
     // Shows the window in front: the icons' double-click, the menu, a second launch.
@@ -177,6 +184,12 @@ private:
     const PlaceIndex& Places();
     std::vector<SuggestionPopup::Row> SuggestionRows(const std::vector<Place>& places);
     void OnInkChoice(int ink);
+    // A checkable item of menu for ShowDay; the icons' menu and the window's menu each get one.
+    QAction* AddShowDayItem(QMenu& menu);
+    // Adds, redraws or removes the day icon after a tick: dayText empty takes it out.
+    void ShowDayIcon(const std::string& dayText, const std::string& tip);
+    // The window's zone line with the second zone's day, when it differs, after it.
+    QString WithDay(const QString& line, std::optional<int> days) const;
     // Steps of the constructor, OnInitDialog and the destructor that belong to the clock.
     void CreateIconSet();
     void StartClock();
@@ -215,6 +228,7 @@ private:
     std::unique_ptr<CNotifyIcon> m_pHourIcon;
     std::unique_ptr<CNotifyIcon> m_pMinuteIcon;
     std::unique_ptr<CNotifyIcon> m_pAmPmIcon;
+    std::unique_ptr<CNotifyIcon> m_pDayIcon;
     bool m_bTwelveHour = false;
 
     ClockDlgServices m_services;
@@ -268,6 +282,9 @@ private:
     QAction* m_pExitAction = nullptr;
     QActionGroup* m_pInkGroup = nullptr;
     int m_nInk = 0;
+    bool m_bShowDay = false;
+    QAction* m_pShowDayIconItem = nullptr;
+    QAction* m_pShowDayWindowItem = nullptr;  // made with the window's controls
     bool m_bTrayPresent = true;
     bool m_bStarted = false;  // the clock runs: the settings in force are worth saving
     // Stored settings and no tray known yet: the window shows when none comes in time.

@@ -19,6 +19,7 @@ void CClockDlg::CreateIconSet() {
     m_pHourIcon = std::make_unique<CNotifyIcon>(kHourIconId, area, renderers);
     m_pMinuteIcon = std::make_unique<CNotifyIcon>(kMinuteIconId, area, renderers);
     m_pAmPmIcon = std::make_unique<CNotifyIcon>(kAmPmIconId, area, renderers);
+    m_pDayIcon = std::make_unique<CNotifyIcon>(kDayIconId, area, renderers);
 }
 
 void CClockDlg::DeleteIconSet() {
@@ -28,6 +29,7 @@ void CClockDlg::DeleteIconSet() {
     m_pHourIcon.reset();
     m_pMinuteIcon.reset();
     m_pAmPmIcon.reset();
+    m_pDayIcon.reset();
 }
 
 void CClockDlg::StartClock() {
@@ -41,6 +43,7 @@ void CClockDlg::RebuildIcons() {
     m_pHourIcon->Remove();
     m_pMinuteIcon->Remove();
     m_pAmPmIcon->Remove();
+    m_pDayIcon->Remove();
     // Everything goes in before the add, so each icon arrives whole in one record. The
     // placeholders take the shape in force: in LED shape no font is ever loaded.
     const auto draw = RendererForShape(m_nShape) == Renderer::Led ? &CNotifyIcon::SetLedIcon
@@ -66,6 +69,8 @@ void CClockDlg::OnTimer(unsigned nIDEvent) {
     const PreciseInstant now = m_services.clock.NowPrecise();
     // The box and the window's line follow a daylight-saving change of either zone.
     ShowZone(now.seconds);
+    // The line of a left zone names the day too, which changes at midnight.
+    if (!m_pZone) ShowLeftZone();
     const TickInput input{
         .now = now.seconds,
         .milliseconds = now.milliseconds,
@@ -75,6 +80,7 @@ void CClockDlg::OnTimer(unsigned nIDEvent) {
         .zoneName = m_strZoneName,
         .twelveHour = m_bTwelveHour,
         .zone = m_pZone.get(),
+        .showDay = m_bShowDay,
     };
     const std::optional<TickResult> tick = ComputeTick(input, m_services.formats);
     if (!tick) {
@@ -102,7 +108,25 @@ void CClockDlg::OnTimer(unsigned nIDEvent) {
         ((*m_pAmPmIcon).*draw)(tick->amPmText);
         m_pAmPmIcon->SetTipText(tooltip);
     }
+    ShowDayIcon(tick->dayText, tick->tooltip);
     m_services.timers.SetTimer(ClockTimerId, tick->nextDelayMs);
+}
+
+void CClockDlg::ShowDayIcon(const std::string& dayText, const std::string& tip) {
+    if (dayText.empty()) {
+        if (m_pDayIcon->IsShown()) m_pDayIcon->Remove();
+        return;
+    }
+    m_pDayIcon->SetTipText(tip);
+    if (RendererForShape(m_nShape) == Renderer::Led) {
+        m_pDayIcon->SetLedIcon(dayText);
+    } else {
+        m_pDayIcon->SetTextIcon(dayText);
+    }
+    if (m_pDayIcon->IsShown()) return;
+    // Added after the others, so it reads last on every tray.
+    m_pDayIcon->SetNotification(this, msg::kUser);
+    m_pDayIcon->Add();
 }
 
 void CClockDlg::OnWinIniChange() {

@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "clock/Clock.h"
+#include "clock/DayDifference.h"
 #include "res/Dialog102.h"
 #include "res/Translations.h"
 #include "ui/ClockDlg.h"
@@ -73,7 +74,26 @@ void CClockDlg::ShowZone(std::int64_t now) {
         // Before OnInitDialog the box is filled from m_nDifference anyway.
         if (m_spinDifference) m_spinDifference->SetPos(hours);
     }
-    SetZoneLine(Translated(FollowsZoneText(m_strZoneId, *ahead)));
+    SetZoneLine(
+        WithDay(Translated(FollowsZoneText(m_strZoneId, *ahead)), DayDifferenceAt(now, *m_pZone)));
+}
+
+QString CClockDlg::WithDay(const QString& line, std::optional<int> days) const {
+    if (!days || *days == 0) return line;
+    // Whole phrases, so that each language says the day its own way; zones 25 h apart
+    // can be two dates apart.
+    switch (*days) {
+        case 1:
+            return tr("%1, tomorrow").arg(line);
+        case -1:
+            return tr("%1, yesterday").arg(line);
+        case 2:
+            return tr("%1, the day after tomorrow").arg(line);
+        case -2:
+            return tr("%1, the day before yesterday").arg(line);
+        default:
+            return line;
+    }
 }
 
 void CClockDlg::SetZoneLine(const QString& text) {

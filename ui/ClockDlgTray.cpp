@@ -43,6 +43,7 @@ void CClockDlg::CreateIconMenu() {
         connect(action, &QAction::triggered, this, [this, ink = choice.ink] { OnInkChoice(ink); });
     }
     m_pIconMenu->addSeparator();
+    m_pShowDayIconItem = AddShowDayItem(*m_pIconMenu);
     AddAutostartItem(*m_pIconMenu, Autostart::ForThisProgram(), [this](const QString& error) {
         m_services.messageBoxes.Show(this, MessageIcon::Warning, error);
     });
@@ -57,6 +58,32 @@ void CClockDlg::OnInkChoice(int ink) {
     m_nInk = ink;
     emit inkChoiceChanged(ink);
     const KeyedStore::WriteResult result = WriteInkSetting(m_services.settings, ink);
+    if (!result.ok) {
+        const UserText text = SaveFailureMessage(m_services.settings.Location(), result.reason);
+        m_services.messageBoxes.Show(this, MessageIcon::Warning, Translated(text));
+    }
+}
+
+QAction* CClockDlg::AddShowDayItem(QMenu& menu) {
+    QAction* action = menu.addAction(tr("Show the &day when it differs"));
+    action->setObjectName(QStringLiteral("showDayItem"));
+    action->setCheckable(true);
+    action->setChecked(m_bShowDay);
+    connect(action, &QAction::triggered, this, &CClockDlg::OnShowDayChoice);
+    return action;
+}
+
+void CClockDlg::OnShowDayChoice(bool showDay) {
+    // Both menus show the choice in force, whichever was used.
+    for (QAction* item : {m_pShowDayIconItem, m_pShowDayWindowItem}) {
+        if (item != nullptr) item->setChecked(showDay);
+    }
+    if (showDay == m_bShowDay) return;
+    m_bShowDay = showDay;
+    // The icons follow at once, as after any change of a system setting; the tick is not
+    // run here, inside the menu's delivery.
+    if (m_bStarted) OnWinIniChange();
+    const KeyedStore::WriteResult result = WriteShowDaySetting(m_services.settings, showDay);
     if (!result.ok) {
         const UserText text = SaveFailureMessage(m_services.settings.Location(), result.reason);
         m_services.messageBoxes.Show(this, MessageIcon::Warning, Translated(text));

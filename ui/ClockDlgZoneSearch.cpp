@@ -6,6 +6,7 @@
 #include <map>
 
 #include "clock/Clock.h"
+#include "clock/DayDifference.h"
 #include "res/Dialog102.h"
 #include "res/Translations.h"
 #include "ui/ClockDlg.h"
@@ -124,14 +125,18 @@ bool CClockDlg::FollowPlace(const Place& place) {
 }
 
 void CClockDlg::ShowLeftZone() {
-    if (m_strLeftZone.empty()) return;
+    if (m_strLeftZone.empty() || !HasControls()) return;
     const DifferenceEntry entry = CheckDifferenceText(DifferenceEdit()->text().toStdString());
     if (!entry.value) return;
     const QString name = QString::fromStdString(m_strLeftZone);
-    SetZoneLine((
+    const std::optional<Difference> difference = Difference::FromHours(*entry.value);
+    const std::optional<int> days =
+        difference ? DayDifferenceAt(m_services.clock.Now(), *difference) : std::nullopt;
+    SetZoneLine(WithDay(
         *entry.value == 0
             ? tr("No longer follows %1: the clock shows local time").arg(name)
             : tr("No longer follows %1: the clock shows local time %2")
                   .arg(name, (*entry.value < 0 ? QStringLiteral("\u2212 ") : QStringLiteral("+ ")) +
-                                 tr("%1 h").arg(std::abs(*entry.value)))));
+                                 tr("%1 h").arg(std::abs(*entry.value))),
+        days));
 }

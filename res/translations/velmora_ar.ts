@@ -109,6 +109,26 @@
         <source>No place with a time zone of its own is called &quot;%1&quot;.</source>
         <translation>لا يوجد مكان له منطقة زمنية خاصة به اسمه «%1».</translation>
     </message>
+    <message>
+        <source>%1, tomorrow</source>
+        <translation>%1، غدًا</translation>
+    </message>
+    <message>
+        <source>%1, yesterday</source>
+        <translation>%1، أمس</translation>
+    </message>
+    <message>
+        <source>%1, the day after tomorrow</source>
+        <translation>%1، بعد غد</translation>
+    </message>
+    <message>
+        <source>%1, the day before yesterday</source>
+        <translation>%1، أول أمس</translation>
+    </message>
+    <message>
+        <source>Show the &amp;day when it differs</source>
+        <translation>إظهار اليو&amp;م عند اختلافه</translation>
+    </message>
 </context>
 <context>
     <name>DifferenceField</name>

@@ -109,6 +109,26 @@
         <source>No place with a time zone of its own is called &quot;%1&quot;.</source>
         <translation>Es gibt keinen Ort mit eigener Zeitzone namens „%1“.</translation>
     </message>
+    <message>
+        <source>%1, tomorrow</source>
+        <translation>%1, morgen</translation>
+    </message>
+    <message>
+        <source>%1, yesterday</source>
+        <translation>%1, gestern</translation>
+    </message>
+    <message>
+        <source>%1, the day after tomorrow</source>
+        <translation>%1, übermorgen</translation>
+    </message>
+    <message>
+        <source>%1, the day before yesterday</source>
+        <translation>%1, vorgestern</translation>
+    </message>
+    <message>
+        <source>Show the &amp;day when it differs</source>
+        <translation>&amp;Tag anzeigen, wenn er abweicht</translation>
+    </message>
 </context>
 <context>
     <name>DifferenceField</name>

@@ -109,6 +109,26 @@
         <source>No place with a time zone of its own is called &quot;%1&quot;.</source>
         <translation>Ningún lugar con zona horaria propia se llama «%1».</translation>
     </message>
+    <message>
+        <source>%1, tomorrow</source>
+        <translation>%1, mañana</translation>
+    </message>
+    <message>
+        <source>%1, yesterday</source>
+        <translation>%1, ayer</translation>
+    </message>
+    <message>
+        <source>%1, the day after tomorrow</source>
+        <translation>%1, pasado mañana</translation>
+    </message>
+    <message>
+        <source>%1, the day before yesterday</source>
+        <translation>%1, anteayer</translation>
+    </message>
+    <message>
+        <source>Show the &amp;day when it differs</source>
+        <translation>Mostrar el &amp;día cuando sea distinto</translation>
+    </message>
 </context>
 <context>
     <name>DifferenceField</name>

@@ -109,6 +109,26 @@
         <source>No place with a time zone of its own is called &quot;%1&quot;.</source>
         <translation>Aucun lieu doté de son propre fuseau horaire ne s’appelle « %1 ».</translation>
     </message>
+    <message>
+        <source>%1, tomorrow</source>
+        <translation>%1, demain</translation>
+    </message>
+    <message>
+        <source>%1, yesterday</source>
+        <translation>%1, hier</translation>
+    </message>
+    <message>
+        <source>%1, the day after tomorrow</source>
+        <translation>%1, après-demain</translation>
+    </message>
+    <message>
+        <source>%1, the day before yesterday</source>
+        <translation>%1, avant-hier</translation>
+    </message>
+    <message>
+        <source>Show the &amp;day when it differs</source>
+        <translation>Afficher le &amp;jour s’il diffère</translation>
+    </message>
 </context>
 <context>
     <name>DifferenceField</name>

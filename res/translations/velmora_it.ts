@@ -109,6 +109,26 @@
         <source>No place with a time zone of its own is called &quot;%1&quot;.</source>
         <translation>Nessun luogo con un proprio fuso orario si chiama «%1».</translation>
     </message>
+    <message>
+        <source>%1, tomorrow</source>
+        <translation>%1, domani</translation>
+    </message>
+    <message>
+        <source>%1, yesterday</source>
+        <translation>%1, ieri</translation>
+    </message>
+    <message>
+        <source>%1, the day after tomorrow</source>
+        <translation>%1, dopodomani</translation>
+    </message>
+    <message>
+        <source>%1, the day before yesterday</source>
+        <translation>%1, l’altro ieri</translation>
+    </message>
+    <message>
+        <source>Show the &amp;day when it differs</source>
+        <translation>Mostra il &amp;giorno quando è diverso</translation>
+    </message>
 </context>
 <context>
     <name>DifferenceField</name>

@@ -109,6 +109,26 @@
         <source>No place with a time zone of its own is called &quot;%1&quot;.</source>
         <translation>「%1」という名前で独自のタイムゾーンを持つ場所はありません。</translation>
     </message>
+    <message>
+        <source>%1, tomorrow</source>
+        <translation>%1(現地は明日)</translation>
+    </message>
+    <message>
+        <source>%1, yesterday</source>
+        <translation>%1(現地は昨日)</translation>
+    </message>
+    <message>
+        <source>%1, the day after tomorrow</source>
+        <translation>%1(現地は明後日)</translation>
+    </message>
+    <message>
+        <source>%1, the day before yesterday</source>
+        <translation>%1(現地は一昨日)</translation>
+    </message>
+    <message>
+        <source>Show the &amp;day when it differs</source>
+        <translation>日付が違うときに日の差を表示(&amp;D)</translation>
+    </message>
 </context>
 <context>
     <name>DifferenceField</name>

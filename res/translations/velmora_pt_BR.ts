@@ -109,6 +109,26 @@
         <source>No place with a time zone of its own is called &quot;%1&quot;.</source>
         <translation>Nenhum lugar com fuso horário próprio se chama “%1”.</translation>
     </message>
+    <message>
+        <source>%1, tomorrow</source>
+        <translation>%1, amanhã</translation>
+    </message>
+    <message>
+        <source>%1, yesterday</source>
+        <translation>%1, ontem</translation>
+    </message>
+    <message>
+        <source>%1, the day after tomorrow</source>
+        <translation>%1, depois de amanhã</translation>
+    </message>
+    <message>
+        <source>%1, the day before yesterday</source>
+        <translation>%1, anteontem</translation>
+    </message>
+    <message>
+        <source>Show the &amp;day when it differs</source>
+        <translation>Mostrar o &amp;dia quando for diferente</translation>
+    </message>
 </context>
 <context>
     <name>DifferenceField</name>

@@ -109,6 +109,26 @@
         <source>No place with a time zone of its own is called &quot;%1&quot;.</source>
         <translation>Места с собственным часовым поясом под названием «%1» нет.</translation>
     </message>
+    <message>
+        <source>%1, tomorrow</source>
+        <translation>%1, завтра</translation>
+    </message>
+    <message>
+        <source>%1, yesterday</source>
+        <translation>%1, вчера</translation>
+    </message>
+    <message>
+        <source>%1, the day after tomorrow</source>
+        <translation>%1, послезавтра</translation>
+    </message>
+    <message>
+        <source>%1, the day before yesterday</source>
+        <translation>%1, позавчера</translation>
+    </message>
+    <message>
+        <source>Show the &amp;day when it differs</source>
+        <translation>Показывать &amp;день, если он другой</translation>
+    </message>
 </context>
 <context>
     <name>DifferenceField</name>

@@ -109,6 +109,26 @@
         <source>No place with a time zone of its own is called &quot;%1&quot;.</source>
         <translation>没有名为“%1”且有自己时区的地点。</translation>
     </message>
+    <message>
+        <source>%1, tomorrow</source>
+        <translation>%1(当地为明天)</translation>
+    </message>
+    <message>
+        <source>%1, yesterday</source>
+        <translation>%1(当地为昨天)</translation>
+    </message>
+    <message>
+        <source>%1, the day after tomorrow</source>
+        <translation>%1(当地为后天)</translation>
+    </message>
+    <message>
+        <source>%1, the day before yesterday</source>
+        <translation>%1(当地为前天)</translation>
+    </message>
+    <message>
+        <source>Show the &amp;day when it differs</source>
+        <translation>日期不同时显示日差(&amp;D)</translation>
+    </message>
 </context>
 <context>
     <name>DifferenceField</name>

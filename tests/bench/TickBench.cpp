@@ -11,15 +11,17 @@
 namespace {
 
 // One tick a minute through a day, so hours, dates and the 12-hour markers all vary. With a
-// zone, the tick shows that zone's own time instead of the whole-hour difference.
+// zone, the tick shows that zone's own time instead of the whole-hour difference. showDay
+// adds the day icon's text, which reads the local date as well.
 void RunTicks(benchmark::State& state, const LocaleFormatter& formats,
-              const ZoneRules* zone = nullptr) {
+              const ZoneRules* zone = nullptr, bool showDay = false) {
     TzGuard tz("Europe/Berlin");
     TickInput input;
     input.now = 1785931620;  // 2026-08-05 14:07:00 CEST
     input.difference = *Difference::FromHours(-5);
     input.zoneName = "New York";
     input.zone = zone;
+    input.showDay = showDay;
     for (auto _ : state) {
         std::optional<TickResult> tick = ComputeTick(input, formats);
         benchmark::DoNotOptimize(tick);
@@ -45,12 +47,29 @@ void BM_TickQtLocaleNamedZone(benchmark::State& state, const char* locale) {
 BENCHMARK_CAPTURE(BM_TickQtLocaleNamedZone, en_US, "en_US");
 BENCHMARK_CAPTURE(BM_TickQtLocaleNamedZone, de_DE, "de_DE");
 
+// ShowDay off and on, with the formats the program uses and with a zone of its own.
+void BM_TickShowDay(benchmark::State& state, bool showDay) {
+    const LocaleFormats formats{QLocale("en_US")};
+    const auto zone = NamedTimeZone::Find("America/New_York");
+    RunTicks(state, formats, zone.get(), showDay);
+}
+BENCHMARK_CAPTURE(BM_TickShowDay, off, false);
+BENCHMARK_CAPTURE(BM_TickShowDay, on, true);
+
 // The same tick with strftime formats: what the computation costs without Qt's formatting.
 void BM_TickStrftimeFormats(benchmark::State& state) {
     const FixedFormats formats("%I:%M %p", "%A, %d %B %Y");
     RunTicks(state, formats);
 }
 BENCHMARK(BM_TickStrftimeFormats);
+
+// The computation alone, where the day's extra local-time lookup weighs the most.
+void BM_TickStrftimeShowDay(benchmark::State& state, bool showDay) {
+    const FixedFormats formats("%I:%M %p", "%A, %d %B %Y");
+    RunTicks(state, formats, nullptr, showDay);
+}
+BENCHMARK_CAPTURE(BM_TickStrftimeShowDay, off, false);
+BENCHMARK_CAPTURE(BM_TickStrftimeShowDay, on, true);
 
 void BM_LocaleFormatsFromSystem(benchmark::State& state) {
     for (auto _ : state) {

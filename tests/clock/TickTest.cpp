@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "clock/Tick.h"
+#include "support/FakeZone.h"
 #include "support/FixedFormats.h"
 #include "support/TzGuard.h"
 
@@ -253,6 +254,43 @@ TEST(Tick, InstantsBeyondTheConversionGiveNoTick) {
     input.difference = Difference{};
     EXPECT_FALSE(ComputeTick(input, k24Hour));  // a year beyond int
     EXPECT_FALSE(LocalTimeAt(min));
+}
+
+// The day icon's text comes from the zone's date against the local date, and only when
+// it is asked for.
+TEST(Tick, DayTextMarksAnotherDateWhenAskedFor) {
+    const FakeZone tokyo(9 * 3600);
+    const struct {
+        const char* name;
+        std::int64_t now;
+        int difference;
+        const ZoneRules* zone;
+        bool showDay;
+        int shape;
+        const char* day;
+    } kCases[] = {
+        // 2026-12-14 15:00 UTC: midnight in Tokyo
+        {"zone tomorrow", 1797260400, 0, &tokyo, true, 0, "+1"},
+        {"not asked for", 1797260400, 0, &tokyo, false, 0, ""},
+        {"zone the same day", 1797260399, 0, &tokyo, true, 0, ""},
+        // 2026-12-14 01:00 UTC; the font draws a real minus sign, the LEDs their middle bar
+        {"difference yesterday", 1797210000, -2, nullptr, true, 0, "\u22121"},
+        {"difference yesterday, LED", 1797210000, -2, nullptr, true, 1, "-1"},
+        {"difference the same day", 1797210000, -1, nullptr, true, 0, ""},
+    };
+    TzGuard tz("UTC");
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        const TickInput input{.now = c.now,
+                              .difference = Difference::FromHours(c.difference).value(),
+                              .shape = c.shape,
+                              .zoneName = "",
+                              .zone = c.zone,
+                              .showDay = c.showDay};
+        const std::optional<TickResult> tick = ComputeTick(input, k24Hour);
+        ASSERT_TRUE(tick.has_value());
+        EXPECT_EQ(tick->dayText, c.day);
+    }
 }
 
 }  // namespace

@@ -3,7 +3,8 @@
 // on Wayland). On each: the panel's pixels read the second zone's time from left to right,
 // the icons come back in order after the host restarts, activation opens the window, the
 // menu's Exit saves what is in force and ends; with no tray the window stays and the icons
-// come when a tray does; a second launch shows the first one's window and ends.
+// come when a tray does; a second launch shows the first one's window and ends; the day
+// icon joins the others while the zone's date is not the local one.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -280,6 +281,26 @@ TEST_P(DesktopTest, TheToolTipListsTheFurtherZonesWithTheirTimes) {
     wallClock.Set((offset < 0 ? "" : "+") + std::to_string(offset));
     ASSERT_EQ(kill(desktop.Program()->Pid(), SIGUSR1), 0);
     EXPECT_TRUE(desktop.WaitFor(shows, 1500ms)) << tip << "\nexpected the end:" << expected();
+}
+
+// Etc/GMT-14 is 26 h ahead of Etc/GMT+12, so its date is always one or two days on: with
+// ShowDay the program shows a fourth icon, "+1" or "+2", whatever the hour of the test.
+TEST_P(DesktopTest, WithShowDayAFurtherIconMarksTheZonesOtherDate) {
+    e2e::StoreSettings(desktop,
+                       "Difference=12\nShape=1\nZoneName=Line Islands\nZoneId=Etc/GMT-14\n"
+                       "ShowDay=1\n");
+    ASSERT_TRUE(desktop.Start()) << "the display or the tray host did not start";
+    ASSERT_TRUE(desktop.StartProgram(VELMORA_PATH, {}, {"TZ=Etc/GMT+12", "LC_ALL=en_US.UTF-8"}));
+    if (OverDBus()) {
+        ASSERT_TRUE(desktop.WaitFor([&] { return desktop.Items().size() == 4; }, 15s))
+            << desktop.Items().size() << " items\n"
+            << desktop.ProgramOutput();
+        EXPECT_TRUE(ItemShowing("+1") || ItemShowing("+2")) << "no item shows the day";
+    } else {
+        EXPECT_TRUE(desktop.WaitFor([&] { return desktop.DockedIcons().size() == 4; }, 15s))
+            << desktop.DockedIcons().size() << " icons docked\n"
+            << desktop.ProgramOutput();
+    }
 }
 
 std::string HostName(const ::testing::TestParamInfo<TrayHost>& info) {

@@ -120,3 +120,26 @@ TEST(Settings, StoredNumbersAreWholeDecimalTextWithin32Bits) {
         EXPECT_EQ(ParseStoredNumber(row.text), row.number) << '"' << row.text << '"';
     }
 }
+
+// Only a stored 1 turns the day icon on: absent (a file of an earlier build), hand-edited
+// or corrupt values leave it off.
+TEST(Settings, ShowDayIsOnOnlyForOne) {
+    const struct {
+        const char* stored;  // nullptr: absent
+        bool on;
+    } kCases[] = {
+        {nullptr, false}, {"0", false},  {"1", true},           {"+1", true},
+        {"2", false},     {"-1", false}, {"4294967297", false}, {"yes", false},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.stored ? c.stored : "absent");
+        MemoryStore store;
+        if (c.stored) store.Set("ShowDay", c.stored);
+        EXPECT_EQ(ReadShowDaySetting(store), c.on);
+    }
+    MemoryStore store;
+    EXPECT_TRUE(WriteShowDaySetting(store, true).ok);
+    EXPECT_EQ(store.Get("ShowDay"), "1");
+    EXPECT_TRUE(WriteShowDaySetting(store, false).ok);
+    EXPECT_EQ(store.Get("ShowDay"), "0");
+}

@@ -115,7 +115,7 @@ TEST(LedRaster, TwentyPixelsPlaceCellsBarsAndColon) {
 }
 
 TEST(LedRaster, EachAxisScalesOnItsOwn) {
-    for (const char* text : {"12:", "88:", "09:", "am", "pm", "  :", "47"}) {
+    for (const char* text : {"12:", "88:", "09:", "am", "pm", "  :", "47", "+1", "-1"}) {
         const IconMask base = Led(text);
         EXPECT_EQ(Led(text, 32, 32), Enlarge(base, 2, 2)) << text;
         EXPECT_EQ(Led(text, 16, 32), Enlarge(base, 1, 2)) << text;
@@ -199,6 +199,45 @@ TEST(LedRaster, OnlyDigitsAndLowerCaseAAndPHaveGlyphs) {
               "..............##\n"
               "................\n"
               "................\n"
+              "................\n"
+              "................\n");
+}
+
+// The day icon's signs sit in the first cell, centred on the digit's height, with the
+// plus's arms as long as its upright's.
+TEST(LedRaster, SignsOfTheDayIcon) {
+    EXPECT_EQ(Led("+1").ToAscii(),
+              "................\n"
+              "................\n"
+              "................\n"
+              "................\n"
+              "...........##...\n"
+              "...........##...\n"
+              "..##.......##...\n"
+              "..##.......##...\n"
+              "######.....##...\n"
+              "######.....##...\n"
+              "..##.......##...\n"
+              "..##.......##...\n"
+              "...........##...\n"
+              "...........##...\n"
+              "................\n"
+              "................\n");
+    EXPECT_EQ(Led("-1").ToAscii(),
+              "................\n"
+              "................\n"
+              "................\n"
+              "................\n"
+              "...........##...\n"
+              "...........##...\n"
+              "...........##...\n"
+              "...........##...\n"
+              "######.....##...\n"
+              "######.....##...\n"
+              "...........##...\n"
+              "...........##...\n"
+              "...........##...\n"
+              "...........##...\n"
               "................\n"
               "................\n");
 }

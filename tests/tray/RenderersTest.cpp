@@ -229,3 +229,57 @@ TEST_F(TextRenderer, DrawingIsStrictlyTwoColoured) {
         }
     }
 }
+
+// The day icon's "+1" and "-1" (a minus sign when drawn with the font) read at a glance:
+// inside the icon, the sign apart from the digit, the minus a flat bar and the plus
+// reaching above and below it.
+TEST_F(BothRenderers, DayMarksReadApartInsideTheIcon) {
+    const auto signAndDigit = [](const IconMask& mask) {
+        // Split at the first blank column after the sign's ink.
+        int gap = -1;
+        bool inked = false;
+        for (int x = 0; x < mask.Width() && gap < 0; ++x) {
+            bool column = false;
+            for (int y = 0; y < mask.Height(); ++y) column = column || mask.IsInk(x, y);
+            if (column) inked = true;
+            if (inked && !column) gap = x;
+        }
+        IconMask sign(mask.Width(), mask.Height());
+        IconMask digit(mask.Width(), mask.Height());
+        for (int y = 0; y < mask.Height(); ++y) {
+            for (int x = 0; x < mask.Width(); ++x) {
+                if (mask.IsInk(x, y)) (gap < 0 || x < gap ? sign : digit).SetInk(x, y);
+            }
+        }
+        return std::pair{InkBoxOf(sign), InkBoxOf(digit)};
+    };
+    for (const bool led : {false, true}) {
+        for (const int side : {16, 22, 24}) {
+            SCOPED_TRACE(testing::Message() << (led ? "LED " : "text ") << side);
+            // Text is drawn with room to spare, to see whether anything would be cut off.
+            const auto draw = [&](const char* text) {
+                return led ? *RasterizeLed(text, {side, side})
+                           : Text(text, 4 * side, 2 * side, side);
+            };
+            const IconMask plusMask = draw("+1");
+            const IconMask minusMask = draw(led ? "-1" : "\u22121");
+            for (const IconMask* mask : {&plusMask, &minusMask}) {
+                const InkBox all = InkBoxOf(*mask);
+                EXPECT_LE(all.right, side) << "\n" << mask->ToAscii();
+                EXPECT_LE(all.bottom, side) << "\n" << mask->ToAscii();
+            }
+            const auto [plus, plusDigit] = signAndDigit(plusMask);
+            const auto [minus, minusDigit] = signAndDigit(minusMask);
+            ASSERT_FALSE(plusDigit.empty) << "sign and digit touch\n" << plusMask.ToAscii();
+            ASSERT_FALSE(minusDigit.empty) << "sign and digit touch\n" << minusMask.ToAscii();
+            EXPECT_GE(minus.right - minus.left, 3) << minusMask.ToAscii();
+            EXPECT_LT(minus.bottom - minus.top, minus.right - minus.left) << minusMask.ToAscii();
+            EXPECT_LT(plus.top, minus.top) << plusMask.ToAscii() << minusMask.ToAscii();
+            EXPECT_GT(plus.bottom, minus.bottom) << plusMask.ToAscii() << minusMask.ToAscii();
+            // Level with the digit, not raised or lowered like an index.
+            const int middle = (plus.top + plus.bottom) / 2;
+            EXPECT_GT(middle, plusDigit.top) << plusMask.ToAscii();
+            EXPECT_LT(middle, plusDigit.bottom) << plusMask.ToAscii();
+        }
+    }
+}

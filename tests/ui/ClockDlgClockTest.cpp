@@ -3,8 +3,10 @@
 // at Wednesday 2026-08-05 14:07:30 UTC.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMenu>
 #include <QRadioButton>
 #include <cstdio>
 #include <limits>
@@ -18,6 +20,7 @@
 #include "tray/Renderers.h"
 #include "ui/ClockDlg.h"
 #include "ui/widgets/DialogBuilder.h"
+#include "ui/widgets/SystemMenu.h"
 
 namespace {
 
@@ -32,6 +35,7 @@ const std::string kDate = "Wednesday, August 05, 2026";
 class TestDlg : public CClockDlg {
 public:
     using CClockDlg::CClockDlg;
+    using CClockDlg::CreateControls;
     using CClockDlg::OnInitDialog;
 };
 
@@ -39,7 +43,7 @@ public:
 std::string IconLabel(const RecordingNotificationArea::Call& call) {
     if (!call.Has(NIF_ICON) || !call.image) return "none";
     static const auto* const kCatalogue = [] {
-        std::vector<std::string> texts{"  :", "  ", "am", "pm"};
+        std::vector<std::string> texts{"  :", "  ", "am", "pm", "+1", "-1", "\u22121"};
         char text[8];
         for (int n = 0; n < 60; ++n) {
             std::snprintf(text, sizeof text, "%02d", n);
@@ -246,6 +250,95 @@ TEST_F(ClockDlgClockTest, AChangeOfTheTimeFormatRebuildsTheIconSetAtTheNextTick)
         EXPECT_EQ(fakes.tray.CountOf(NotifyCommand::Add), 0);
         EXPECT_EQ(fakes.tray.CountOf(NotifyCommand::Delete), 0);
     }
+}
+
+// The day icon comes and goes with the menus' switch and with the date, always after the
+// others. At 14:07:30 UTC a difference of 12 h is already Thursday.
+TEST_F(ClockDlgClockTest, TheDaySwitchAddsTheDayIconLastWhileTheDatesDiffer) {
+    const struct {
+        const char* shape;
+        const char* difference;
+        std::int64_t now;
+        const char* icon;
+    } kCases[] = {
+        {"0", "12", 1785938850, "text'+1'"},
+        {"1", "12", 1785938850, "led'+1'"},
+        // 2026-08-05 05:00 UTC, 12 h back: still Tuesday
+        {"0", "-12", 1785906000, "text'\u22121'"},
+        {"1", "-12", 1785906000, "led'-1'"},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(testing::Message() << "shape " << c.shape << ", " << c.difference << " h");
+        fakes.store.Set("Shape", c.shape);
+        fakes.store.Set("Difference", c.difference);
+        fakes.store.Set("ShowDay", "");  // as a file of an earlier build: off
+        fakes.clock.Set(c.now);
+        Open();
+        Tick();
+        EXPECT_EQ(fakes.tray.CountOf(NotifyCommand::Add), 0);
+
+        QAction* item = dlg->GetIconMenu()->findChild<QAction*>("showDayItem");
+        ASSERT_NE(item, nullptr);
+        EXPECT_FALSE(item->isChecked());
+        item->trigger();
+        EXPECT_EQ(fakes.store.Get("ShowDay"), "1");
+        EXPECT_EQ(fakes.timers.armed[ClockTimerId], kSettingsChangeDelayMs);
+        Tick();
+        const Calls calls = TrayCalls();
+        ASSERT_FALSE(calls.empty());
+        EXPECT_TRUE(calls.back().starts_with(std::string("add 105 ") + c.icon + " '"))
+            << calls.back();
+        EXPECT_EQ(fakes.tray.CountOf(NotifyCommand::Add), 1);
+    }
+
+    // The dates agree again, at 12:00 UTC: the icon goes at that tick, and only once.
+    fakes.clock.Set(1785931200);
+    dlg->OnWinIniChange();
+    Tick();
+    EXPECT_EQ(TrayCalls().back(), "delete 105");
+    EXPECT_EQ(fakes.tray.CountOf(NotifyCommand::Delete), 1);
+    dlg->OnWinIniChange();
+    Tick();
+    EXPECT_EQ(fakes.tray.CountOf(NotifyCommand::Delete), 0) << "removed once";
+}
+
+TEST_F(ClockDlgClockTest, TheDayIconStaysLastThroughARebuildAndFollowsTheWindowMenu) {
+    fakes.store.Set("Difference", "12");
+    fakes.store.Set("ShowDay", "1");
+    Open();
+    Tick();
+    ASSERT_TRUE(TrayCalls().back().starts_with("add 105 text'+1'")) << TrayCalls().back();
+
+    // The 12-hour set takes the icons out and puts them back: the day's still last.
+    fakes.formats.SetTimePattern(k12Hour);
+    dlg->OnWinIniChange();
+    Tick();
+    std::vector<unsigned> adds;
+    for (const auto& call : fakes.tray.Calls()) {
+        if (call.command == NotifyCommand::Add) adds.push_back(call.data.uID);
+    }
+    EXPECT_EQ(adds, (std::vector<unsigned>{101, 102, 104, 105}));
+
+    // The window's menu holds the same switch, in step with the icons'.
+    dlg->CreateControls();
+    QAction* windowItem = dlg->GetSystemMenu()->findChild<QAction*>("showDayItem");
+    QAction* iconItem = dlg->GetIconMenu()->findChild<QAction*>("showDayItem");
+    ASSERT_NE(windowItem, nullptr);
+    EXPECT_TRUE(windowItem->isChecked());
+    windowItem->trigger();
+    EXPECT_FALSE(iconItem->isChecked());
+    EXPECT_EQ(fakes.store.Get("ShowDay"), "0");
+    Tick();
+    EXPECT_EQ(TrayCalls().back(), "delete 105");
+
+    // A save that fails says so; the choice stays in force for this run.
+    fakes.store.failure = "Read-only file system";
+    iconItem->trigger();
+    ASSERT_EQ(fakes.messageBoxes.shown.size(), 1u);
+    EXPECT_TRUE(fakes.messageBoxes.shown[0].text.contains("Read-only file system"));
+    EXPECT_TRUE(windowItem->isChecked());
+    Tick();
+    EXPECT_EQ(fakes.tray.CountOf(NotifyCommand::Add), 1);
 }
 
 TEST_F(ClockDlgClockTest, EntriesInTheWindowShowAtTheNextTickAndTheZoneNameAfterASave) {

@@ -43,8 +43,8 @@ TEST_F(ClockDlgTrayTest, TheIconMenuOpensTheWindowAndTheAboutBoxAndExitSavesAndE
     QStringList texts;
     for (QAction* action : dlg.GetIconMenu()->actions()) texts << action->text();
     EXPECT_EQ(texts, (QStringList{"Settings…", "About Velmora…", "", "Light digits", "Dark digits",
-                                  "Automatic", "", "Start with the desktop &session", "",
-                                  "Exit Velmora"}));
+                                  "Automatic", "", "Show the &day when it differs",
+                                  "Start with the desktop &session", "", "Exit Velmora"}));
     EXPECT_EQ(dlg.GetIconMenuExitAction(), dlg.GetIconMenu()->actions().back());
 
     EXPECT_EQ(RunModal(dlg,

@@ -187,6 +187,36 @@ TEST_F(SecondZoneTest, ChoosingAZoneFollowsItAndOnlyTheUsersOwnEditsLeaveIt) {
     EXPECT_EQ(fakes.store.Get("Difference"), "3");
 }
 
+// The line names the zone's day when it is not Berlin's, from the tick on which it changes;
+// so does the line of a zone left for a difference of the user's own.
+TEST_F(SecondZoneTest, TheLineSaysTomorrowOrYesterday) {
+    fakes.readZoneFile = [] {
+        return ZoneFileContents{
+            {"Tokyo (Japan);9;Asia/Tokyo", "Los Angeles;-8;America/Los_Angeles"},
+            ZoneFileStatus::Read,
+            {}};
+    };
+    auto dlg = Start();
+    Choose(*dlg, "Tokyo (Japan)");
+    EXPECT_EQ(Line(*dlg), "Follows Asia/Tokyo — now 7 h ahead");  // 23:07 there
+    fakes.clock.Set(1785942000);                                  // 15:00 UTC, midnight there
+    Tick(*dlg);
+    EXPECT_EQ(Line(*dlg), "Follows Asia/Tokyo — now 7 h ahead, tomorrow");
+
+    // 22:30 UTC: half past midnight in Berlin, Wednesday afternoon in Los Angeles.
+    fakes.clock.Set(1785969000);
+    Choose(*dlg, "Los Angeles");
+    EXPECT_EQ(Line(*dlg), "Follows America/Los_Angeles — now 9 h behind, yesterday");
+    Edit(*dlg)->selectAll();
+    QTest::keyClicks(Edit(*dlg), "-3");
+    EXPECT_EQ(Line(*dlg),
+              "No longer follows Los Angeles: the clock shows local time \u2212 3 h, yesterday");
+    // 2026-08-06 01:00 UTC: 00:00 of the same Thursday, three hours back from Berlin.
+    fakes.clock.Set(1785978000);
+    Tick(*dlg);
+    EXPECT_EQ(Line(*dlg), "No longer follows Los Angeles: the clock shows local time \u2212 3 h");
+}
+
 TEST_F(SecondZoneTest, AZoneMoreThanTwelveHoursAwayIsShownWithItsOwnTime) {
     TzGuard honolulu("Pacific/Honolulu");
     fakes.readZoneFile = [] {
@@ -197,7 +227,7 @@ TEST_F(SecondZoneTest, AZoneMoreThanTwelveHoursAwayIsShownWithItsOwnTime) {
     EXPECT_TRUE(fakes.messageBoxes.shown.empty());
     // A whole day ahead: the box holds what it can, the line tells the truth.
     EXPECT_EQ(Edit(*dlg)->text(), "12");
-    EXPECT_EQ(Line(*dlg), "Follows Pacific/Kiritimati — now 24 h ahead");
+    EXPECT_EQ(Line(*dlg), "Follows Pacific/Kiritimati — now 24 h ahead, tomorrow");
     EXPECT_EQ(Tick(*dlg), "Thursday, August 06, 2026 04:07");
     EXPECT_TRUE(fakes.messageBoxes.shown.empty());
 }
