@@ -20,6 +20,15 @@ struct NotifyIconData {
     IconHandle hIcon = nullptr;
     // UTF-8, the whole text: no tray here limits a tooltip.
     std::string szTip;
+    // UTF-8, for trays that show more than one line of text. What the icon shows, said
+    // in words ("Tokyo (Japan), hours"): its name for screen readers and for hosts that
+    // sort by name. The tooltip in two parts, heading (the zone's name) and body (its
+    // date and time), for hosts that set the heading apart. The icon's value as a screen
+    // reader should say it. Empty ones are left out.
+    std::string szTitle;
+    std::string szTipTitle;
+    std::string szTipText;
+    std::string szDescription;
 };
 
 enum class NotifyCommand { Add, Modify, Delete };

@@ -68,6 +68,11 @@ bool CNotifyIcon::SetTipText(const std::string& text) {
     return m_bShown ? Send(NotifyCommand::Modify) : true;
 }
 
+bool CNotifyIcon::SetTipText(const std::string& text, const Texts& texts) {
+    m_texts = texts;
+    return SetTipText(text);
+}
+
 void CNotifyIcon::FillNotifyData() {
     NotifyIconData& data = *m_pNotifyData;
     data.cbSize = 88;
@@ -79,6 +84,10 @@ void CNotifyIcon::FillNotifyData() {
     data.uCallbackMessage = m_uCallbackMessage;
     data.hIcon = m_hEntryIcon;
     data.szTip = m_strTip;
+    data.szTitle = m_texts.title;
+    data.szTipTitle = m_texts.tipTitle;
+    data.szTipText = m_texts.tipText;
+    data.szDescription = m_texts.description;
 }
 
 bool CNotifyIcon::Send(NotifyCommand command) {

@@ -36,8 +36,17 @@ public:
     virtual bool Remove();
     // A null window or message 0 leaves the record without a callback.
     virtual bool SetNotification(WindowHandle window, unsigned message);
-    // UTF-8, kept whole up to an embedded zero.
+    // The record's texts beside the tooltip (see NotifyIconData), UTF-8.
+    struct Texts {
+        std::string title;
+        std::string tipTitle;
+        std::string tipText;
+        std::string description;
+        friend bool operator==(const Texts&, const Texts&) = default;
+    };
+    // UTF-8, kept whole up to an embedded zero. The first keeps the other texts.
     virtual bool SetTipText(const std::string& text);
+    virtual bool SetTipText(const std::string& text, const Texts& texts);
 
     // Rewrites every field of the record from the entry's fields.
     void FillNotifyData();
@@ -54,6 +63,7 @@ private:
     unsigned m_uCallbackMessage = 0;
     WindowHandle m_hNotifyWnd = nullptr;
     std::string m_strTip;
+    Texts m_texts;
     std::unique_ptr<NotifyIconData> m_pNotifyData;
 
     NotificationArea& m_area;

@@ -9,7 +9,6 @@
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
-#include <QDBusReply>
 #include <QDBusServiceWatcher>
 #include <QDBusVariant>
 #include <QFile>
@@ -27,6 +26,9 @@ const QString kPortalPath = QStringLiteral("/org/freedesktop/portal/desktop");
 const QString kPortalSettings = QStringLiteral("org.freedesktop.portal.Settings");
 const QString kAppearance = QStringLiteral("org.freedesktop.appearance");
 const QString kColorScheme = QStringLiteral("color-scheme");
+// The longest the watcher may take to answer before it counts as no host. Hung ones
+// exist; the default of 25 s would hold back the X tray as long.
+constexpr int kWatcherTimeoutMs = 3000;
 
 // The portal wraps the value in one variant or two, depending on its version.
 int SchemeFromVariant(QVariant value) {
@@ -194,8 +196,24 @@ private:
         bus.connect(kPortalService, kPortalPath, kPortalSettings, QStringLiteral("SettingChanged"),
                     this, SLOT(OnSettingChanged(QString, QString, QDBusVariant)));
 
-        const QDBusReply<QString> owner = bus.interface()->serviceOwner(kWatcherService);
-        if (owner.isValid()) WatcherOwner(owner.value());
+        // Asked without waiting, as everything on the bus here; until the answer nothing
+        // can be chosen.
+        hostPending_ = true;
+        auto* call = new QDBusPendingCallWatcher(
+            bus.interface()->asyncCall(QStringLiteral("GetNameOwner"), kWatcherService), this);
+        connect(call, &QDBusPendingCallWatcher::finished, this,
+                [this](QDBusPendingCallWatcher* done) {
+                    done->deleteLater();
+                    // A watcher seen meanwhile is newer than this answer.
+                    if (generation_ != 0 || !watcherOwner_.isEmpty()) return;
+                    const QDBusPendingReply<QString> owner = *done;
+                    if (owner.isValid() && !owner.value().isEmpty()) {
+                        WatcherOwner(owner.value());
+                        return;
+                    }
+                    hostPending_ = false;
+                    emit changed();
+                });
         ReadColorScheme(bus);
     }
 
@@ -206,22 +224,30 @@ private:
         hostProcess_.clear();
         if (!owner.isEmpty()) {
             ++generation_;
-            const QDBusReply<uint> pid =
-                QDBusConnection::sessionBus().interface()->servicePid(kWatcherService);
-            if (pid.isValid()) hostProcess_ = ProcessName(pid.value());
             AskHost();
         }
         emit changed();
     }
 
     void AskHost() {
+        // The process first, so the host is known by the time it is said to be there.
+        QDBusConnection bus = QDBusConnection::sessionBus();
+        auto* pid = new QDBusPendingCallWatcher(
+            bus.interface()->asyncCall(QStringLiteral("GetConnectionUnixProcessID"), watcherOwner_),
+            this);
+        connect(pid, &QDBusPendingCallWatcher::finished, this,
+                [this, generation = generation_](QDBusPendingCallWatcher* done) {
+                    done->deleteLater();
+                    const QDBusPendingReply<uint> reply = *done;
+                    if (generation == generation_ && reply.isValid())
+                        hostProcess_ = ProcessName(reply.value());
+                });
         QDBusMessage get = QDBusMessage::createMethodCall(
             kWatcherService, kWatcherPath, QStringLiteral("org.freedesktop.DBus.Properties"),
             QStringLiteral("Get"));
         get.setArguments({kWatcherService, QStringLiteral("IsStatusNotifierHostRegistered")});
         hostPending_ = true;
-        auto* call =
-            new QDBusPendingCallWatcher(QDBusConnection::sessionBus().asyncCall(get), this);
+        auto* call = new QDBusPendingCallWatcher(bus.asyncCall(get, kWatcherTimeoutMs), this);
         connect(call, &QDBusPendingCallWatcher::finished, this,
                 [this, generation = generation_](QDBusPendingCallWatcher* done) {
                     done->deleteLater();

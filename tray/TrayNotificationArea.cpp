@@ -2,12 +2,17 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QMenu>
 #include <QStyleHints>
 #include <QSystemTrayIcon>
+#include <QWidget>
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstring>
+
+#include "tray/QtTrayGuard.h"
+#include "tray/StatusNotifierItem.h"
 
 namespace {
 
@@ -28,7 +33,10 @@ int DeviceScale() {
 }  // namespace
 
 TrayNotificationArea::TrayNotificationArea(QObject* parent)
-    : TrayNotificationArea(CreateDesktopTrayHostWatch(), parent) {}
+    : TrayNotificationArea(CreateDesktopTrayHostWatch(), parent) {
+    // Before any Qt tray icon: Qt's check for its own D-Bus tray blocks.
+    KeepQtOffItsDBusTray();
+}
 
 TrayNotificationArea::TrayNotificationArea(std::unique_ptr<TrayHostWatch> watch, QObject* parent)
     : QObject(parent),
@@ -88,13 +96,47 @@ void TrayNotificationArea::SetInkChoice(InkChoice choice) {
 
 void TrayNotificationArea::SetContextMenu(QMenu* menu) {
     menus_.SetSource(menu);
+    if (menu == menu_) return;
+    menu_ = menu;
+    if (protocol_ == Protocol::StatusNotifierItem && !slots_.empty()) {
+        // An item exports the menu it was made with: made again, in order.
+        DropSlots();
+        ScheduleSync();
+    }
 }
 
 const QSystemTrayIcon* TrayNotificationArea::TrayIconFor(WindowHandle window, unsigned id) const {
     for (const auto& slot : slots_) {
-        if (slot->shows == Key{window, id}) return slot->icon;
+        if (slot->shows == Key{window, id} && slot->icon != nullptr) return slot->icon;
     }
     return nullptr;
+}
+
+StatusNotifierItem* TrayNotificationArea::SniItemFor(WindowHandle window, unsigned id) const {
+    for (const auto& slot : slots_) {
+        if (slot->shows == Key{window, id} && slot->item != nullptr) return slot->item;
+    }
+    return nullptr;
+}
+
+QString TrayNotificationArea::TitleFor(const Entry& entry) const {
+    int place = 1;
+    for (const auto& [key, other] : entries_) {
+        if (other->sequence < entry.sequence) ++place;
+    }
+    if (entry.title.isEmpty()) {
+        //: The name of one tray icon, for screen readers and for panels that sort icons
+        //: by name. %1 is the icon's place from the left (1, 2, 3...). Keep the text in
+        //: front of %1 the same for every icon and put nothing else before it: panels sort
+        //: the names alphabetically, and only the number keeps them in reading order.
+        return tr("Velmora %1").arg(place);
+    }
+    //: The name of one tray icon, for screen readers and for panels that sort icons by
+    //: name. %1 is the icon's place from the left (1, 2, 3...), %2 what it shows, such as
+    //: "Tokyo (Japan), hours". Keep %1 before %2 and the text in front of %1 the same for
+    //: every icon: panels sort the names alphabetically, and only the number keeps them in
+    //: reading order.
+    return tr("Velmora %1: %2").arg(QString::number(place), entry.title);
 }
 
 void TrayNotificationArea::HostsChanged() {
@@ -180,6 +222,8 @@ bool TrayNotificationArea::NotifyIcon(NotifyCommand command, const NotifyIconDat
             DestroySlot(**slot);
             slots_.erase(slot);
         }
+        // The places of the others in their names may have changed.
+        for (auto& other : slots_) Show(*other);
         ScheduleSync();
         return true;
     }
@@ -197,6 +241,10 @@ bool TrayNotificationArea::NotifyIcon(NotifyCommand command, const NotifyIconDat
     if ((data.uFlags & NIF_TIP) != 0) {
         entry.tip = QString::fromStdString(data.szTip);
     }
+    entry.title = QString::fromStdString(data.szTitle);
+    entry.tipTitle = QString::fromStdString(data.szTipTitle);
+    entry.tipText = QString::fromStdString(data.szTipText);
+    entry.description = QString::fromStdString(data.szDescription);
     bool shown = false;
     for (auto& slot : slots_) {
         if (slot->shows != key) continue;
@@ -212,8 +260,31 @@ bool TrayNotificationArea::NotifyIcon(NotifyCommand command, const NotifyIconDat
 TrayNotificationArea::Slot& TrayNotificationArea::CreateSlot(const Key& key) {
     auto slot = std::make_unique<Slot>();
     slot->shows = key;
-    slot->icon = new QSystemTrayIcon(this);
     Slot* raw = slot.get();
+    if (protocol_ == Protocol::StatusNotifierItem) {
+        // Ours: Qt's tray code is never reached on this protocol.
+        slot->item = new StatusNotifierItem(QStringLiteral("velmora"), menu_, this);
+        connect(slot->item, &StatusNotifierItem::clicked, this,
+                [this, raw](StatusNotifierItem::Click click) {
+                    switch (click) {
+                        case StatusNotifierItem::Click::Activate:
+                            Activated(raw, QSystemTrayIcon::Trigger);
+                            break;
+                        case StatusNotifierItem::Click::Secondary:
+                            Activated(raw, QSystemTrayIcon::MiddleClick);
+                            break;
+                        case StatusNotifierItem::Click::Context:
+                            Activated(raw, QSystemTrayIcon::Context);
+                            break;
+                    }
+                });
+        StatusNotifierItem* item = slot->item;
+        connect(item, &StatusNotifierItem::pixmapsRead, this, [this, item] { HostRead(item); });
+        slots_.push_back(std::move(slot));
+        Show(*raw);
+        return *raw;
+    }
+    slot->icon = new QSystemTrayIcon(this);
     connect(slot->icon, &QSystemTrayIcon::activated, this,
             [this, raw](QSystemTrayIcon::ActivationReason reason) { Activated(raw, reason); });
     slots_.push_back(std::move(slot));
@@ -230,6 +301,12 @@ void TrayNotificationArea::DropSlots() {
 }
 
 void TrayNotificationArea::DestroySlot(Slot& slot) {
+    if (slot.item != nullptr) {
+        // Its connection closes as it goes, which takes it off the host.
+        slot.item->disconnect(this);
+        slot.item->deleteLater();
+        return;
+    }
     // Hidden first, while its menu still exists: that takes the item off the host.
     slot.icon->hide();
     menus_.Detach(slot.icon);
@@ -240,9 +317,39 @@ void TrayNotificationArea::Show(Slot& slot) {
     const auto it = entries_.find(slot.shows);
     if (it == entries_.end()) return;
     const Entry& entry = *it->second;
+    if (slot.item != nullptr) {
+        StatusNotifierItem& item = *slot.item;
+        item.SetTitle(TitleFor(entry));
+        // Hosts that show one line show the title; the whole tip where it has no parts.
+        if (entry.tipTitle.isEmpty() && entry.tipText.isEmpty()) {
+            item.SetToolTip(entry.tip, {});
+        } else {
+            item.SetToolTip(entry.tipTitle, entry.tipText);
+        }
+        item.SetAccessibleDescription(entry.description);
+        ImageKey key{entry.pictures, ink_, sizes_.small, DeviceScale(), protocol_};
+        if (slot.image == key) return;
+        std::vector<QImage> images;
+        for (const IconMask& picture : entry.pictures)
+            images.push_back(TrayImageFromMask(picture, ink_));
+        if (images.empty()) {
+            // No picture keeps the item's place.
+            QImage empty(sizes_.small.width, sizes_.small.height, QImage::Format_ARGB32);
+            empty.fill(Qt::transparent);
+            images.push_back(empty);
+        }
+        item.SetImages(images);
+        slot.image = std::move(key);
+        return;
+    }
     if (slot.tip != entry.tip) {
         slot.tip = entry.tip;
         slot.icon->setToolTip(entry.tip);
+    }
+    if (const QString title = TitleFor(entry); slot.title != title) {
+        slot.title = title;
+        slot.named = 0;
+        NameDockedIcons({});
     }
 
     ImageKey key{entry.pictures, ink_, sizes_.small, DeviceScale(), protocol_};
@@ -302,4 +409,34 @@ void TrayNotificationArea::Deliver(Key key, unsigned mouseMessage) {
     const Entry& entry = *it->second;
     entry.window->HandleMessage(entry.message, key.second,
                                 static_cast<std::intptr_t>(mouseMessage));
+}
+
+void TrayNotificationArea::NameDockedIcons(const std::vector<QRect>& places) {
+    // Qt names every docked icon's window after the program; a screen reader should say
+    // which icon it is, as the items' titles do. Qt's icon does not tell its window, so
+    // it is found by its place, read only for an icon not named yet: a read is a round
+    // trip to the X server.
+    std::vector<QWidget*> docked;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->objectName() == QLatin1String("QSystemTrayIconSys") && widget->isVisible())
+            docked.push_back(widget);
+    }
+    if (docked.empty()) return;
+    for (std::size_t i = 0; i < slots_.size(); ++i) {
+        Slot& slot = *slots_[i];
+        if (slot.icon == nullptr || !slot.title) continue;
+        const bool named = std::any_of(docked.begin(), docked.end(), [&slot](QWidget* widget) {
+            return widget->internalWinId() == slot.named;
+        });
+        if (named) continue;
+        const QRect place = i < places.size() ? places[i] : geometryOf_(*slot.icon);
+        if (place.isEmpty()) continue;
+        for (QWidget* widget : docked) {
+            if (QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size()) != place) continue;
+            widget->setWindowTitle(*slot.title);
+            widget->setAccessibleName(*slot.title);
+            slot.named = widget->internalWinId();
+            break;
+        }
+    }
 }

@@ -25,6 +25,7 @@
 
 class QMenu;
 class QSystemTrayIcon;
+class StatusNotifierItem;
 
 // The desktop tray through Qt. An add, modify or delete names an icon by (window, id);
 // the icons keep the order of their adds: on the panel they read in that order, left to
@@ -79,8 +80,12 @@ public:
     // The sizes the pictures should be drawn at.
     const IconSizes& Sizes() const { return sizes_; }
 
-    // The Qt icon showing (window, id), or null; for tests.
+    // The Qt icon (XEmbed) or our item (StatusNotifierItem) showing (window, id), or
+    // null; for tests.
     const QSystemTrayIcon* TrayIconFor(WindowHandle window, unsigned id) const;
+    StatusNotifierItem* SniItemFor(WindowHandle window, unsigned id) const;
+    // Whether items go on the session bus; tests keep them off it.
+    void SetItemsOnBus(bool onBus) { itemsOnBus_ = onBus; }
     // Seams for tests: where a Qt icon sits on the screen, a monotonic clock in
     // milliseconds, and how long an X tray waits for a StatusNotifierItem host.
     void SetGeometrySource(std::function<QRect(const QSystemTrayIcon&)> source);
@@ -102,16 +107,27 @@ private:
         // The primary picture first, then the other sizes.
         std::vector<IconMask> pictures;
         QString tip;
+        // What the icon shows ("Tokyo (Japan), hours"), the tooltip's heading and body
+        // where the host shows them apart, and the value for screen readers.
+        QString title;
+        QString tipTitle;
+        QString tipText;
+        QString description;
         WindowHandle window = nullptr;
         unsigned message = 0;
         bool deliver = false;
     };
-    // A Qt icon and the entry it shows.
+    // A Qt icon or an item of ours, and the entry it shows.
     struct Slot {
-        QSystemTrayIcon* icon = nullptr;  // a child of the area
+        QSystemTrayIcon* icon = nullptr;     // XEmbed; a child of the area
+        StatusNotifierItem* item = nullptr;  // StatusNotifierItem; a child of the area
         Key shows;
         std::optional<ImageKey> image;
         std::optional<QString> tip;
+        // The name given to the docked icon's window, and which window that was: Qt
+        // makes new ones when the tray host comes back.
+        std::optional<QString> title;
+        quintptr named = 0;
     };
 
     void HostsChanged();
@@ -121,7 +137,11 @@ private:
     void ScheduleSync();
     void Sync();
     void RegisterNextSni();
-    void HostRead(const QSystemTrayIcon* icon);
+    void HostRead(const QObject* item);
+    // The name a screen reader speaks and Plasma sorts by: the place in reading order first.
+    QString TitleFor(const Entry& entry) const;
+    // places: the icons' places if just read, in the order of slots_.
+    void NameDockedIcons(const std::vector<QRect>& places);
     void DropSlots();
     void DestroySlot(Slot& slot);
     Slot& CreateSlot(const Key& key);
@@ -136,6 +156,8 @@ private:
     TrayProtocolChoice choice_;
     DockedIconWatch docked_;
     TrayMenus menus_;
+    QPointer<QMenu> menu_;
+    bool itemsOnBus_ = true;
     Protocol protocol_ = Protocol::None;
     // The adds in force, in their order.
     std::map<Key, std::unique_ptr<Entry>> entries_;
@@ -147,7 +169,7 @@ private:
     TrayHostTraits host_;
     unsigned sniGeneration_ = 0;
     bool sniWaiting_ = false;
-    QPointer<QSystemTrayIcon> sniAwaited_;
+    QPointer<QObject> sniAwaited_;
     QTimer sniRegistration_;
     InkChoice inkChoice_ = InkChoice::Automatic;
     // What inkChoice_ gives under the desktop's colour scheme, as last told.

@@ -3,6 +3,7 @@
 #include <QSystemTrayIcon>
 #include <algorithm>
 
+#include "tray/StatusNotifierItem.h"
 #include "tray/TrayNotificationArea.h"
 
 void TrayNotificationArea::ScheduleSync() {
@@ -48,7 +49,7 @@ void TrayNotificationArea::RegisterNextSni() {
     const Entry* next = nullptr;
     Key nextKey{};
     for (const auto& [key, entry] : entries_) {
-        if (TrayIconFor(key.first, key.second) != nullptr) continue;
+        if (SniItemFor(key.first, key.second) != nullptr) continue;
         const bool better =
             next == nullptr || (host_.registrationOrder ? entry->sequence < next->sequence
                                                         : entry->sequence > next->sequence);
@@ -60,14 +61,14 @@ void TrayNotificationArea::RegisterNextSni() {
     if (next == nullptr) return;
     Slot& slot = CreateSlot(nextKey);
     sniWaiting_ = true;
-    sniAwaited_ = slot.icon;
+    sniAwaited_ = slot.item;
     sniRegistration_.start();
-    slot.icon->show();
+    if (itemsOnBus_) slot.item->Register();
 }
 
-void TrayNotificationArea::HostRead(const QSystemTrayIcon* icon) {
+void TrayNotificationArea::HostRead(const QObject* item) {
     // The host has the item and reads its picture: it shows it now, so the next may come.
-    if (!sniWaiting_ || icon == nullptr || icon != sniAwaited_) return;
+    if (!sniWaiting_ || item == nullptr || item != sniAwaited_) return;
     sniWaiting_ = false;
     sniRegistration_.stop();
     RegisterNextSni();
@@ -91,4 +92,5 @@ void TrayNotificationArea::Reconcile() {
         slot.shows = order[i].second;
         Show(slot);
     }
+    NameDockedIcons(places);
 }

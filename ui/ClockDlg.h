@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QPointer>
+#include <QStringList>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -16,6 +17,7 @@
 #include "ui/ClockDlgServices.h"
 #include "ui/widgets/SuggestionPopup.h"
 
+struct TickResult;
 class QAction;
 class QActionGroup;
 class QComboBox;
@@ -92,7 +94,9 @@ public:
     // follows adds it again, last.
     void RebuildIcons();
 
-    // The tray (ui/ClockDlgTray.cpp). The menu every tray icon offers: Settings…, About
+    // The tray (ui/ClockDlgTray.cpp). The menu every tray icon offers: first, disabled,
+    // the zone's name with its date and time and the further zones' lines
+    // (FillIconMenuZoneLines, at every tick) with "Show in the tray", then Settings…, About
     // Velmora…, the ink of the digits, the day icon's switch and Exit Velmora. Items of
     // other parts go before the exit item.
     QMenu* GetIconMenu() const { return m_pIconMenu; }
@@ -158,10 +162,20 @@ private:
     void FillZoneList();
     void AppendAboutItem();
     void CreateIconMenu();
+    // The disabled lines at the top of the icons' menu, from a tick: what hosts that show
+    // no tooltip (GNOME) would otherwise never tell.
+    void FillIconMenuZoneLines(const TickResult& tick);
+    // An icon's tooltip and the texts beside it (see NotifyIconData), from a tick. What
+    // each icon shows is said in its name; one more kind of icon adds a value here.
+    enum class IconShows { Hours, Minutes, AmPm };
+    void SetIconTips(const TickResult& tick);
+    void SetIconTip(CNotifyIcon& icon, const TickResult& tick, IconShows shows);
     // The further zones (ui/ClockDlgMoreZones.cpp). Each zone's rules are found once, here.
     void SetMoreZones(std::vector<FurtherZone> zones);
     // Their lines at now, translated, in order.
     QStringList MoreZoneLines(std::int64_t now) const;
+    // The last tick's lines as the tooltip ends with them: each after a line break.
+    std::string MoreZoneTip() const;
     // The menu's lines and its "Show in the tray" submenu, made again when the zones change;
     // only the lines' texts change with the tick.
     void RebuildZoneMenu();
@@ -273,12 +287,13 @@ private:
     bool m_bMoreZonesStored = false;
     std::vector<QAction*> m_zoneLineItems;
     QMenu* m_pShowInTrayMenu = nullptr;
-    QAction* m_pZoneMenuEnd = nullptr;  // the separator after the lines and the submenu
-    QAction* m_pSettingsAction = nullptr;
+    QStringList m_moreZoneLines;  // as the last tick wrote them
     QListWidget* m_pMoreZoneList = nullptr;
     SuggestionPopup* m_pAddSuggestions = nullptr;
     std::vector<Place> m_addSuggestions;
     QMenu* m_pIconMenu = nullptr;
+    QAction* m_pZoneLine = nullptr;
+    QAction* m_pZoneLinesEnd = nullptr;  // the separator under the zone lines
     QAction* m_pExitAction = nullptr;
     QActionGroup* m_pInkGroup = nullptr;
     int m_nInk = 0;

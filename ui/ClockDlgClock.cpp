@@ -93,12 +93,9 @@ void CClockDlg::OnTimer(unsigned nIDEvent) {
         RebuildIcons();
     }
     // The further zones' lines follow the main zone's, each on a line of its own.
-    std::string tooltip = tick->tooltip;
-    const QStringList lines = MoreZoneLines(now.seconds);
-    for (const QString& line : lines) tooltip += "\n" + line.toStdString();
-    ShowMoreZoneLines(lines);
-    m_pHourIcon->SetTipText(tooltip);
-    m_pMinuteIcon->SetTipText(tooltip);
+    m_moreZoneLines = MoreZoneLines(now.seconds);
+    SetIconTips(*tick);
+    FillIconMenuZoneLines(*tick);
 
     const auto draw =
         tick->renderer == Renderer::Led ? &CNotifyIcon::SetLedIcon : &CNotifyIcon::SetTextIcon;
@@ -106,9 +103,9 @@ void CClockDlg::OnTimer(unsigned nIDEvent) {
     ((*m_pMinuteIcon).*draw)(tick->minuteText);
     if (m_bTwelveHour) {
         ((*m_pAmPmIcon).*draw)(tick->amPmText);
-        m_pAmPmIcon->SetTipText(tooltip);
+        SetIconTip(*m_pAmPmIcon, *tick, IconShows::AmPm);
     }
-    ShowDayIcon(tick->dayText, tick->tooltip);
+    ShowDayIcon(tick->dayText, tick->tooltip + MoreZoneTip());
     m_services.timers.SetTimer(ClockTimerId, tick->nextDelayMs);
 }
 
@@ -127,6 +124,50 @@ void CClockDlg::ShowDayIcon(const std::string& dayText, const std::string& tip) 
     // Added after the others, so it reads last on every tray.
     m_pDayIcon->SetNotification(this, msg::kUser);
     m_pDayIcon->Add();
+}
+
+void CClockDlg::SetIconTips(const TickResult& tick) {
+    SetIconTip(*m_pHourIcon, tick, IconShows::Hours);
+    SetIconTip(*m_pMinuteIcon, tick, IconShows::Minutes);
+}
+
+void CClockDlg::SetIconTip(CNotifyIcon& icon, const TickResult& tick, IconShows shows) {
+    const QString name = QString::fromStdString(TipZoneName(m_strZoneName));
+    const QString date = QString::fromStdString(tick.dateText);
+    const QString time = QString::fromStdString(tick.timeText);
+    const std::string more = MoreZoneTip();
+    CNotifyIcon::Texts texts;
+    if (name.isEmpty()) {
+        texts.tipTitle = (date + u' ' + time).toStdString();
+        if (!more.empty()) texts.tipText = more.substr(1);
+        //: What a screen reader says for the tray icons: %1 the time, %2 the date.
+        texts.description = tr("%1, %2", "time, date").arg(time, date).toStdString();
+    } else {
+        texts.tipTitle = name.toStdString();
+        texts.tipText = (date + u' ' + time).toStdString() + more;
+        //: What a screen reader says for the tray icons: %1 the zone's name, %2 the time,
+        //: %3 the date.
+        texts.description = tr("%1: %2, %3").arg(name, time, date).toStdString();
+    }
+    QString what;
+    switch (shows) {
+        case IconShows::Hours:
+            //: What a tray icon shows: the hour digits.
+            what = tr("hours");
+            break;
+        case IconShows::Minutes:
+            //: What a tray icon shows: the minute digits.
+            what = tr("minutes");
+            break;
+        case IconShows::AmPm:
+            //: What a tray icon shows: "am" or "pm".
+            what = tr("am/pm");
+            break;
+    }
+    //: A tray icon's name: %1 the zone's name, %2 what the icon shows.
+    texts.title =
+        (name.isEmpty() ? what : tr("%1, %2", "zone, icon").arg(name, what)).toStdString();
+    icon.SetTipText(tick.tooltip + more, texts);
 }
 
 void CClockDlg::OnWinIniChange() {

@@ -55,6 +55,12 @@ void CClockDlg::SetMoreZones(std::vector<FurtherZone> zones) {
     RebuildZoneMenu();
 }
 
+std::string CClockDlg::MoreZoneTip() const {
+    std::string tip;
+    for (const QString& line : m_moreZoneLines) tip += "\n" + line.toStdString();
+    return tip;
+}
+
 QStringList CClockDlg::MoreZoneLines(std::int64_t now) const {
     QStringList lines;
     for (const ZoneInForce& entry : m_moreZones) {
@@ -69,15 +75,13 @@ void CClockDlg::RebuildZoneMenu() {
     m_zoneLineItems.clear();
     delete m_pShowInTrayMenu;
     m_pShowInTrayMenu = nullptr;
-    delete m_pZoneMenuEnd;
-    m_pZoneMenuEnd = nullptr;
     if (m_moreZones.empty()) return;
 
     for (const QString& line : MoreZoneLines(m_services.clock.Now())) {
         auto* item = new QAction(MenuText(line), m_pIconMenu);
         // Read, not chosen: a line of the menu as the tooltip has it.
         item->setEnabled(false);
-        m_pIconMenu->insertAction(m_pSettingsAction, item);
+        m_pIconMenu->insertAction(m_pZoneLinesEnd, item);
         m_zoneLineItems.push_back(item);
     }
 
@@ -100,8 +104,8 @@ void CClockDlg::RebuildZoneMenu() {
                 this, [this, i] { SwapInZone(i); }, Qt::QueuedConnection);
         });
     }
-    m_pIconMenu->insertMenu(m_pSettingsAction, m_pShowInTrayMenu);
-    m_pZoneMenuEnd = m_pIconMenu->insertSeparator(m_pSettingsAction);
+    // After the main zone's line and the further ones, above the separator under them.
+    m_pIconMenu->insertMenu(m_pZoneLinesEnd, m_pShowInTrayMenu);
     ShowMoreZoneLines(MoreZoneLines(m_services.clock.Now()));
 }
 

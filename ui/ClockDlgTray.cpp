@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <algorithm>
 
+#include "clock/Tick.h"
 #include "res/Translations.h"
 #include "settings/Autostart.h"
 #include "settings/Settings.h"
@@ -21,8 +22,14 @@ void CClockDlg::CreateIconMenu() {
     const auto later = [this](void (CClockDlg::*handler)()) {
         return [this, handler] { QMetaObject::invokeMethod(this, handler, Qt::QueuedConnection); };
     };
-    m_pSettingsAction = m_pIconMenu->addAction(tr("Settings…"));
-    connect(m_pSettingsAction, &QAction::triggered, this, later(&CClockDlg::ShowWindow));
+    // Filled at the first tick; until then there is nothing to say.
+    m_pZoneLine = m_pIconMenu->addAction(QString());
+    m_pZoneLine->setEnabled(false);
+    m_pZoneLine->setVisible(false);
+    m_pZoneLinesEnd = m_pIconMenu->addSeparator();
+    m_pZoneLinesEnd->setVisible(false);
+    connect(m_pIconMenu->addAction(tr("Settings…")), &QAction::triggered, this,
+            later(&CClockDlg::ShowWindow));
     connect(m_pIconMenu->addAction(tr("About Velmora…")), &QAction::triggered, this,
             later(&CClockDlg::OnAboutButton));
     m_pIconMenu->addSeparator();
@@ -51,6 +58,16 @@ void CClockDlg::CreateIconMenu() {
     m_pExitAction = m_pIconMenu->addAction(tr("Exit Velmora"));
     // As the window's Exit button: save, then end.
     connect(m_pExitAction, &QAction::triggered, this, later(&CClockDlg::OnExit));
+}
+
+void CClockDlg::FillIconMenuZoneLines(const TickResult& tick) {
+    QString line = QString::fromStdString(tick.tooltip);
+    // A zone's "&" is text, not a mnemonic.
+    line.replace(u'&', QStringLiteral("&&"));
+    if (m_pZoneLine->text() != line) m_pZoneLine->setText(line);
+    m_pZoneLine->setVisible(true);
+    m_pZoneLinesEnd->setVisible(true);
+    ShowMoreZoneLines(m_moreZoneLines);
 }
 
 void CClockDlg::OnInkChoice(int ink) {

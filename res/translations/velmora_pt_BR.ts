@@ -129,6 +129,38 @@
         <source>Show the &amp;day when it differs</source>
         <translation>Mostrar o &amp;dia quando for diferente</translation>
     </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>time, date</comment>
+        <extracomment>What a screen reader says for the tray icons: %1 the time, %2 the date.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3</source>
+        <extracomment>What a screen reader says for the tray icons: %1 the zone&apos;s name, %2 the time, %3 the date.</extracomment>
+        <translation>%1: %2, %3</translation>
+    </message>
+    <message>
+        <source>hours</source>
+        <extracomment>What a tray icon shows: the hour digits.</extracomment>
+        <translation>horas</translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <extracomment>What a tray icon shows: the minute digits.</extracomment>
+        <translation>minutos</translation>
+    </message>
+    <message>
+        <source>am/pm</source>
+        <extracomment>What a tray icon shows: &quot;am&quot; or &quot;pm&quot;.</extracomment>
+        <translation>AM/PM</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>zone, icon</comment>
+        <extracomment>A tray icon&apos;s name: %1 the zone&apos;s name, %2 what the icon shows.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
 </context>
 <context>
     <name>DifferenceField</name>
@@ -343,6 +375,19 @@
     <message>
         <source>&amp;Close</source>
         <translation>&amp;Fechar</translation>
+    </message>
+</context>
+<context>
+    <name>TrayNotificationArea</name>
+    <message>
+        <source>Velmora %1</source>
+        <extracomment>The name of one tray icon, for screen readers and for panels that sort icons by name. %1 is the icon&apos;s place from the left (1, 2, 3...). Keep the text in front of %1 the same for every icon and put nothing else before it: panels sort the names alphabetically, and only the number keeps them in reading order.</extracomment>
+        <translation>Velmora %1</translation>
+    </message>
+    <message>
+        <source>Velmora %1: %2</source>
+        <extracomment>The name of one tray icon, for screen readers and for panels that sort icons by name. %1 is the icon&apos;s place from the left (1, 2, 3...), %2 what it shows, such as &quot;Tokyo (Japan), hours&quot;. Keep %1 before %2 and the text in front of %1 the same for every icon: panels sort the names alphabetically, and only the number keeps them in reading order.</extracomment>
+        <translation>Velmora %1: %2</translation>
     </message>
 </context>
 <context>

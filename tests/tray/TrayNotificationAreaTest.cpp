@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <QAction>
 #include <QApplication>
+#include <QCollator>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QMenu>
@@ -11,6 +12,7 @@
 #include <QStyleHints>
 #include <QSystemTrayIcon>
 #include <QTest>
+#include <QTranslator>
 #include <QWidget>
 
 #include <algorithm>
@@ -18,6 +20,9 @@
 #include <cstring>
 #include <map>
 #include <vector>
+
+#include "tray/DBusMenu.h"
+#include "tray/StatusNotifierItem.h"
 
 namespace {
 
@@ -80,6 +85,7 @@ protected:
     TrayNotificationArea& Start(FakeWatch* desktop) {
         area = std::make_unique<TrayNotificationArea>(std::unique_ptr<TrayHostWatch>(desktop));
         area->SetProtocolWait(30);
+        area->SetItemsOnBus(false);
         return *area;
     }
     TrayNotificationArea& StartXEmbed() {
@@ -118,16 +124,25 @@ protected:
     QSystemTrayIcon* Tray(unsigned id) {
         return const_cast<QSystemTrayIcon*>(area->TrayIconFor(&window, id));
     }
+    StatusNotifierItem* Item(unsigned id) { return area->SniItemFor(&window, id); }
     // The Qt icons shown; dropped ones are hidden at once and deleted later.
     QList<QSystemTrayIcon*> AllTrays() {
         QList<QSystemTrayIcon*> shown = area->findChildren<QSystemTrayIcon*>();
         shown.removeIf([](QSystemTrayIcon* tray) { return !tray->isVisible(); });
         return shown;
     }
+    // The icons shown on either protocol.
+    std::size_t Shown() {
+        std::size_t shown = 0;
+        for (unsigned id : kIds) shown += Item(id) != nullptr ? 1 : 0;
+        return shown + static_cast<std::size_t>(AllTrays().size());
+    }
 
     // What a StatusNotifierItem host does as it takes an item in: it reads the picture.
     void HostReadsPictures() {
-        for (QSystemTrayIcon* tray : AllTrays()) tray->icon().pixmap(QSize(22, 22));
+        for (unsigned id : kIds) {
+            if (Item(id) != nullptr) Item(id)->Pixmaps();
+        }
         QGuiApplication::processEvents();
     }
 
@@ -294,16 +309,30 @@ TEST_F(TrayNotificationAreaTest, MouseEventsReachTheWindowAsItsCallback) {
     const struct {
         const char* name;
         bool sni;
-        QSystemTrayIcon::ActivationReason reason;
+        QSystemTrayIcon::ActivationReason reason;  // XEmbed
+        StatusNotifierItem::Click click;           // StatusNotifierItem
         unsigned mouse;
     } kCases[] = {
-        {"double-click", false, QSystemTrayIcon::DoubleClick, msg::kLButtonDblClk},
-        {"left click", false, QSystemTrayIcon::Trigger, msg::kLButtonDown},
-        {"right button", false, QSystemTrayIcon::Context, msg::kRButtonDown},
-        {"middle button", false, QSystemTrayIcon::MiddleClick, msg::kMButtonDown},
+        {"double-click", false, QSystemTrayIcon::DoubleClick, {}, msg::kLButtonDblClk},
+        {"left click", false, QSystemTrayIcon::Trigger, {}, msg::kLButtonDown},
+        {"right button", false, QSystemTrayIcon::Context, {}, msg::kRButtonDown},
+        {"middle button", false, QSystemTrayIcon::MiddleClick, {}, msg::kMButtonDown},
         // The protocol's only click is what a double-click means elsewhere.
-        {"StatusNotifierItem activation", true, QSystemTrayIcon::Trigger, msg::kLButtonDblClk},
-        {"StatusNotifierItem middle", true, QSystemTrayIcon::MiddleClick, msg::kMButtonDown},
+        {"StatusNotifierItem activation",
+         true,
+         {},
+         StatusNotifierItem::Click::Activate,
+         msg::kLButtonDblClk},
+        {"StatusNotifierItem middle",
+         true,
+         {},
+         StatusNotifierItem::Click::Secondary,
+         msg::kMButtonDown},
+        {"StatusNotifierItem menu",
+         true,
+         {},
+         StatusNotifierItem::Click::Context,
+         msg::kRButtonDown},
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.name);
@@ -314,10 +343,15 @@ TEST_F(TrayNotificationAreaTest, MouseEventsReachTheWindowAsItsCallback) {
         }
         area->NotifyIcon(NotifyCommand::Add, Record(102, NIF_MESSAGE | NIF_TIP));
         QGuiApplication::processEvents();
-        ASSERT_NE(Tray(102), nullptr);
         window.received.clear();
-        emit Tray(102)->activated(c.reason);
-        EXPECT_TRUE(window.received.empty()) << "delivered inside Qt's handler";
+        if (c.sni) {
+            ASSERT_NE(Item(102), nullptr);
+            Item(102)->Clicked(c.click, 0, 0);
+        } else {
+            ASSERT_NE(Tray(102), nullptr);
+            emit Tray(102)->activated(c.reason);
+        }
+        EXPECT_TRUE(window.received.empty()) << "delivered inside the handler";
         QGuiApplication::processEvents();
         EXPECT_EQ(window.received, (std::vector<Message>{{msg::kUser, 102, c.mouse}}));
         area.reset();
@@ -350,8 +384,8 @@ TEST_F(TrayNotificationAreaTest, StatusNotifierActivationsWithinTheDoubleClickIn
         SCOPED_TRACE(click.at);
         window.received.clear();
         now = 1000 + click.at;
-        ASSERT_NE(Tray(click.id), nullptr);
-        emit Tray(click.id)->activated(QSystemTrayIcon::Trigger);
+        ASSERT_NE(Item(click.id), nullptr);
+        Item(click.id)->Clicked(StatusNotifierItem::Click::Activate, 0, 0);
         QGuiApplication::processEvents();
         EXPECT_EQ(window.received.size(), click.counts ? 1u : 0u);
     }
@@ -411,7 +445,7 @@ TEST_F(TrayNotificationAreaTest, TheProtocolIsChosenOnlyOnceATrayExists) {
         } else {
             EXPECT_EQ(area->CurrentProtocol(), TrayNotificationArea::Protocol::None)
                 << "chosen without waiting for the second protocol";
-            EXPECT_TRUE(AllTrays().isEmpty());
+            EXPECT_EQ(Shown(), 0u);
             EXPECT_FALSE(area->TrayPresent());
         }
         if (c.hostLater) {
@@ -422,7 +456,7 @@ TEST_F(TrayNotificationAreaTest, TheProtocolIsChosenOnlyOnceATrayExists) {
         const bool any = c.want != TrayNotificationArea::Protocol::None;
         if (any) {
             EXPECT_TRUE(QTest::qWaitFor([&] {
-                return area->CurrentProtocol() == c.want && !AllTrays().isEmpty();
+                return area->CurrentProtocol() == c.want && Shown() != 0;
             })) << static_cast<int>(area->CurrentProtocol());
         } else {
             QTest::qWait(60);
@@ -431,7 +465,7 @@ TEST_F(TrayNotificationAreaTest, TheProtocolIsChosenOnlyOnceATrayExists) {
         EXPECT_EQ(area->TrayPresent(), any);
         const bool atOnce = c.xAtStart && !c.watcherAtStart;
         EXPECT_EQ(presence.count(), any && !atOnce ? 1 : 0);
-        EXPECT_EQ(AllTrays().isEmpty(), !any);
+        EXPECT_EQ(Shown() == 0, !any);
         area.reset();
     }
 }
@@ -458,10 +492,9 @@ TEST_F(TrayNotificationAreaTest, StatusNotifierItemsRegisterOneAtATimeInTheHosts
             std::vector<unsigned> shown;
             for (std::size_t step = 0; step < 3; ++step) {
                 QGuiApplication::processEvents();
-                ASSERT_EQ(AllTrays().size(), static_cast<qsizetype>(step + 1))
-                    << "the next item waits for the host";
+                ASSERT_EQ(Shown(), step + 1) << "the next item waits for the host";
                 for (unsigned id : kIds) {
-                    if (Tray(id) != nullptr &&
+                    if (Item(id) != nullptr &&
                         std::find(shown.begin(), shown.end(), id) == shown.end())
                         shown.push_back(id);
                 }
@@ -622,6 +655,55 @@ TEST_F(TrayNotificationAreaTest, TheSlotSizeTravelsWithTheAnnouncement) {
     EXPECT_EQ(announced.back(), IconSizes({24 * scale, 24 * scale}));
 }
 
+// Plasma sorts items by title, locale-aware: the titles, in any language, sort as the
+// icons read, and say what each shows. (The translation of the title is the part that
+// could break this; a fourth icon, such as a day, must fit in too.)
+TEST_F(TrayNotificationAreaTest, ItemTitlesSortInReadingOrderInEveryLanguage) {
+    const struct {
+        const char* language;
+        std::vector<const char*> shows;
+    } kLanguages[] = {
+        {"de", {"Tokio (Japan), Stunden", "Tokio (Japan), Minuten", "Tokio (Japan), AM/PM"}},
+        {"de", {"Zürich, Stunden", "Zürich, Minuten", "Zürich, AM/PM", "Zürich, Tag"}},
+        {"ja", {"東京（日本）、時", "東京（日本）、分", "東京（日本）、午前/午後"}},
+        {"ja",
+         {"東京（日本）、時", "東京（日本）、分", "東京（日本）、午前/午後", "東京（日本）、日"}},
+        {"ar", {"طوكيو (اليابان)، الساعات", "طوكيو (اليابان)، الدقائق", "طوكيو (اليابان)، ص/م"}},
+        {"ar", {"القاهرة، الساعات", "القاهرة، الدقائق", "القاهرة، ص/م", "القاهرة، اليوم"}},
+        {"zh_CN", {"东京（日本），小时", "东京（日本），分钟", "东京（日本），上午/下午"}},
+        {"zh_CN", {"上海，小时", "上海，分钟", "上海，上午/下午", "上海，日"}},
+    };
+    const unsigned kFour[] = {101, 102, 104, 108};
+    for (const auto& language : kLanguages) {
+        SCOPED_TRACE(language.language);
+        QTranslator translator;
+        ASSERT_TRUE(translator.load(QStringLiteral(":/i18n/velmora_") + language.language));
+        QCoreApplication::installTranslator(&translator);
+        StartSni("kded5");
+        // Added in reading order, registered in any: the title alone must order them.
+        for (std::size_t i = 0; i < language.shows.size(); ++i) {
+            NotifyIconData data = Record(kFour[i], NIF_ICON | NIF_TIP);
+            data.szTitle = language.shows[i];
+            area->NotifyIcon(NotifyCommand::Add, data);
+        }
+        for (int i = 0; i < 4; ++i) HostReadsPictures();
+        QStringList titles;
+        for (std::size_t i = 0; i < language.shows.size(); ++i) {
+            ASSERT_NE(area->SniItemFor(&window, kFour[i]), nullptr);
+            titles << area->SniItemFor(&window, kFour[i])->Title();
+            EXPECT_TRUE(titles.back().contains(QString::fromUtf8(language.shows[i])))
+                << titles.back().toStdString();
+        }
+        QStringList sorted = titles;
+        QCollator collator{QLocale(QString::fromLatin1(language.language))};
+        std::sort(sorted.begin(), sorted.end(),
+                  [&collator](const QString& a, const QString& b) { return collator(a, b); });
+        EXPECT_EQ(sorted, titles);
+        QCoreApplication::removeTranslator(&translator);
+        area.reset();
+    }
+}
+
 // StatusNotifierItem hosts pick a pixmap from those they are handed: every size the
 // host may use is drawn natively, at device pixels, and none is larger than waybar scales to.
 TEST_F(TrayNotificationAreaTest, StatusNotifierHostsGetTheirSizesDrawnNatively) {
@@ -652,31 +734,57 @@ TEST_F(TrayNotificationAreaTest, StatusNotifierHostsGetTheirSizesDrawnNatively) 
     area->NotifyIcon(NotifyCommand::Add, data);
     DestroyIcon(both);
     QGuiApplication::processEvents();
-    ASSERT_NE(Tray(101), nullptr);
-    QList<QSize> sizes = Tray(101)->icon().availableSizes();
+    ASSERT_NE(Item(101), nullptr);
+    QList<QSize> sizes;
+    for (const SniPixmap& pixmap : Item(101)->Pixmaps())
+        sizes.append({pixmap.width, pixmap.height});
     std::sort(sizes.begin(), sizes.end(), [](QSize a, QSize b) { return a.width() < b.width(); });
     EXPECT_EQ(sizes, (QList<QSize>{{16, 16}, {22, 22}}));
 }
 
-// Every icon offers the program's menu, and follows it when items are added later.
+// Every icon offers the program's menu, and follows it when items are added later: on
+// XEmbed through a Qt menu of its own, on StatusNotifierItem through the item's export.
 TEST_F(TrayNotificationAreaTest, EveryIconCarriesTheMenu) {
-    StartSni("kded5");
-    QMenu menu;
-    QAction* first = menu.addAction("Settings…");
-    area->SetContextMenu(&menu);
-    AddAll();
-    for (int i = 0; i < 3; ++i) HostReadsPictures();
-    QAction* later = menu.addAction("Start with the desktop session");
-    QGuiApplication::processEvents();
-    QSet<QMenu*> menus;
-    for (unsigned id : kIds) {
-        ASSERT_NE(Tray(id), nullptr);
-        QMenu* own = Tray(id)->contextMenu();
-        ASSERT_NE(own, nullptr) << id;
-        EXPECT_EQ(own->actions(), (QList<QAction*>{first, later})) << id;
-        menus.insert(own);
+    for (const bool sni : {false, true}) {
+        SCOPED_TRACE(sni ? "StatusNotifierItem" : "XEmbed");
+        if (sni) {
+            StartSni("kded5");
+        } else {
+            StartXEmbed();
+        }
+        QMenu menu;
+        QAction* first = menu.addAction("Settings…");
+        area->SetContextMenu(&menu);
+        AddAll();
+        for (int i = 0; i < 3; ++i) HostReadsPictures();
+        QAction* later = menu.addAction("Start with the desktop session");
+        QGuiApplication::processEvents();
+        QSet<QMenu*> menus;
+        for (unsigned id : kIds) {
+            if (sni) {
+                ASSERT_NE(Item(id), nullptr);
+                EXPECT_EQ(Item(id)->Menu(), &menu);
+                auto* exported = Item(id)->findChild<DBusMenuAdaptor*>();
+                ASSERT_NE(exported, nullptr);
+                DBusMenuLayoutItem layout;
+                exported->GetLayout(0, -1, {}, layout);
+                QStringList labels;
+                for (const auto& item : layout.children)
+                    labels << item.properties.value("label").toString();
+                EXPECT_EQ(labels, (QStringList{"Settings…", "Start with the desktop session"}));
+                continue;
+            }
+            ASSERT_NE(Tray(id), nullptr);
+            QMenu* own = Tray(id)->contextMenu();
+            ASSERT_NE(own, nullptr) << id;
+            EXPECT_EQ(own->actions(), (QList<QAction*>{first, later})) << id;
+            menus.insert(own);
+        }
+        if (!sni) {
+            EXPECT_EQ(menus.size(), 3) << "one Qt menu per icon";
+        }
+        area.reset();
     }
-    EXPECT_EQ(menus.size(), 3) << "one menu per icon: each publishes its own over D-Bus";
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QRadioButton>
+#include <algorithm>
 #include <cstdio>
 #include <limits>
 #include <map>
@@ -196,6 +197,75 @@ TEST_F(ClockDlgClockTest, ATickSetsTipsThenImagesAndArmsTheNextMinute) {
         EXPECT_EQ(fakes.timers.calls, (std::vector<Timer>{{Timer::Kill, ClockTimerId, 0},
                                                           {Timer::Set, ClockTimerId, 30000}}));
         EXPECT_TRUE(fakes.messageBoxes.shown.empty());
+    }
+}
+
+// Hosts that show no tooltip (GNOME) and screen readers learn the zone from the icons'
+// names and the menu's first line, which every tick fills: the name with what each icon
+// shows, the tooltip in two parts, the value as it is spoken, and a disabled first line.
+TEST_F(ClockDlgClockTest, ATickNamesTheIconsAndHeadsTheirMenuWithTheZone) {
+    const struct {
+        const char* name;
+        const char* timeFormat;
+        const char* difference;
+        const char* zoneName;
+        std::vector<std::string> titles;  // hours, minutes, am/pm
+        std::string tipTitle;
+        std::string tipText;
+        std::string description;
+        QString menuLine;
+    } kCases[] = {
+        {"zone name, 12-hour",
+         k12Hour,
+         "-5",
+         "Lima",
+         {"Lima, hours", "Lima, minutes", "Lima, am/pm"},
+         "Lima",
+         kDate + " 09:07 AM",
+         "Lima: 09:07 AM, " + kDate,
+         QString::fromStdString("Lima - " + kDate + " 09:07 AM")},
+        {"no zone name, 24-hour",
+         k24Hour,
+         "0",
+         "",
+         {"hours", "minutes"},
+         kDate + " 14:07",
+         "",
+         "14:07, " + kDate,
+         QString::fromStdString(kDate + " 14:07")},
+        // An ampersand of the name is no mnemonic in the menu.
+        {"ampersand",
+         k24Hour,
+         "0",
+         "Trinidad & Tobago",
+         {"Trinidad & Tobago, hours", "Trinidad & Tobago, minutes"},
+         "Trinidad & Tobago",
+         kDate + " 14:07",
+         "Trinidad & Tobago: 14:07, " + kDate,
+         QString::fromStdString("Trinidad && Tobago - " + kDate + " 14:07")},
+    };
+    for (const auto& row : kCases) {
+        SCOPED_TRACE(row.name);
+        fakes.formats.SetTimePattern(row.timeFormat);
+        fakes.store.Set("Difference", row.difference);
+        fakes.store.Set("ZoneName", row.zoneName);
+        Open();
+        const QAction* first = dlg->GetIconMenu()->actions().front();
+        EXPECT_FALSE(first->isVisible()) << "nothing to say before the first tick";
+        Tick();
+        std::vector<std::string> titles;
+        for (const auto& call : fakes.tray.Calls()) {
+            if (call.data.szTitle.empty()) continue;
+            if (std::find(titles.begin(), titles.end(), call.data.szTitle) == titles.end())
+                titles.push_back(call.data.szTitle);
+            EXPECT_EQ(call.data.szTipTitle, row.tipTitle);
+            EXPECT_EQ(call.data.szTipText, row.tipText);
+            EXPECT_EQ(call.data.szDescription, row.description);
+        }
+        EXPECT_EQ(titles, row.titles);
+        EXPECT_TRUE(first->isVisible());
+        EXPECT_FALSE(first->isEnabled());
+        EXPECT_EQ(first->text(), row.menuLine);
     }
 }
 

@@ -41,7 +41,10 @@ TEST_F(ClockDlgTrayTest, TheIconMenuOpensTheWindowAndTheAboutBoxAndExitSavesAndE
     fakes.store.Set("Difference", "4");
     CClockDlg dlg(fakes.Services());
     QStringList texts;
-    for (QAction* action : dlg.GetIconMenu()->actions()) texts << action->text();
+    // The zone's line comes with the first tick.
+    for (QAction* action : dlg.GetIconMenu()->actions()) {
+        if (action->isVisible()) texts << action->text();
+    }
     EXPECT_EQ(texts, (QStringList{"Settings…", "About Velmora…", "", "Light digits", "Dark digits",
                                   "Automatic", "", "Show the &day when it differs",
                                   "Start with the desktop &session", "", "Exit Velmora"}));

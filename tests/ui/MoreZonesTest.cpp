@@ -106,11 +106,13 @@ TEST_F(MoreZonesTest, TheTooltipAndTheMenuListEachFurtherZoneWithItsTimeAndDay) 
                   "Kiri & Co 04:07, tomorrow\n"
                   "Atlantis: time zone Atlantic/Atlantis is not known here");
         const QStringList menu = Texts(dlg.GetIconMenu());
-        EXPECT_EQ(menu.mid(0, 6),
-                  (QStringList{"London (United Kingdom) 15:07", "Kiri && Co 04:07, tomorrow",
+        // After the main zone's line, above the separator under them.
+        EXPECT_EQ(menu.mid(0, 7),
+                  (QStringList{"Tokyo (Japan) - Wednesday, August 05, 2026 23:07",
+                               "London (United Kingdom) 15:07", "Kiri && Co 04:07, tomorrow",
                                "Atlantis: time zone Atlantic/Atlantis is not known here",
                                "Show in the &tray", "", "Settings…"}));
-        for (int line = 0; line < 3; ++line)
+        for (int line = 1; line < 4; ++line)
             EXPECT_FALSE(dlg.GetIconMenu()->actions()[line]->isEnabled()) << line;
 
         // Only a zone this machine knows can be shown in the tray.
@@ -125,7 +127,7 @@ TEST_F(MoreZonesTest, TheTooltipAndTheMenuListEachFurtherZoneWithItsTimeAndDay) 
         // Each zone follows its own rules at every tick, read once.
         fakes.clock.Advance(60);
         dlg.OnTimer(ClockTimerId);
-        EXPECT_EQ(dlg.GetIconMenu()->actions()[0]->text(), "London (United Kingdom) 15:08");
+        EXPECT_EQ(dlg.GetIconMenu()->actions()[1]->text(), "London (United Kingdom) 15:08");
         EXPECT_EQ(found, (std::map<std::string, int>{{"Asia/Tokyo", 1},
                                                      {"Europe/London", 1},
                                                      {"Pacific/Kiritimati", 1},
@@ -141,7 +143,8 @@ TEST_F(MoreZonesTest, TheTooltipAndTheMenuListEachFurtherZoneWithItsTimeAndDay) 
     FakeClockServices plain;
     CClockDlg without(plain.Services());
     EXPECT_EQ(without.ShowInTrayMenu(), nullptr);
-    EXPECT_EQ(without.GetIconMenu()->actions().front()->text(), "Settings…");
+    for (const QAction* action : without.GetIconMenu()->actions())
+        EXPECT_EQ(action->menu(), nullptr) << action->text().toStdString();
 }
 
 TEST_F(MoreZonesTest, ChoosingAZoneForTheTraySwapsItWithTheMainOneAndSavesAtOnce) {

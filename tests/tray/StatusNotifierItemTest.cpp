@@ -1,0 +1,362 @@
+// Our StatusNotifierItem and its dbusmenu, read back as a host reads them: over a bus of
+// their own (a private dbus-daemon), where the D-Bus types must be exactly what hosts
+// expect, and through the adaptor's calls.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusMetaType>
+#include <QMenu>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "tray/DBusMenu.h"
+#include "tray/StatusNotifierItem.h"
+
+namespace {
+
+// A session bus of the test's own; skipped where dbus-daemon is missing.
+class PrivateBus {
+public:
+    PrivateBus() {
+        daemon_.start(QStringLiteral("dbus-daemon"),
+                      {QStringLiteral("--session"), QStringLiteral("--nofork"),
+                       QStringLiteral("--print-address=1")});
+        if (!daemon_.waitForStarted(5000) || !daemon_.waitForReadyRead(5000)) return;
+        address_ = QString::fromUtf8(daemon_.readLine()).trimmed();
+    }
+    ~PrivateBus() {
+        for (const QString& name : names_) QDBusConnection::disconnectFromBus(name);
+        daemon_.kill();
+        daemon_.waitForFinished(5000);
+    }
+    const QString& Address() const { return address_; }
+    QDBusConnection Connect(const QString& name) {
+        names_ << name;
+        return QDBusConnection::connectToBus(address_, name);
+    }
+
+private:
+    QProcess daemon_;
+    QString address_;
+    QStringList names_;
+};
+
+// The menu of the tray icons with every kind of item a menu of ours may hold.
+struct MenuFixture {
+    MenuFixture() {
+        zone = menu.addAction("Lima - Wednesday, August 5, 2026 9:07 AM");
+        zone->setEnabled(false);
+        menu.addSeparator();
+        for (const char* text : {"Light digits", "Dark digits", "Automatic"}) {
+            QAction* ink = menu.addAction(text);
+            ink->setCheckable(true);
+            ink->setChecked(QLatin1String(text) == QLatin1String("Automatic"));
+            inks.addAction(ink);
+        }
+        autostart = menu.addAction("Start with the desktop &session");
+        autostart->setCheckable(true);
+        autostart->setChecked(true);
+        sub = menu.addMenu("Show in the &tray");
+        sub->addAction("Tokyo_Japan");
+        hidden = menu.addAction("Hidden");
+        hidden->setVisible(false);
+        settings = menu.addAction("Settings…");
+        QObject::connect(settings, &QAction::triggered, [this] { ++settingsTriggered; });
+    }
+
+    QMenu menu;
+    QActionGroup inks{&menu};
+    QAction* zone;
+    QAction* autostart;
+    QMenu* sub;
+    QAction* hidden;
+    QAction* settings;
+    int settingsTriggered = 0;
+};
+
+// A watcher that takes every registration in and answers at once.
+class RecordingWatcher : public QDBusAbstractAdaptor {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.kde.StatusNotifierWatcher")
+public:
+    explicit RecordingWatcher(QObject* parent) : QDBusAbstractAdaptor(parent) {}
+    QStringList registered;
+public slots:
+    void RegisterStatusNotifierItem(const QString& service) { registered << service; }
+};
+
+// An item's properties as the layout gives them, in a form that compares and prints.
+std::string Describe(const QVariantMap& properties) {
+    std::string text;
+    for (auto it = properties.begin(); it != properties.end(); ++it) {
+        if (!text.empty()) text += " ";
+        text += it.key().toStdString() + "=" + it.value().toString().toStdString();
+    }
+    return text;
+}
+
+TEST(DBusMenuLabel, MnemonicsBecomeUnderscoresAndUnderscoresAreDoubled) {
+    const struct {
+        const char* text;
+        const char* label;
+    } kCases[] = {
+        {"&Settings…", "_Settings…"},
+        {"Start with the desktop &session", "Start with the desktop _session"},
+        {"Tokyo_Japan", "Tokyo__Japan"},
+        {"Trinidad && Tobago", "Trinidad & Tobago"},
+        {"_&x", "___x"},
+        {"trailing &", "trailing "},
+    };
+    for (const auto& c : kCases) EXPECT_EQ(DBusMenuLabel(c.text), QString(c.label)) << c.text;
+}
+
+// The layout a host reads over the bus: the exact signature, every kind of item with its
+// properties, the submenu's children, then a click and a change as hosts see them.
+TEST(DBusMenuAdaptor, ExportsAMenuAsHostsReadIt) {
+    PrivateBus bus;
+    if (bus.Address().isEmpty()) GTEST_SKIP() << "no dbus-daemon";
+    MenuFixture fixture;
+    QObject exported;
+    auto* adaptor = new DBusMenuAdaptor(&exported, &fixture.menu);
+    QDBusConnection ours = bus.Connect("menu-owner");
+    ASSERT_TRUE(ours.registerObject("/MenuBar", &exported, QDBusConnection::ExportAdaptors));
+    QDBusConnection host = bus.Connect("menu-host");
+
+    const auto call = [&](const QString& method, const QVariantList& arguments) {
+        QDBusMessage message = QDBusMessage::createMethodCall(ours.baseService(), "/MenuBar",
+                                                              "com.canonical.dbusmenu", method);
+        message.setArguments(arguments);
+        // The adaptor lives on this thread: the call must not block it.
+        QDBusPendingCall pending = host.asyncCall(message);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return pending.isFinished(); }));
+        return pending.reply();
+    };
+
+    const QDBusMessage reply = call("GetLayout", {0, -1, QStringList()});
+    ASSERT_EQ(reply.type(), QDBusMessage::ReplyMessage) << reply.errorMessage().toStdString();
+    EXPECT_EQ(reply.signature(), "u(ia{sv}av)");
+    const auto layout = qdbus_cast<DBusMenuLayoutItem>(reply.arguments().at(1));
+    EXPECT_EQ(layout.id, 0);
+    std::vector<std::string> items;
+    for (const auto& child : layout.children) items.push_back(Describe(child.properties));
+    const std::vector<std::string> kWant = {
+        "enabled=false label=Lima - Wednesday, August 5, 2026 9:07 AM visible=true",
+        "enabled=true type=separator visible=true",
+        "enabled=true label=Light digits toggle-state=0 toggle-type=radio visible=true",
+        "enabled=true label=Dark digits toggle-state=0 toggle-type=radio visible=true",
+        "enabled=true label=Automatic toggle-state=1 toggle-type=radio visible=true",
+        "enabled=true label=Start with the desktop _session toggle-state=1 "
+        "toggle-type=checkmark visible=true",
+        "children-display=submenu enabled=true label=Show in the _tray visible=true",
+        // Qt disables what it hides.
+        "enabled=false label=Hidden visible=false",
+        "enabled=true label=Settings… visible=true",
+    };
+    EXPECT_EQ(items, kWant);
+    ASSERT_EQ(layout.children.size(), 9);
+    const DBusMenuLayoutItem& submenu = layout.children[6];
+    ASSERT_EQ(submenu.children.size(), 1);
+    EXPECT_EQ(submenu.children[0].properties.value("label").toString(), "Tokyo__Japan");
+    // The types hosts check: booleans and an int32 state, not strings.
+    EXPECT_EQ(layout.children[0].properties.value("enabled").metaType(),
+              QMetaType::fromType<bool>());
+    EXPECT_EQ(layout.children[4].properties.value("toggle-state").metaType(),
+              QMetaType::fromType<int>());
+
+    // Only the asked-for properties, and one level when asked so.
+    const auto shallow = qdbus_cast<DBusMenuLayoutItem>(
+        call("GetLayout", {0, 1, QStringList{"label"}}).arguments().at(1));
+    ASSERT_EQ(shallow.children.size(), 9);
+    EXPECT_TRUE(shallow.children[6].children.isEmpty());
+    EXPECT_EQ(shallow.children[2].properties.keys(), QStringList{"label"});
+
+    // A click triggers the item after the call has been answered; a disabled one stays.
+    const int settingsId = layout.children[8].id, zoneId = layout.children[0].id;
+    const QDBusMessage clicked =
+        call("Event", {settingsId, QString("clicked"), QVariant::fromValue(QDBusVariant(0)), 0u});
+    EXPECT_EQ(clicked.type(), QDBusMessage::ReplyMessage) << clicked.errorMessage().toStdString();
+    call("Event", {zoneId, QString("clicked"), QVariant::fromValue(QDBusVariant(0)), 0u});
+    QTest::qWait(20);
+    EXPECT_EQ(fixture.settingsTriggered, 1);
+
+    // A changed item is announced with its properties, a new item as a new layout.
+    QSignalSpy properties(adaptor, &DBusMenuAdaptor::ItemsPropertiesUpdated);
+    QSignalSpy layouts(adaptor, &DBusMenuAdaptor::LayoutUpdated);
+    fixture.zone->setText("Lima - Wednesday, August 5, 2026 9:08 AM");
+    QTest::qWait(20);
+    ASSERT_EQ(properties.size(), 1);
+    const auto updated = properties[0][0].value<DBusMenuItemList>();
+    ASSERT_EQ(updated.size(), 1);
+    EXPECT_EQ(updated[0].id, zoneId);
+    EXPECT_EQ(updated[0].properties.value("label").toString(),
+              "Lima - Wednesday, August 5, 2026 9:08 AM");
+    EXPECT_TRUE(layouts.isEmpty());
+    const uint before = adaptor->Revision();
+    fixture.sub->addAction("Paris (France)");
+    fixture.menu.addAction("Exit Velmora");
+    QTest::qWait(20);
+    ASSERT_EQ(layouts.size(), 1) << "one announcement for a burst";
+    EXPECT_GT(layouts[0][0].toUInt(), before);
+    const auto after =
+        qdbus_cast<DBusMenuLayoutItem>(call("GetLayout", {0, -1, QStringList()}).arguments().at(1));
+    ASSERT_EQ(after.children.size(), 10);
+    EXPECT_EQ(after.children[6].children.size(), 2);
+    EXPECT_EQ(after.children[0].id, zoneId) << "ids stay with their items";
+}
+
+// What a host reads of an item, over the bus: the types of the protocol, exactly.
+TEST(StatusNotifierItem, PropertiesHaveTheProtocolsTypes) {
+    PrivateBus bus;
+    if (bus.Address().isEmpty()) GTEST_SKIP() << "no dbus-daemon";
+    QMenu menu;
+    menu.addAction("Settings…");
+    StatusNotifierItem item("velmora", &menu);
+    item.SetTitle("Velmora 1: Lima, hours");
+    item.SetToolTip("Lima", "Wednesday, August 5, 2026 9:07 AM");
+    item.SetAccessibleDescription("Lima: 9:07 AM, Wednesday, August 5, 2026");
+    QImage image(2, 1, QImage::Format_ARGB32);
+    image.setPixel(0, 0, qRgba(0x11, 0x22, 0x33, 0xff));
+    image.setPixel(1, 0, qRgba(0, 0, 0, 0));
+    item.SetImages({image});
+    QDBusConnection ours = bus.Connect("item-owner");
+    ASSERT_TRUE(ours.registerObject("/StatusNotifierItem", &item, QDBusConnection::ExportAdaptors));
+    QDBusConnection host = bus.Connect("item-host");
+
+    QDBusMessage getAll = QDBusMessage::createMethodCall(
+        ours.baseService(), "/StatusNotifierItem", "org.freedesktop.DBus.Properties", "GetAll");
+    getAll.setArguments({QString("org.kde.StatusNotifierItem")});
+    QDBusPendingCall pending = host.asyncCall(getAll);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pending.isFinished(); }));
+    const QDBusMessage reply = pending.reply();
+    ASSERT_EQ(reply.type(), QDBusMessage::ReplyMessage) << reply.errorMessage().toStdString();
+    const auto properties = qdbus_cast<QVariantMap>(reply.arguments().at(0));
+    const auto signature = [&](const char* name) {
+        const QVariant value = properties.value(name);
+        if (value.canConvert<QDBusArgument>() &&
+            value.metaType() == QMetaType::fromType<QDBusArgument>())
+            return value.value<QDBusArgument>().currentSignature().toStdString();
+        if (value.metaType() == QMetaType::fromType<QDBusObjectPath>()) return std::string("o");
+        return std::string(QDBusMetaType::typeToSignature(value.metaType()));
+    };
+    const struct {
+        const char* name;
+        const char* signature;
+    } kTypes[] = {
+        {"Id", "s"},
+        {"Category", "s"},
+        {"Status", "s"},
+        {"Title", "s"},
+        {"WindowId", "i"},
+        {"ItemIsMenu", "b"},
+        {"Menu", "o"},
+        {"IconName", "s"},
+        {"IconThemePath", "s"},
+        {"IconPixmap", "a(iiay)"},
+        {"OverlayIconPixmap", "a(iiay)"},
+        {"AttentionIconPixmap", "a(iiay)"},
+        {"ToolTip", "(sa(iiay)ss)"},
+        {"IconAccessibleDesc", "s"},
+        {"AttentionAccessibleDesc", "s"},
+    };
+    for (const auto& t : kTypes) EXPECT_EQ(signature(t.name), t.signature) << t.name;
+    EXPECT_EQ(properties.value("Category").toString(), "ApplicationStatus");
+    EXPECT_EQ(properties.value("Status").toString(), "Active");
+    EXPECT_EQ(properties.value("Title").toString(), "Velmora 1: Lima, hours");
+    EXPECT_EQ(properties.value("IconAccessibleDesc").toString(),
+              "Lima: 9:07 AM, Wednesday, August 5, 2026");
+    EXPECT_EQ(properties.value("Menu").value<QDBusObjectPath>().path(), "/MenuBar");
+    const auto tip = qdbus_cast<SniToolTip>(properties.value("ToolTip"));
+    EXPECT_EQ(tip.title, "Lima");
+    EXPECT_EQ(tip.text, "Wednesday, August 5, 2026 9:07 AM");
+    const auto pixmaps = qdbus_cast<SniPixmaps>(properties.value("IconPixmap"));
+    ASSERT_EQ(pixmaps.size(), 1);
+    EXPECT_EQ(pixmaps[0].width, 2);
+    EXPECT_EQ(pixmaps[0].bytes, QByteArray("\xff\x11\x22\x33\x00\x00\x00\x00", 8))
+        << "ARGB, network byte order";
+}
+
+// Hosts read an item anew at each New* signal: one for every change, none for a setting
+// that changes nothing (a tick sets everything again, most of it the same).
+TEST(StatusNotifierItem, SignalsOnlyWhatChanged) {
+    StatusNotifierItem item("velmora", nullptr);
+    QSignalSpy title(&item, &StatusNotifierItem::NewTitle);
+    QSignalSpy tip(&item, &StatusNotifierItem::NewToolTip);
+    QSignalSpy icon(&item, &StatusNotifierItem::NewIcon);
+    QImage a(2, 2, QImage::Format_ARGB32), b(2, 2, QImage::Format_ARGB32);
+    a.fill(Qt::white);
+    b.fill(Qt::white);
+    b.setPixel(1, 1, qRgba(0, 0, 0, 255));
+    const struct {
+        const char* name;
+        std::function<void()> change;
+        int titles, tips, icons;
+    } kSteps[] = {
+        {"title", [&] { item.SetTitle("Velmora 1: hours"); }, 1, 0, 0},
+        {"same title", [&] { item.SetTitle("Velmora 1: hours"); }, 0, 0, 0},
+        {"tooltip", [&] { item.SetToolTip("Lima", "9:07"); }, 0, 1, 0},
+        {"same tooltip", [&] { item.SetToolTip("Lima", "9:07"); }, 0, 0, 0},
+        {"tooltip text", [&] { item.SetToolTip("Lima", "9:08"); }, 0, 1, 0},
+        {"picture", [&] { item.SetImages({a}); }, 0, 0, 1},
+        {"same picture", [&] { item.SetImages({a}); }, 0, 0, 0},
+        {"one pixel", [&] { item.SetImages({b}); }, 0, 0, 1},
+        {"one more size",
+         [&] {
+             item.SetImages({b, a});
+         },
+         0, 0, 1},
+        // Read with the icon: hosts take it in when they read the icon again.
+        {"spoken value", [&] { item.SetAccessibleDescription("Lima: 9:08"); }, 0, 0, 1},
+        {"same spoken value", [&] { item.SetAccessibleDescription("Lima: 9:08"); }, 0, 0, 0},
+    };
+    for (const auto& step : kSteps) {
+        SCOPED_TRACE(step.name);
+        title.clear();
+        tip.clear();
+        icon.clear();
+        step.change();
+        EXPECT_EQ(title.size(), step.titles);
+        EXPECT_EQ(tip.size(), step.tips);
+        EXPECT_EQ(icon.size(), step.icons);
+    }
+}
+
+// A registration asks for a name of the protocol's form and hands it to the watcher,
+// without waiting on either.
+TEST(StatusNotifierItem, RegistersUnderItsOwnNameWithTheWatcher) {
+    PrivateBus bus;
+    if (bus.Address().isEmpty()) GTEST_SKIP() << "no dbus-daemon";
+    qputenv("DBUS_SESSION_BUS_ADDRESS", bus.Address().toUtf8());
+    QDBusConnection watcherBus = bus.Connect("watcher");
+    QObject watcher;
+    auto* recorder = new RecordingWatcher(&watcher);
+    ASSERT_TRUE(watcherBus.registerObject("/StatusNotifierWatcher", &watcher,
+                                          QDBusConnection::ExportAdaptors));
+    ASSERT_TRUE(watcherBus.registerService("org.kde.StatusNotifierWatcher"));
+
+    auto item = std::make_unique<StatusNotifierItem>("velmora", nullptr);
+    QSignalSpy done(item.get(), &StatusNotifierItem::registered);
+    item->Register();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !done.isEmpty(); }, 5000));
+    EXPECT_TRUE(done[0][0].toBool());
+    ASSERT_EQ(recorder->registered.size(), 1);
+    const QString service = recorder->registered[0];
+    EXPECT_TRUE(service.startsWith(
+        QStringLiteral("org.kde.StatusNotifierItem-%1-").arg(QCoreApplication::applicationPid())))
+        << service.toStdString();
+    EXPECT_EQ(item->Service(), service);
+    EXPECT_TRUE(watcherBus.interface()->isServiceRegistered(service).value());
+    // Gone with the item: the host sees its name leave.
+    item.reset();
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return !watcherBus.interface()->isServiceRegistered(service).value(); }, 5000));
+}
+
+}  // namespace
+
+#include "StatusNotifierItemTest.moc"

@@ -1,0 +1,267 @@
+#include "tray/StatusNotifierItem.h"
+
+#include <QCoreApplication>
+#include <QCursor>
+#include <QDBusAbstractAdaptor>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusMetaType>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
+#include <QMenu>
+#include <QtEndian>
+
+#include "tray/DBusMenu.h"
+
+namespace {
+
+const QString kItemPath = QStringLiteral("/StatusNotifierItem");
+const QString kMenuPath = QStringLiteral("/MenuBar");
+const QString kWatcherService = QStringLiteral("org.kde.StatusNotifierWatcher");
+const QString kWatcherPath = QStringLiteral("/StatusNotifierWatcher");
+// A watcher that has not answered by then never will in time to matter; the items of a
+// live one appear long before.
+constexpr int kRegisterTimeoutMs = 3000;
+
+void RegisterTypes() {
+    static const bool once = [] {
+        qDBusRegisterMetaType<SniPixmap>();
+        qDBusRegisterMetaType<SniPixmaps>();
+        qDBusRegisterMetaType<SniToolTip>();
+        return true;
+    }();
+    (void)once;
+}
+
+}  // namespace
+
+QDBusArgument& operator<<(QDBusArgument& argument, const SniPixmap& pixmap) {
+    argument.beginStructure();
+    argument << pixmap.width << pixmap.height << pixmap.bytes;
+    argument.endStructure();
+    return argument;
+}
+
+const QDBusArgument& operator>>(const QDBusArgument& argument, SniPixmap& pixmap) {
+    argument.beginStructure();
+    argument >> pixmap.width >> pixmap.height >> pixmap.bytes;
+    argument.endStructure();
+    return argument;
+}
+
+QDBusArgument& operator<<(QDBusArgument& argument, const SniToolTip& tip) {
+    argument.beginStructure();
+    argument << tip.iconName << tip.pixmaps << tip.title << tip.text;
+    argument.endStructure();
+    return argument;
+}
+
+const QDBusArgument& operator>>(const QDBusArgument& argument, SniToolTip& tip) {
+    argument.beginStructure();
+    argument >> tip.iconName >> tip.pixmaps >> tip.title >> tip.text;
+    argument.endStructure();
+    return argument;
+}
+
+SniPixmap SniPixmapFromImage(const QImage& image) {
+    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+    SniPixmap pixmap{argb.width(), argb.height(), {}};
+    pixmap.bytes.resize(static_cast<qsizetype>(argb.width()) * argb.height() * 4);
+    auto* out = reinterpret_cast<uchar*>(pixmap.bytes.data());
+    for (int y = 0; y < argb.height(); ++y) {
+        const auto* line = reinterpret_cast<const quint32*>(argb.constScanLine(y));
+        for (int x = 0; x < argb.width(); ++x, out += 4) qToBigEndian(line[x], out);
+    }
+    return pixmap;
+}
+
+// The item's face on the bus. The properties hosts read at every change are plain reads
+// of the item; the ones that never change are constants.
+class StatusNotifierItemAdaptor : public QDBusAbstractAdaptor {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.kde.StatusNotifierItem")
+    Q_PROPERTY(QString Category READ Category)
+    Q_PROPERTY(QString Id READ Id)
+    Q_PROPERTY(QString Title READ Title)
+    Q_PROPERTY(QString Status READ Status)
+    Q_PROPERTY(int WindowId READ WindowId)
+    Q_PROPERTY(QString IconThemePath READ Empty)
+    Q_PROPERTY(QDBusObjectPath Menu READ Menu)
+    Q_PROPERTY(bool ItemIsMenu READ ItemIsMenu)
+    Q_PROPERTY(QString IconName READ Empty)
+    Q_PROPERTY(SniPixmaps IconPixmap READ IconPixmap)
+    Q_PROPERTY(QString OverlayIconName READ Empty)
+    Q_PROPERTY(SniPixmaps OverlayIconPixmap READ NoPixmaps)
+    Q_PROPERTY(QString AttentionIconName READ Empty)
+    Q_PROPERTY(SniPixmaps AttentionIconPixmap READ NoPixmaps)
+    Q_PROPERTY(QString AttentionMovieName READ Empty)
+    Q_PROPERTY(SniToolTip ToolTip READ ToolTip)
+    Q_PROPERTY(QString IconAccessibleDesc READ IconAccessibleDesc)
+    Q_PROPERTY(QString AttentionAccessibleDesc READ Empty)
+
+public:
+    explicit StatusNotifierItemAdaptor(StatusNotifierItem* item)
+        : QDBusAbstractAdaptor(item), item_(item) {
+        connect(item, &StatusNotifierItem::NewTitle, this, &StatusNotifierItemAdaptor::NewTitle);
+        connect(item, &StatusNotifierItem::NewIcon, this, &StatusNotifierItemAdaptor::NewIcon);
+        connect(item, &StatusNotifierItem::NewToolTip, this,
+                &StatusNotifierItemAdaptor::NewToolTip);
+    }
+
+    QString Category() const { return QStringLiteral("ApplicationStatus"); }
+    QString Id() const { return item_->Id(); }
+    QString Title() const { return item_->Title(); }
+    QString Status() const { return QStringLiteral("Active"); }
+    int WindowId() const { return 0; }
+    QString Empty() const { return {}; }
+    QDBusObjectPath Menu() const { return StatusNotifierItem::MenuPath(); }
+    bool ItemIsMenu() const { return false; }
+    SniPixmaps IconPixmap() const { return item_->Pixmaps(); }
+    SniPixmaps NoPixmaps() const { return {}; }
+    SniToolTip ToolTip() const { return item_->ToolTip(); }
+    QString IconAccessibleDesc() const { return item_->AccessibleDescription(); }
+
+public slots:
+    void Activate(int x, int y) { item_->Clicked(StatusNotifierItem::Click::Activate, x, y); }
+    void SecondaryActivate(int x, int y) {
+        item_->Clicked(StatusNotifierItem::Click::Secondary, x, y);
+    }
+    void ContextMenu(int x, int y) { item_->Clicked(StatusNotifierItem::Click::Context, x, y); }
+    void Scroll(int, const QString&) {}
+
+signals:
+    void NewTitle();
+    void NewIcon();
+    void NewAttentionIcon();
+    void NewOverlayIcon();
+    void NewToolTip();
+    void NewStatus(const QString& status);
+
+private:
+    StatusNotifierItem* item_;
+};
+
+StatusNotifierItem::StatusNotifierItem(const QString& id, QMenu* menu, QObject* parent)
+    : QObject(parent), id_(id), menu_(menu) {
+    RegisterTypes();
+    new StatusNotifierItemAdaptor(this);
+    menuObject_ = new QObject(this);
+    new DBusMenuAdaptor(menuObject_, menu);
+}
+
+StatusNotifierItem::~StatusNotifierItem() {
+    if (!connectionName_.isEmpty()) QDBusConnection::disconnectFromBus(connectionName_);
+}
+
+QMenu* StatusNotifierItem::Menu() const {
+    return menu_.data();
+}
+
+QDBusObjectPath StatusNotifierItem::MenuPath() {
+    return QDBusObjectPath(kMenuPath);
+}
+
+QString StatusNotifierItem::Service() const {
+    if (connectionName_.isEmpty()) return {};
+    return service_.isEmpty() ? QDBusConnection(connectionName_).baseService() : service_;
+}
+
+void StatusNotifierItem::Register() {
+    static int made = 0;
+    if (connectionName_.isEmpty()) {
+        number_ = ++made;
+        connectionName_ = QStringLiteral("velmora-item-%1").arg(number_);
+    }
+    QDBusConnection bus =
+        QDBusConnection::connectToBus(QDBusConnection::SessionBus, connectionName_);
+    if (!bus.isConnected()) {
+        QMetaObject::invokeMethod(
+            this, [this] { emit registered(false); }, Qt::QueuedConnection);
+        return;
+    }
+    bus.registerObject(kItemPath, this, QDBusConnection::ExportAdaptors);
+    bus.registerObject(kMenuPath, menuObject_, QDBusConnection::ExportAdaptors);
+    // A name of the protocol's form, as hosts expect (some list only such items); asked
+    // for without waiting, then the watcher is told.
+    service_ = QStringLiteral("org.kde.StatusNotifierItem-%1-%2")
+                   .arg(QCoreApplication::applicationPid())
+                   .arg(number_);
+    const QString name = connectionName_;
+    auto* request = new QDBusPendingCallWatcher(
+        bus.interface()->asyncCall(QStringLiteral("RequestName"), service_,
+                                   static_cast<uint>(0x4) /* DBUS_NAME_FLAG_DO_NOT_QUEUE */),
+        this);
+    connect(request, &QDBusPendingCallWatcher::finished, this,
+            [this, name](QDBusPendingCallWatcher* done) {
+                done->deleteLater();
+                const QDBusPendingReply<uint> reply = *done;
+                // 1: the primary owner. Anything else: our connection's own name will do.
+                if (!reply.isValid() || reply.value() != 1) service_.clear();
+                QDBusConnection bus(name);
+                QDBusMessage call =
+                    QDBusMessage::createMethodCall(kWatcherService, kWatcherPath, kWatcherService,
+                                                   QStringLiteral("RegisterStatusNotifierItem"));
+                call.setArguments({service_.isEmpty() ? bus.baseService() : service_});
+                auto* pending =
+                    new QDBusPendingCallWatcher(bus.asyncCall(call, kRegisterTimeoutMs), this);
+                connect(pending, &QDBusPendingCallWatcher::finished, this,
+                        [this](QDBusPendingCallWatcher* registered) {
+                            registered->deleteLater();
+                            emit this->registered(!registered->isError());
+                        });
+            });
+}
+
+void StatusNotifierItem::SetTitle(const QString& title) {
+    if (title == title_) return;
+    title_ = title;
+    emit NewTitle();
+}
+
+void StatusNotifierItem::SetToolTip(const QString& title, const QString& text) {
+    if (title == tip_.title && text == tip_.text) return;
+    tip_.title = title;
+    tip_.text = text;
+    emit NewToolTip();
+}
+
+void StatusNotifierItem::SetAccessibleDescription(const QString& text) {
+    if (text == description_) return;
+    description_ = text;
+    // The protocol has no signal of its own for it; hosts read it with the icon.
+    emit NewIcon();
+}
+
+void StatusNotifierItem::SetImages(const std::vector<QImage>& images) {
+    SniPixmaps pixmaps;
+    for (const QImage& image : images) pixmaps.append(SniPixmapFromImage(image));
+    const auto same = [](const SniPixmap& a, const SniPixmap& b) {
+        return a.width == b.width && a.height == b.height && a.bytes == b.bytes;
+    };
+    if (std::equal(pixmaps.begin(), pixmaps.end(), pixmaps_.begin(), pixmaps_.end(), same)) return;
+    pixmaps_ = std::move(pixmaps);
+    emit NewIcon();
+}
+
+SniPixmaps StatusNotifierItem::Pixmaps() {
+    QMetaObject::invokeMethod(
+        this, [this] { emit pixmapsRead(); }, Qt::QueuedConnection);
+    return pixmaps_;
+}
+
+void StatusNotifierItem::Clicked(Click click, int x, int y) {
+    if (click == Click::Context && menu_ != nullptr) {
+        // After the call has been answered: the menu runs its own event loop on some styles.
+        QPointer<QMenu> menu = menu_;
+        const QPoint at = x == 0 && y == 0 ? QCursor::pos() : QPoint(x, y);
+        QMetaObject::invokeMethod(
+            this,
+            [menu, at] {
+                if (menu != nullptr) menu->popup(at);
+            },
+            Qt::QueuedConnection);
+    }
+    emit clicked(click);
+}
+
+#include "StatusNotifierItem.moc"
