@@ -15,6 +15,14 @@ inline constexpr int kAbout = 1008;
 inline constexpr int kZone = 1007;
 // One line of text under the buttons: which zone the clock follows, while one is in force.
 inline constexpr int kZoneLine = 1015;
+// The further zones of the tooltip and the menu, in the user's order, and what changes them.
+inline constexpr int kMoreZones = 1016;
+inline constexpr int kRemoveZone = 1017;
+inline constexpr int kZoneUp = 1018;
+inline constexpr int kZoneDown = 1019;
+// A place search like the zone box's; a chosen place joins the further zones.
+inline constexpr int kAddZoneEdit = 1020;
+inline constexpr int kAddZone = 1021;
 }  // namespace dialog102
 
 const DialogTemplate& Dialog102();

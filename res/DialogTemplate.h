@@ -13,7 +13,16 @@
 // A control without an id of its own (labels).
 inline constexpr int kNoControlId = -1;
 
-enum class ControlKind { Edit, UpDown, RadioButton, PushButton, Label, ComboBox, StaticIcon };
+enum class ControlKind {
+    Edit,
+    UpDown,
+    RadioButton,
+    PushButton,
+    Label,
+    ComboBox,
+    StaticIcon,
+    ListBox
+};
 
 // Control styles. Each kind reads only the flags that make sense for it.
 namespace style {

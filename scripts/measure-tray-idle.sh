@@ -13,6 +13,7 @@
 # Usage: scripts/measure-tray-idle.sh [options] [program [seconds]]
 #   --program PATH      velmora to measure (build/release/app/velmora)
 #   --before PATH       also measure this build of velmora, e.g. one of an older commit
+#   --more-zones        also measure velmora's two shapes with five further zones
 #   --bare PATH         the bare Qt tray program (build/release/tests/bench/bare_tray;
 #                       built with the benchmarks, that is with testing on)
 #   --host trayer|xfce  the tray: trayer (XEmbed, default) or the Xfce panel's
@@ -40,6 +41,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 program=$root/build/release/app/velmora
 before=
+more_zones=no
 bare=$root/build/release/tests/bench/bare_tray
 host=trayer
 seconds=360
@@ -52,6 +54,7 @@ while (($# > 0)); do
     case $1 in
     --program) program=$2 && shift ;;
     --before) before=$2 && shift ;;
+    --more-zones) more_zones=yes ;;
     --bare) bare=$2 && shift ;;
     --host) host=$2 && shift ;;
     --seconds) seconds=$2 && shift ;;
@@ -184,10 +187,10 @@ mkdir -p "$work/run"
 cp "$root/res/zones.dat" "$work/run/"
 labels=() commands=()
 add_velmora() {
-    local label=$1 binary=$2 shape=$3 config=$work/config-${#labels[@]}
+    local label=$1 binary=$2 shape=$3 more=${4:-} config=$work/config-${#labels[@]}
     mkdir -p "$config/Korvanel" "$config/runtime"
     chmod 700 "$config/runtime"
-    printf '[Defaults]\nDifference=-7\nShape=%s\nZoneName=Far Away\n' "$shape" \
+    printf '[Defaults]\nDifference=-7\nShape=%s\nZoneName=Far Away\n%s' "$shape" "$more" \
         >"$config/Korvanel/$(basename "$binary").conf"
     labels+=("$label")
     # A runtime folder each: velmora runs once per user and display, and the shapes run
@@ -196,6 +199,13 @@ add_velmora() {
 }
 add_velmora "velmora LED" "$program" 1
 add_velmora "velmora Standard" "$program" 0
+if [[ $more_zones == yes ]]; then
+    five='MoreZones="London (United Kingdom);Europe/London|Kolkata (India);Asia/Kolkata|'
+    five+='Kathmandu (Nepal);Asia/Kathmandu|Sydney (Australia);Australia/Sydney|'
+    five+='Honolulu (United States);Pacific/Honolulu"'
+    add_velmora "LED +5 zones" "$program" 1 "$five"$'\n'
+    add_velmora "Standard +5 zones" "$program" 0 "$five"$'\n'
+fi
 if [[ -n $before ]]; then
     add_velmora "before LED" "$before" 1
     add_velmora "before Standard" "$before" 0

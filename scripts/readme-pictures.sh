@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Makes the README's pictures from screenshots of the real program: the tray icons in
 # both shapes on a light panel and on a dark one, the settings window, the About box and the
-# zone box's suggestions
+# zone box's suggestions, and the tooltip with further zones
 # (docs/pictures/). It runs the program in a virtual display (Xvfb) with a window manager
 # (openbox, for the title bars), first beside the light trayer panel (XEmbed), then beside
 # the dark Xfce panel (StatusNotifierItem, in a D-Bus session of its own), once per shape
@@ -197,6 +197,37 @@ for shape in 0 1; do
     stop_last
 done
 unset settings_lines
+
+# The tooltip of a clock that follows Tokyo with further zones, the pointer on the hours.
+settings_lines='Difference=9
+ZoneName=Tokyo (Japan)
+ZoneId=Asia/Tokyo
+MoreZones="London (United Kingdom);Europe/London|Kolkata (India);Asia/Kolkata|New York (United States);America/New_York|Kiritimati (Kiribati);Pacific/Kiritimati|Pago Pago (American Samoa);Pacific/Pago_Pago"
+'
+start_program 0
+unset settings_lines
+if wait_for 1000 icons_docked; then
+    sleep 1.5
+    # The leftmost docked icon is the hours'.
+    hours=$(xwininfo -tree -id "$(tray_window)" |
+        awk -v n="(\"$(basename "$program")\"" 'index($0, n) {print $1}' |
+        while read -r id; do
+            xwininfo -id "$id" | grep -q IsViewable &&
+                echo "$(xwininfo -id "$id" | awk '/Absolute upper-left X/ {print $4}') $id"
+        done | sort -n | awk 'NR == 1 {print $2}')
+    xdotool mousemove --window "$hours" 8 8
+    sleep 0.3
+    xdotool mousemove --window "$hours" 10 10
+    sleep 2.5
+    eval "$(xdotool getwindowgeometry --shell "$hours")"
+    import -window root -crop "560x130+$((X + 40 > 560 ? X + 40 - 560 : 0))+0" "$work/tooltip.png"
+    save "$work/tooltip.png" "$out/tooltip-more-zones.png"
+    echo "$out/tooltip-more-zones.png"
+    xdotool mousemove 0 599
+else
+    echo "note: no icons docked in the tray; $out/tooltip-more-zones.png left as it was" >&2
+fi
+stop_last
 stop_last # trayer
 
 # The Xfce panel along the top edge, dark as it comes, in a D-Bus session of its own whose

@@ -12,18 +12,25 @@ ClockSettings ReadClockSettings(KeyedStore& store) {
     const std::string savedWith =
         store.ReadText(settings::kSection, settings::kZoneIdFor, values.zoneName);
     if (savedWith != values.zoneName) values.zoneId.clear();
+    const std::string more = store.ReadText(settings::kSection, settings::kMoreZones, "");
+    if (!more.empty()) values.moreZones = ParseMoreZones(more);
     return values;
 }
 
 KeyedStore::WriteResult WriteClockSettings(KeyedStore& store, const ClockSettings& values) {
-    return store.Write({
+    std::vector<KeyedStore::Value> batch{
         {settings::kSection, settings::kDifference, values.difference},
         {settings::kSection, settings::kZoneName, values.zoneName},
         {settings::kSection, settings::kShape, values.shape},
         {settings::kSection, settings::kZoneId, values.zoneId},
         {settings::kSection, settings::kZoneIdFor,
          values.zoneId.empty() ? std::string() : values.zoneName},
-    });
+    };
+    if (values.moreZones) {
+        batch.push_back(
+            {settings::kSection, settings::kMoreZones, FormatMoreZones(*values.moreZones)});
+    }
+    return store.Write(batch);
 }
 
 int ReadInkSetting(KeyedStore& store) {

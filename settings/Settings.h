@@ -6,6 +6,7 @@
 
 #include "res/UserText.h"
 #include "settings/KeyedStore.h"
+#include "settings/MoreZones.h"
 
 // The settings the clock keeps between runs, all in one section of the store.
 namespace settings {
@@ -23,6 +24,8 @@ inline constexpr const char* kInk = "Ink";
 // 1: a further icon shows "+1" or "-1" while the second zone's date differs from the local
 // date. Off when absent, as in files of earlier builds.
 inline constexpr const char* kShowDay = "ShowDay";
+// The further zones of the tooltip and the menu (settings/MoreZones.h); absent: none.
+inline constexpr const char* kMoreZones = "MoreZones";
 }  // namespace settings
 
 struct ClockSettings {
@@ -32,17 +35,20 @@ struct ClockSettings {
     // Empty when none is stored, or when it was stored with another ZoneName than the one
     // stored now. Whether this machine knows the zone is not checked here.
     std::string zoneId;
+    // Nothing when none are stored (absent or empty), and then none are written either, so
+    // a file without them stays without them.
+    std::optional<std::vector<FurtherZone>> moreZones = std::nullopt;
     friend bool operator==(const ClockSettings&, const ClockSettings&) = default;
 };
 
-// Reads Difference, Shape, ZoneName, ZoneId and ZoneIdFor, in this order; absent values give
-// the defaults. A ZoneIdFor that names another zone than ZoneName drops ZoneId; without
+// Reads Difference, Shape, ZoneName, ZoneId, ZoneIdFor and MoreZones, in this order; absent values
+// give the defaults. A ZoneIdFor that names another zone than ZoneName drops ZoneId; without
 // ZoneIdFor (a file written by hand or by an earlier build) ZoneId is trusted.
 ClockSettings ReadClockSettings(KeyedStore& store);
 
-// Writes Difference, ZoneName, Shape, ZoneId and ZoneIdFor (ZoneName when ZoneId is set, else
-// empty), in this order, as one change of the store: a save that fails or is cut short leaves
-// them all as they were.
+// Writes Difference, ZoneName, Shape, ZoneId, ZoneIdFor (ZoneName when ZoneId is set, else
+// empty) and, when there are any, MoreZones, in this order, as one change of the store: a save that
+// fails or is cut short leaves them all as they were.
 KeyedStore::WriteResult WriteClockSettings(KeyedStore& store, const ClockSettings& values);
 
 // The ink choice, written when the user picks one; anything but 1 or 2 reads as 0.

@@ -48,6 +48,10 @@ CClockDlg::CClockDlg(const ClockDlgServices& services, QWidget* pParent)
     m_nInk = ReadInkSetting(m_services.settings);
     m_bShowDay = ReadShowDaySetting(m_services.settings);
     CreateIconMenu();
+    if (stored.moreZones) {
+        m_bMoreZonesStored = true;
+        SetMoreZones(*stored.moreZones);
+    }
     CreateIconSet();
 }
 
@@ -186,6 +190,7 @@ void CClockDlg::CreateControls() {
     m_spinDifference->SetRange(Difference::kMin, Difference::kMax);
     FillZoneList();
     ConnectZoneSearch();
+    ConnectMoreZoneControls();
     // What the window says was decided before it existed.
     const QString line = std::exchange(m_strZoneLine, {});
     SetZoneLine(line);
@@ -252,6 +257,7 @@ void CClockDlg::OnOkButton() {
     // A refused entry keeps the window open, with its message and the focus in the box;
     // nothing is saved until the entry is put right.
     if (!UpdateData(true)) return;
+    TakeMoreZoneList();
     if (m_bTrayPresent) hide();
     SaveSettings();
     // The icons and the tooltip show the new zone now, not at the next minute.
@@ -285,8 +291,9 @@ void CClockDlg::SaveSettingsQuietly() {
 
 QString CClockDlg::WriteSettingsInForce() {
     if (HasControls()) m_strZoneName = m_cbZone->currentText().toStdString();
-    const KeyedStore::WriteResult result = WriteClockSettings(
-        m_services.settings, {m_nDifference, m_nShape, m_strZoneName, m_strZoneId});
+    ClockSettings values{m_nDifference, m_nShape, m_strZoneName, m_strZoneId};
+    if (m_bMoreZonesStored) values.moreZones = MoreZones();
+    const KeyedStore::WriteResult result = WriteClockSettings(m_services.settings, values);
     if (!result.ok)
         return Translated(SaveFailureMessage(m_services.settings.Location(), result.reason));
     return QString::fromStdString(result.notice);

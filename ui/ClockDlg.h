@@ -2,17 +2,20 @@
 
 #include <QDialog>
 #include <QPointer>
+#include <QStringList>
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "settings/MoreZones.h"
 #include "zones/PlaceIndex.h"
 
 #include "tray/MessageWindow.h"
 #include "tray/NotifyIcon.h"
 #include "ui/ClockDlgServices.h"
+#include "ui/widgets/SuggestionPopup.h"
 
 struct TickResult;
 class QAction;
@@ -21,9 +24,9 @@ class QComboBox;
 class QEventLoop;
 class QLabel;
 class QLineEdit;
+class QListWidget;
 class QMenu;
 class QTimer;
-class SuggestionPopup;
 class SystemMenu;
 class UpDownControl;
 struct DifferenceEntry;
@@ -92,9 +95,10 @@ public:
     void RebuildIcons();
 
     // The tray (ui/ClockDlgTray.cpp). The menu every tray icon offers: first, disabled,
-    // the zone's name with its date and time (FillIconMenuZoneLines, at every tick), then
-    // Settings…, About Velmora…, the ink of the digits, the day icon's switch and Exit
-    // Velmora. Items of other parts go before the exit item.
+    // the zone's name with its date and time and the further zones' lines
+    // (FillIconMenuZoneLines, at every tick) with "Show in the tray", then Settings…, About
+    // Velmora…, the ink of the digits, the day icon's switch and Exit Velmora. Items of
+    // other parts go before the exit item.
     QMenu* GetIconMenu() const { return m_pIconMenu; }
     QAction* GetIconMenuExitAction() const { return m_pExitAction; }
     // The stored ink choice (0 automatic, 1 light, 2 dark); inkChoiceChanged tells a new
@@ -107,6 +111,13 @@ public:
     void SetTrayPresent(bool present);
     // Shows the window in front: the icons' double-click, the menu, a second launch.
     void ShowWindow();
+
+    // The further zones (ui/ClockDlgMoreZones.cpp), in force: the tooltip and the menu list
+    // them after the main zone. The window's list changes them with OK.
+    std::vector<FurtherZone> MoreZones() const;
+    // "Show in the tray": all zones, the main one first and checked; choosing another swaps
+    // it with the main one, saved at once. Empty while there is no further zone.
+    QMenu* ShowInTrayMenu() const { return m_pShowInTrayMenu; }
 
 signals:
     void inkChoiceChanged(int ink);
@@ -158,6 +169,33 @@ private:
     enum class IconShows { Hours, Minutes, AmPm, Day };
     void SetIconTips(const TickResult& tick);
     void SetIconTip(CNotifyIcon& icon, const TickResult& tick, IconShows shows);
+    // The further zones (ui/ClockDlgMoreZones.cpp). Each zone's rules are found once, here.
+    void SetMoreZones(std::vector<FurtherZone> zones);
+    // Their lines at now, translated, in order.
+    QStringList MoreZoneLines(std::int64_t now) const;
+    // The last tick's lines as the tooltip ends with them: each after a line break.
+    std::string MoreZoneTip() const;
+    // The menu's lines and its "Show in the tray" submenu, made again when the zones change;
+    // only the lines' texts change with the tick.
+    void RebuildZoneMenu();
+    void ShowMoreZoneLines(const QStringList& lines);
+    // Makes further zone index the main one, the main one taking its place, and saves.
+    void SwapInZone(std::size_t index);
+    void ConnectMoreZoneControls();
+    // The window's list as the zones in force stand: what the user changed and did not take
+    // with OK is gone.
+    void FillMoreZoneList();
+    // The window's list into the zones in force (OK).
+    void TakeMoreZoneList();
+    void OnAddZoneTextEdited(const QString& text);
+    void AddZoneFromSuggestion(int row);
+    void OnAddZoneButton();
+    void OnRemoveZone();
+    void MoveZone(int step);
+    void EnableMoreZoneButtons();
+    // The place search of both fields, loaded at its first use.
+    const PlaceIndex& Places();
+    std::vector<SuggestionPopup::Row> SuggestionRows(const std::vector<Place>& places);
     void OnInkChoice(int ink);
     // A checkable item of menu for ShowDay; the icons' menu and the window's menu each get one.
     QAction* AddShowDayItem(QMenu& menu);
@@ -239,6 +277,19 @@ private:
     // The name of the zone the user left by editing the difference, for the window's line.
     std::string m_strLeftZone;
     ZoneFileContents m_zoneFile;  // read at the start, until the zone box takes it
+    struct ZoneInForce {
+        FurtherZone zone;
+        std::unique_ptr<ZoneRules> rules;  // null when this machine does not know the zone
+    };
+    std::vector<ZoneInForce> m_moreZones;
+    // Written with the settings: stored at the start, or changed since.
+    bool m_bMoreZonesStored = false;
+    std::vector<QAction*> m_zoneLineItems;
+    QMenu* m_pShowInTrayMenu = nullptr;
+    QStringList m_moreZoneLines;  // as the last tick wrote them
+    QListWidget* m_pMoreZoneList = nullptr;
+    SuggestionPopup* m_pAddSuggestions = nullptr;
+    std::vector<Place> m_addSuggestions;
     QMenu* m_pIconMenu = nullptr;
     QAction* m_pZoneLine = nullptr;
     QAction* m_pZoneLinesEnd = nullptr;  // the separator under the zone lines

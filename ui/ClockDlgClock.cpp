@@ -1,5 +1,6 @@
 // The clock's part of the settings window: the icon set, the clock start, the tick and
 // the answer to a changed system setting.
+#include <QStringList>
 #include <optional>
 
 #include "clock/Clock.h"
@@ -91,6 +92,8 @@ void CClockDlg::OnTimer(unsigned nIDEvent) {
         m_bTwelveHour = tick->twelveHour;
         RebuildIcons();
     }
+    // The further zones' lines follow the main zone's, each on a line of its own.
+    m_moreZoneLines = MoreZoneLines(now.seconds);
     SetIconTips(*tick);
     FillIconMenuZoneLines(*tick);
 
@@ -115,14 +118,16 @@ void CClockDlg::SetIconTip(CNotifyIcon& icon, const TickResult& tick, IconShows 
     const QString name = QString::fromStdString(TipZoneName(m_strZoneName));
     const QString date = QString::fromStdString(tick.dateText);
     const QString time = QString::fromStdString(tick.timeText);
+    const std::string more = MoreZoneTip();
     CNotifyIcon::Texts texts;
     if (name.isEmpty()) {
         texts.tipTitle = (date + u' ' + time).toStdString();
+        if (!more.empty()) texts.tipText = more.substr(1);
         //: What a screen reader says for the tray icons: %1 the time, %2 the date.
         texts.description = tr("%1, %2", "time, date").arg(time, date).toStdString();
     } else {
         texts.tipTitle = name.toStdString();
-        texts.tipText = (date + u' ' + time).toStdString();
+        texts.tipText = (date + u' ' + time).toStdString() + more;
         //: What a screen reader says for the tray icons: %1 the zone's name, %2 the time,
         //: %3 the date.
         texts.description = tr("%1: %2, %3").arg(name, time, date).toStdString();
@@ -149,7 +154,7 @@ void CClockDlg::SetIconTip(CNotifyIcon& icon, const TickResult& tick, IconShows 
     //: A tray icon's name: %1 the zone's name, %2 what the icon shows.
     texts.title =
         (name.isEmpty() ? what : tr("%1, %2", "zone, icon").arg(name, what)).toStdString();
-    icon.SetTipText(tick.tooltip, texts);
+    icon.SetTipText(tick.tooltip + more, texts);
 }
 
 void CClockDlg::ShowDayIcon(const TickResult& tick) {

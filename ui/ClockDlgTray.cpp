@@ -67,6 +67,7 @@ void CClockDlg::FillIconMenuZoneLines(const TickResult& tick) {
     if (m_pZoneLine->text() != line) m_pZoneLine->setText(line);
     m_pZoneLine->setVisible(true);
     m_pZoneLinesEnd->setVisible(true);
+    ShowMoreZoneLines(m_moreZoneLines);
 }
 
 void CClockDlg::OnInkChoice(int ink) {
@@ -107,6 +108,8 @@ void CClockDlg::OnShowDayChoice(bool showDay) {
 }
 
 void CClockDlg::ShowWindow() {
+    // What the window's list held when it was left without OK is not in force.
+    if (HasControls() && !isVisible()) FillMoreZoneList();
     CreateControls();
     show();
     raise();

@@ -37,16 +37,25 @@ void CClockDlg::ConnectZoneSearch() {
 }
 
 void CClockDlg::OnZoneTextEdited(const QString& text) {
+    m_suggestions = Places().Find(text.toStdString(), kSuggestions);
+    m_pSuggestions->SetRows(SuggestionRows(m_suggestions));
+    ApplyTypedZoneName(text);
+}
+
+const PlaceIndex& CClockDlg::Places() {
     if (!m_pPlaces) {
         m_pPlaces = std::make_unique<PlaceIndex>(m_services.loadPlaces(std::move(m_listPlaces)));
         m_listPlaces = {};
     }
-    m_suggestions = m_pPlaces->Find(text.toStdString(), kSuggestions);
+    return *m_pPlaces;
+}
+
+std::vector<SuggestionPopup::Row> CClockDlg::SuggestionRows(const std::vector<Place>& places) {
     // Each zone's rules once a keystroke, however many places share it.
     std::map<std::string, std::unique_ptr<ZoneRules>> zones;
     const std::int64_t now = m_services.clock.Now();
     std::vector<SuggestionPopup::Row> rows;
-    for (const Place& place : m_suggestions) {
+    for (const Place& place : places) {
         SuggestionPopup::Row row{QString::fromStdString(place.RowText()), {}};
         if (!place.zoneId.empty()) {
             auto& zone = zones[place.zoneId];
@@ -56,14 +65,13 @@ void CClockDlg::OnZoneTextEdited(const QString& text) {
         }
         rows.push_back(std::move(row));
     }
-    m_pSuggestions->SetRows(rows);
-    ApplyTypedZoneName(text);
+    return rows;
 }
 
 void CClockDlg::ApplyTypedZoneName(const QString& text) {
     if (!m_typedFrom) m_typedFrom = BeforeTyping{m_nDifference, m_strZoneId};
     m_strLeftZone.clear();
-    const std::optional<Place> named = m_pPlaces->FindExact(text.toStdString());
+    const std::optional<Place> named = Places().FindExact(text.toStdString());
     if (named && FollowPlace(*named)) return;
 
     // A label over what was in force before.

@@ -82,6 +82,34 @@
         <translation>%1 h</translation>
     </message>
     <message>
+        <source>Show in the &amp;tray</source>
+        <translation>Mostrar en la &amp;bandeja</translation>
+    </message>
+    <message>
+        <source>Local time</source>
+        <translation>Hora local</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <translation>%1 — %2</translation>
+    </message>
+    <message>
+        <source>%1 — %2, not known on this computer</source>
+        <translation>%1 — %2, desconocida en este equipo</translation>
+    </message>
+    <message>
+        <source>The time zone %1 is not known on this computer.</source>
+        <translation>La zona horaria %1 no se conoce en este equipo.</translation>
+    </message>
+    <message>
+        <source>Type a city, a country or a time zone, then choose it.</source>
+        <translation>Escriba una ciudad, un país o una zona horaria y elíjala.</translation>
+    </message>
+    <message>
+        <source>No place with a time zone of its own is called &quot;%1&quot;.</source>
+        <translation>Ningún lugar con zona horaria propia se llama «%1».</translation>
+    </message>
+    <message>
         <source>%1, tomorrow</source>
         <translation>%1, mañana</translation>
     </message>
@@ -148,6 +176,33 @@
     <message>
         <source>Please enter an integer between %1 and %2.</source>
         <translation>Introduzca un número entero entre %1 y %2.</translation>
+    </message>
+</context>
+<context>
+    <name>FurtherZones</name>
+    <message>
+        <source>%1: time zone %2 is not known here</source>
+        <translation>%1: zona horaria %2 desconocida aquí</translation>
+    </message>
+    <message>
+        <source>%1 %2, the day before yesterday</source>
+        <translation>%1 %2, anteayer</translation>
+    </message>
+    <message>
+        <source>%1 %2, yesterday</source>
+        <translation>%1 %2, ayer</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 %2, tomorrow</source>
+        <translation>%1 %2, mañana</translation>
+    </message>
+    <message>
+        <source>%1 %2, the day after tomorrow</source>
+        <translation>%1 %2, pasado mañana</translation>
     </message>
 </context>
 <context>
@@ -280,6 +335,30 @@
     <message>
         <source>E&amp;xit Velmora</source>
         <translation>&amp;Salir de Velmora</translation>
+    </message>
+    <message>
+        <source>&amp;Further zones:</source>
+        <translation>&amp;Otras zonas:</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Quitar</translation>
+    </message>
+    <message>
+        <source>Move &amp;up</source>
+        <translation>S&amp;ubir</translation>
+    </message>
+    <message>
+        <source>Move do&amp;wn</source>
+        <translation>&amp;Bajar</translation>
+    </message>
+    <message>
+        <source>Add a &amp;place:</source>
+        <translation>Añadir un lu&amp;gar:</translation>
+    </message>
+    <message>
+        <source>A&amp;dd</source>
+        <translation>Añad&amp;ir</translation>
     </message>
 </context>
 <context>

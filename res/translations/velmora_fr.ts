@@ -82,6 +82,34 @@
         <translation>%1 h</translation>
     </message>
     <message>
+        <source>Show in the &amp;tray</source>
+        <translation>Afficher dans la &amp;zone de notification</translation>
+    </message>
+    <message>
+        <source>Local time</source>
+        <translation>Heure locale</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <translation>%1 — %2</translation>
+    </message>
+    <message>
+        <source>%1 — %2, not known on this computer</source>
+        <translation>%1 — %2, inconnu sur cet ordinateur</translation>
+    </message>
+    <message>
+        <source>The time zone %1 is not known on this computer.</source>
+        <translation>Le fuseau horaire %1 est inconnu sur cet ordinateur.</translation>
+    </message>
+    <message>
+        <source>Type a city, a country or a time zone, then choose it.</source>
+        <translation>Saisissez une ville, un pays ou un fuseau horaire, puis choisissez-le.</translation>
+    </message>
+    <message>
+        <source>No place with a time zone of its own is called &quot;%1&quot;.</source>
+        <translation>Aucun lieu doté de son propre fuseau horaire ne s’appelle « %1 ».</translation>
+    </message>
+    <message>
         <source>%1, tomorrow</source>
         <translation>%1, demain</translation>
     </message>
@@ -148,6 +176,33 @@
     <message>
         <source>Please enter an integer between %1 and %2.</source>
         <translation>Veuillez saisir un nombre entier compris entre %1 et %2.</translation>
+    </message>
+</context>
+<context>
+    <name>FurtherZones</name>
+    <message>
+        <source>%1: time zone %2 is not known here</source>
+        <translation>%1 : fuseau horaire %2 inconnu ici</translation>
+    </message>
+    <message>
+        <source>%1 %2, the day before yesterday</source>
+        <translation>%1 %2, avant-hier</translation>
+    </message>
+    <message>
+        <source>%1 %2, yesterday</source>
+        <translation>%1 %2, hier</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 %2, tomorrow</source>
+        <translation>%1 %2, demain</translation>
+    </message>
+    <message>
+        <source>%1 %2, the day after tomorrow</source>
+        <translation>%1 %2, après-demain</translation>
     </message>
 </context>
 <context>
@@ -280,6 +335,30 @@
     <message>
         <source>E&amp;xit Velmora</source>
         <translation>&amp;Quitter Velmora</translation>
+    </message>
+    <message>
+        <source>&amp;Further zones:</source>
+        <translation>&amp;Autres fuseaux :</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Retirer</translation>
+    </message>
+    <message>
+        <source>Move &amp;up</source>
+        <translation>&amp;Monter</translation>
+    </message>
+    <message>
+        <source>Move do&amp;wn</source>
+        <translation>Desce&amp;ndre</translation>
+    </message>
+    <message>
+        <source>Add a &amp;place:</source>
+        <translation>Ajouter un li&amp;eu :</translation>
+    </message>
+    <message>
+        <source>A&amp;dd</source>
+        <translation>Ajou&amp;ter</translation>
     </message>
 </context>
 <context>

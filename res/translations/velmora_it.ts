@@ -82,6 +82,34 @@
         <translation>%1 h</translation>
     </message>
     <message>
+        <source>Show in the &amp;tray</source>
+        <translation>Mostra nell’area di &amp;notifica</translation>
+    </message>
+    <message>
+        <source>Local time</source>
+        <translation>Ora locale</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <translation>%1 — %2</translation>
+    </message>
+    <message>
+        <source>%1 — %2, not known on this computer</source>
+        <translation>%1 — %2, sconosciuto su questo computer</translation>
+    </message>
+    <message>
+        <source>The time zone %1 is not known on this computer.</source>
+        <translation>Il fuso orario %1 non è noto su questo computer.</translation>
+    </message>
+    <message>
+        <source>Type a city, a country or a time zone, then choose it.</source>
+        <translation>Digita una città, un paese o un fuso orario, poi sceglilo.</translation>
+    </message>
+    <message>
+        <source>No place with a time zone of its own is called &quot;%1&quot;.</source>
+        <translation>Nessun luogo con un proprio fuso orario si chiama «%1».</translation>
+    </message>
+    <message>
         <source>%1, tomorrow</source>
         <translation>%1, domani</translation>
     </message>
@@ -148,6 +176,33 @@
     <message>
         <source>Please enter an integer between %1 and %2.</source>
         <translation>Inserisci un numero intero compreso tra %1 e %2.</translation>
+    </message>
+</context>
+<context>
+    <name>FurtherZones</name>
+    <message>
+        <source>%1: time zone %2 is not known here</source>
+        <translation>%1: fuso orario %2 sconosciuto qui</translation>
+    </message>
+    <message>
+        <source>%1 %2, the day before yesterday</source>
+        <translation>%1 %2, l’altro ieri</translation>
+    </message>
+    <message>
+        <source>%1 %2, yesterday</source>
+        <translation>%1 %2, ieri</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 %2, tomorrow</source>
+        <translation>%1 %2, domani</translation>
+    </message>
+    <message>
+        <source>%1 %2, the day after tomorrow</source>
+        <translation>%1 %2, dopodomani</translation>
     </message>
 </context>
 <context>
@@ -280,6 +335,30 @@
     <message>
         <source>E&amp;xit Velmora</source>
         <translation>&amp;Esci da Velmora</translation>
+    </message>
+    <message>
+        <source>&amp;Further zones:</source>
+        <translation>&amp;Altri fusi:</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Rimuovi</translation>
+    </message>
+    <message>
+        <source>Move &amp;up</source>
+        <translation>Sp&amp;osta su</translation>
+    </message>
+    <message>
+        <source>Move do&amp;wn</source>
+        <translation>Sposta &amp;giù</translation>
+    </message>
+    <message>
+        <source>Add a &amp;place:</source>
+        <translation>Aggiungi un l&amp;uogo:</translation>
+    </message>
+    <message>
+        <source>A&amp;dd</source>
+        <translation>Aggiu&amp;ngi</translation>
     </message>
 </context>
 <context>

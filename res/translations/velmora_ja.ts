@@ -82,6 +82,34 @@
         <translation>%1 時間</translation>
     </message>
     <message>
+        <source>Show in the &amp;tray</source>
+        <translation>トレイに表示(&amp;T)</translation>
+    </message>
+    <message>
+        <source>Local time</source>
+        <translation>ローカル時刻</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <translation>%1 — %2</translation>
+    </message>
+    <message>
+        <source>%1 — %2, not known on this computer</source>
+        <translation>%1 — %2 (このコンピューターでは不明)</translation>
+    </message>
+    <message>
+        <source>The time zone %1 is not known on this computer.</source>
+        <translation>タイムゾーン %1 はこのコンピューターでは不明です。</translation>
+    </message>
+    <message>
+        <source>Type a city, a country or a time zone, then choose it.</source>
+        <translation>都市、国、またはタイムゾーンを入力して選択してください。</translation>
+    </message>
+    <message>
+        <source>No place with a time zone of its own is called &quot;%1&quot;.</source>
+        <translation>「%1」という名前で独自のタイムゾーンを持つ場所はありません。</translation>
+    </message>
+    <message>
         <source>%1, tomorrow</source>
         <translation>%1(現地は明日)</translation>
     </message>
@@ -148,6 +176,33 @@
     <message>
         <source>Please enter an integer between %1 and %2.</source>
         <translation>%1 から %2 までの整数を入力してください。</translation>
+    </message>
+</context>
+<context>
+    <name>FurtherZones</name>
+    <message>
+        <source>%1: time zone %2 is not known here</source>
+        <translation>%1: タイムゾーン %2 はここでは不明です</translation>
+    </message>
+    <message>
+        <source>%1 %2, the day before yesterday</source>
+        <translation>%1 %2 (一昨日)</translation>
+    </message>
+    <message>
+        <source>%1 %2, yesterday</source>
+        <translation>%1 %2 (昨日)</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 %2, tomorrow</source>
+        <translation>%1 %2 (明日)</translation>
+    </message>
+    <message>
+        <source>%1 %2, the day after tomorrow</source>
+        <translation>%1 %2 (明後日)</translation>
     </message>
 </context>
 <context>
@@ -280,6 +335,30 @@
     <message>
         <source>E&amp;xit Velmora</source>
         <translation>Velmora を終了(&amp;X)</translation>
+    </message>
+    <message>
+        <source>&amp;Further zones:</source>
+        <translation>他のゾーン(&amp;F):</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>削除(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Move &amp;up</source>
+        <translation>上へ(&amp;U)</translation>
+    </message>
+    <message>
+        <source>Move do&amp;wn</source>
+        <translation>下へ(&amp;W)</translation>
+    </message>
+    <message>
+        <source>Add a &amp;place:</source>
+        <translation>場所を追加(&amp;P):</translation>
+    </message>
+    <message>
+        <source>A&amp;dd</source>
+        <translation>追加(&amp;D)</translation>
     </message>
 </context>
 <context>

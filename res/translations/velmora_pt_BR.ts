@@ -82,6 +82,34 @@
         <translation>%1 h</translation>
     </message>
     <message>
+        <source>Show in the &amp;tray</source>
+        <translation>Mostrar na &amp;bandeja</translation>
+    </message>
+    <message>
+        <source>Local time</source>
+        <translation>Hora local</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <translation>%1 — %2</translation>
+    </message>
+    <message>
+        <source>%1 — %2, not known on this computer</source>
+        <translation>%1 — %2, desconhecido neste computador</translation>
+    </message>
+    <message>
+        <source>The time zone %1 is not known on this computer.</source>
+        <translation>O fuso horário %1 não é conhecido neste computador.</translation>
+    </message>
+    <message>
+        <source>Type a city, a country or a time zone, then choose it.</source>
+        <translation>Digite uma cidade, um país ou um fuso horário e depois escolha-o.</translation>
+    </message>
+    <message>
+        <source>No place with a time zone of its own is called &quot;%1&quot;.</source>
+        <translation>Nenhum lugar com fuso horário próprio se chama “%1”.</translation>
+    </message>
+    <message>
         <source>%1, tomorrow</source>
         <translation>%1, amanhã</translation>
     </message>
@@ -148,6 +176,33 @@
     <message>
         <source>Please enter an integer between %1 and %2.</source>
         <translation>Digite um número inteiro entre %1 e %2.</translation>
+    </message>
+</context>
+<context>
+    <name>FurtherZones</name>
+    <message>
+        <source>%1: time zone %2 is not known here</source>
+        <translation>%1: fuso horário %2 desconhecido aqui</translation>
+    </message>
+    <message>
+        <source>%1 %2, the day before yesterday</source>
+        <translation>%1 %2, anteontem</translation>
+    </message>
+    <message>
+        <source>%1 %2, yesterday</source>
+        <translation>%1 %2, ontem</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 %2, tomorrow</source>
+        <translation>%1 %2, amanhã</translation>
+    </message>
+    <message>
+        <source>%1 %2, the day after tomorrow</source>
+        <translation>%1 %2, depois de amanhã</translation>
     </message>
 </context>
 <context>
@@ -280,6 +335,30 @@
     <message>
         <source>E&amp;xit Velmora</source>
         <translation>Sa&amp;ir do Velmora</translation>
+    </message>
+    <message>
+        <source>&amp;Further zones:</source>
+        <translation>&amp;Outros fusos:</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Remover</translation>
+    </message>
+    <message>
+        <source>Move &amp;up</source>
+        <translation>Mover para &amp;cima</translation>
+    </message>
+    <message>
+        <source>Move do&amp;wn</source>
+        <translation>Mover para &amp;baixo</translation>
+    </message>
+    <message>
+        <source>Add a &amp;place:</source>
+        <translation>&amp;Adicionar um local:</translation>
+    </message>
+    <message>
+        <source>A&amp;dd</source>
+        <translation>Adicio&amp;nar</translation>
     </message>
 </context>
 <context>

@@ -82,6 +82,34 @@
         <translation>%1 ч</translation>
     </message>
     <message>
+        <source>Show in the &amp;tray</source>
+        <translation>Показывать в &amp;области уведомлений</translation>
+    </message>
+    <message>
+        <source>Local time</source>
+        <translation>Местное время</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <translation>%1 — %2</translation>
+    </message>
+    <message>
+        <source>%1 — %2, not known on this computer</source>
+        <translation>%1 — %2, неизвестен на этом компьютере</translation>
+    </message>
+    <message>
+        <source>The time zone %1 is not known on this computer.</source>
+        <translation>Часовой пояс %1 на этом компьютере неизвестен.</translation>
+    </message>
+    <message>
+        <source>Type a city, a country or a time zone, then choose it.</source>
+        <translation>Введите город, страну или часовой пояс и выберите его.</translation>
+    </message>
+    <message>
+        <source>No place with a time zone of its own is called &quot;%1&quot;.</source>
+        <translation>Места с собственным часовым поясом под названием «%1» нет.</translation>
+    </message>
+    <message>
         <source>%1, tomorrow</source>
         <translation>%1, завтра</translation>
     </message>
@@ -148,6 +176,33 @@
     <message>
         <source>Please enter an integer between %1 and %2.</source>
         <translation>Введите целое число от %1 до %2.</translation>
+    </message>
+</context>
+<context>
+    <name>FurtherZones</name>
+    <message>
+        <source>%1: time zone %2 is not known here</source>
+        <translation>%1: часовой пояс %2 здесь неизвестен</translation>
+    </message>
+    <message>
+        <source>%1 %2, the day before yesterday</source>
+        <translation>%1 %2, позавчера</translation>
+    </message>
+    <message>
+        <source>%1 %2, yesterday</source>
+        <translation>%1 %2, вчера</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 %2, tomorrow</source>
+        <translation>%1 %2, завтра</translation>
+    </message>
+    <message>
+        <source>%1 %2, the day after tomorrow</source>
+        <translation>%1 %2, послезавтра</translation>
     </message>
 </context>
 <context>
@@ -280,6 +335,30 @@
     <message>
         <source>E&amp;xit Velmora</source>
         <translation>&amp;Выйти из Velmora</translation>
+    </message>
+    <message>
+        <source>&amp;Further zones:</source>
+        <translation>&amp;Другие пояса:</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Удалить</translation>
+    </message>
+    <message>
+        <source>Move &amp;up</source>
+        <translation>Вв&amp;ерх</translation>
+    </message>
+    <message>
+        <source>Move do&amp;wn</source>
+        <translation>Вн&amp;из</translation>
+    </message>
+    <message>
+        <source>Add a &amp;place:</source>
+        <translation>Добавить &amp;место:</translation>
+    </message>
+    <message>
+        <source>A&amp;dd</source>
+        <translation>Доб&amp;авить</translation>
     </message>
 </context>
 <context>

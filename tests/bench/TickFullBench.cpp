@@ -22,9 +22,10 @@ public:
 
 // shape 0 draws with the font, 1 as LED; en_US is 12-hour (three icons), de_DE 24-hour.
 // zoneId: a zone of the tz database in force instead of the whole-hour difference. showDay:
-// the day icon too, shown 5 hours a day (Berlin's midnight to New York's).
+// the day icon too, shown 5 hours a day (Berlin's midnight to New York's). moreZones: the
+// further zones of the tooltip and the menu.
 void BM_TickFull(benchmark::State& state, int shape, const char* locale, const char* zoneId = "",
-                 bool showDay = false) {
+                 bool showDay = false, const char* moreZones = "") {
     TzGuard tz("Europe/Berlin");
     FakeClockServices fakes;
     fakes.clock.Set(1785931620);  // 2026-08-05 14:07:00 CEST
@@ -33,6 +34,7 @@ void BM_TickFull(benchmark::State& state, int shape, const char* locale, const c
     fakes.store.Set("ZoneName", "New York");
     fakes.store.Set("ZoneId", zoneId);
     fakes.store.Set("ShowDay", showDay ? "1" : "0");
+    fakes.store.Set("MoreZones", moreZones);
     const LocaleFormats formats{QLocale(locale)};
     BenchDlg dlg(fakes.Services(&formats));
     dlg.OnInitDialog();
@@ -60,6 +62,15 @@ BENCHMARK_CAPTURE(BM_TickFull, standard_de_DE_zone, 0, "de_DE", "America/New_Yor
 BENCHMARK_CAPTURE(BM_TickFull, led_de_DE_zone, 1, "de_DE", "America/New_York");
 BENCHMARK_CAPTURE(BM_TickFull, standard_en_US_zone_day, 0, "en_US", "America/New_York", true);
 BENCHMARK_CAPTURE(BM_TickFull, led_en_US_zone_day, 1, "en_US", "America/New_York", true);
+// Five further zones, against the same tick without them (standard_en_US_zone).
+constexpr const char* kFiveZones =
+    "London (United Kingdom);Europe/London|Kolkata (India);Asia/Kolkata|"
+    "Kathmandu (Nepal);Asia/Kathmandu|Sydney (Australia);Australia/Sydney|"
+    "Honolulu (United States);Pacific/Honolulu";
+BENCHMARK_CAPTURE(BM_TickFull, standard_en_US_zone_five_more, 0, "en_US", "America/New_York", false,
+                  kFiveZones);
+BENCHMARK_CAPTURE(BM_TickFull, led_de_DE_zone_five_more, 1, "de_DE", "America/New_York", false,
+                  kFiveZones);
 
 }  // namespace
 

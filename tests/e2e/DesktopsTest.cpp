@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <csignal>
+
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -286,6 +288,68 @@ TEST(PlasmaColours, DarkDigitsOnTheLightPanelLightOnesWhenTheSchemeTurnsDark) {
         << "[Colors:Window]\nBackgroundNormal=49,54,59\n";
     std::filesystem::rename(desktop.ConfigDir() / "kdeglobals.new", file);
     EXPECT_TRUE(desktop.WaitFor([&] { return ItemsInkedIn(desktop, 0xffffffff); }, 5s));
+}
+
+// The tooltip, read where a host reads it, lists each further zone with its time there by its
+// own rules (London on summer time, Kolkata half an hour off), and its day when that is not
+// the local one; a moved wall clock shows in them at once, as in the icons.
+TEST_P(DesktopTest, TheToolTipListsTheFurtherZonesWithTheirTimes) {
+    if (GetParam() != TrayHost::Xfce) GTEST_SKIP() << "read over D-Bus on the Xfce panel";
+    if (!e2e::FakeWallClock::Available()) GTEST_SKIP() << "libfaketime is not installed";
+    e2e::StoreSettings(desktop,
+                       "Difference=-7\nShape=1\nZoneName=Far Away\nMoreZones=\""
+                       "London (United Kingdom);Europe/London|Kolkata (India);"
+                       "Asia/Kolkata|Kiritimati;Pacific/Kiritimati\"\n");
+    constexpr std::time_t kFirstOfJuly = 1782900000;  // 2026-07-01 10:00:00 UTC
+    e2e::FakeWallClock wallClock(desktop.WorkDir());
+    std::time_t offset = kFirstOfJuly - std::time(nullptr);
+    wallClock.Set((offset < 0 ? "" : "+") + std::to_string(offset));
+    std::vector<std::string> env = wallClock.Env();
+    env.insert(env.end(), kEnv.begin(), kEnv.end());
+    ASSERT_TRUE(desktop.Start()) << "the display or the tray host did not start";
+    ASSERT_TRUE(desktop.StartProgram(VELMORA_PATH, {}, env));
+    ASSERT_TRUE(desktop.WaitFor([&] { return desktop.Items().size() == 3; }));
+
+    // The lines as they must read now (the program's clock), in en_US's short time format.
+    const auto expected = [&] {
+        const std::time_t now = std::time(nullptr) + offset;
+        std::tm local{};
+        gmtime_r(&now, &local);
+        std::string lines;
+        for (const auto& [name, seconds] :
+             std::vector<std::pair<std::string, std::time_t>>{{"London (United Kingdom)", 3600},
+                                                              {"Kolkata (India)", 5 * 3600 + 1800},
+                                                              {"Kiritimati", 14 * 3600}}) {
+            const std::time_t there = now + seconds;
+            std::tm zone{};
+            gmtime_r(&there, &zone);
+            char time[32];
+            std::strftime(time, sizeof time, "%l:%M %p", &zone);
+            lines += "\n" + name + " " + std::string(time + (time[0] == ' ' ? 1 : 0));
+            if (zone.tm_yday != local.tm_yday) lines += ", tomorrow";
+        }
+        return lines;
+    };
+    std::string tip;
+    const auto shows = [&] {
+        const auto items = desktop.Items();
+        if (items.empty()) return false;
+        tip = desktop.ItemToolTip(items.front());
+        return tip.ends_with(expected());
+    };
+    EXPECT_TRUE(desktop.WaitFor(shows)) << tip << "\nexpected the end:" << expected();
+
+    // Fourteen hours on: July 2nd in UTC, Kiritimati's date too.
+    ASSERT_TRUE(desktop.WaitFor(
+        [] {
+            const long second = std::time(nullptr) % 60;
+            return second >= 2 && second <= 50;
+        },
+        60s));
+    offset += 14 * 3600;
+    wallClock.Set((offset < 0 ? "" : "+") + std::to_string(offset));
+    ASSERT_EQ(kill(desktop.Program()->Pid(), SIGUSR1), 0);
+    EXPECT_TRUE(desktop.WaitFor(shows, 1500ms)) << tip << "\nexpected the end:" << expected();
 }
 
 // Etc/GMT-14 is 26 h ahead of Etc/GMT+12, so its date is always one or two days on: with

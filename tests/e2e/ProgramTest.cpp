@@ -25,8 +25,8 @@ namespace {
 using namespace std::chrono_literals;
 
 // The settings window's template: its size and the About button's centre, in dialog units.
-constexpr double kDialogWidth = 186, kDialogHeight = 100;
-constexpr double kAboutX = 70 + 50 / 2.0, kAboutY = 70 + 14 / 2.0;
+constexpr double kDialogWidth = 186, kDialogHeight = 182;
+constexpr double kAboutX = 70 + 50 / 2.0, kAboutY = 152 + 14 / 2.0;
 constexpr double kDifferenceX = 105 + 56 / 2.0, kDifferenceY = 10 + 12 / 2.0;
 constexpr double kZoneX = 65 + 105 / 2.0, kZoneY = 30 + 6;
 

@@ -73,10 +73,12 @@ def inside_combo_box(node):
 
 
 def focusable(window):
-    """The controls Tab stops at; a combo box's own entry field and list are parts of it."""
+    """The controls Tab stops at; a combo box's own entry field and list are parts of it.
+    Disabled controls (Remove with nothing to remove) take no focus until enabled."""
     return [node for node in walk(window)
             if node.getState().contains(pyatspi.STATE_FOCUSABLE)
             and node.getState().contains(pyatspi.STATE_SHOWING)
+            and node.getState().contains(pyatspi.STATE_ENABLED)
             and not inside_combo_box(node)]
 
 

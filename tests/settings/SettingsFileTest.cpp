@@ -280,3 +280,24 @@ TEST(SettingsFileLocation, ARelativeConfigHomeIsIgnored) {
               home.filePath(".config/Korvanel/velmora.conf"));
     qputenv("HOME", savedHome);
 }
+
+// The file's own syntax gives ";" (a comment), "," (a list), "\" and quotes a meaning; further
+// zones hold all of them and must come back as they went.
+TEST_F(SettingsFileTest, FurtherZonesKeepEveryCharacterOfTheirNames) {
+    ClockSettings saved{9, 0, "Tokyo (Japan)", "Asia/Tokyo"};
+    saved.moreZones =
+        std::vector<FurtherZone>{{"Washington, D.C. (United States)", "America/New_York"},
+                                 {"a;b|c\\d \"e\" #f", "Europe/London"}};
+    ASSERT_TRUE(WriteClockSettings(*std::make_unique<SettingsFile>(Path()), saved).ok);
+    SettingsFile nextRun(Path());
+    EXPECT_EQ(ReadClockSettings(nextRun), saved) << FileText().toStdString();
+
+    // Written by hand, quoted as the program writes it.
+    PutFile(
+        "[Defaults]\nMoreZones=\"London (United Kingdom);Europe/London|Kolkata (India);"
+        "Asia/Kolkata\"\n");
+    SettingsFile handWritten(Path());
+    EXPECT_EQ(ReadClockSettings(handWritten).moreZones,
+              (std::vector<FurtherZone>{{"London (United Kingdom)", "Europe/London"},
+                                        {"Kolkata (India)", "Asia/Kolkata"}}));
+}

@@ -9,7 +9,7 @@ TEST(Settings, FirstStartReadsTheDefaultsInOrder) {
     MemoryStore store;
     EXPECT_EQ(ReadClockSettings(store), (ClockSettings{0, 0, "", ""}));
     EXPECT_EQ(store.log, (Log{"read Difference", "read Shape", "read ZoneName", "read ZoneId",
-                              "read ZoneIdFor"}));
+                              "read ZoneIdFor", "read MoreZones"}));
     EXPECT_TRUE(store.values.empty());
 }
 

@@ -8,6 +8,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -114,6 +115,9 @@ public:
             case ControlKind::StaticIcon:
                 widget = MakeStaticIcon(control, rect);
                 break;
+            case ControlKind::ListBox:
+                widget = new QListWidget(&dialog_);
+                break;
         }
         if (control.kind != ControlKind::UpDown && control.kind != ControlKind::ComboBox &&
             control.kind != ControlKind::StaticIcon) {
@@ -158,6 +162,9 @@ public:
             // A combo box's own entry field is read out apart from the box.
             if (auto* combo = qobject_cast<QComboBox*>(label->buddy()); combo && combo->lineEdit())
                 combo->lineEdit()->setAccessibleName(WithoutPrefixes(text));
+            // Qt names a list after its label for no screen reader.
+            if (auto* list = qobject_cast<QListWidget*>(label->buddy()))
+                list->setAccessibleName(WithoutPrefixes(text));
         }
         for (UpDownControl* upDown : upDownsToName_) {
             if (const QLineEdit* buddy = upDown->Buddy()) {

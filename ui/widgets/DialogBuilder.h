@@ -30,9 +30,9 @@ QRect ToPixels(const DialogRect& rect, DialogBaseUnits units);
 // only by click. A label with a mnemonic is the buddy of the next control with a tab stop,
 // which thus takes its name; an up-down control takes the name of its buddy's label.
 // Controls are QLineEdit, UpDownControl, QRadioButton, QPushButton, QLabel (labels and
-// static icons) and ComboBox. A static icon shows the large image of its icon resource and
-// takes that image's size. Texts wider or taller than their boxes widen them, move what
-// follows on the row along and what lies below down, and the window grows to match; in a
+// static icons), ComboBox and QListWidget (list boxes). A static icon shows the large image of its
+// icon resource and takes that image's size. Texts wider or taller than their boxes widen them,
+// move what follows on the row along and what lies below down, and the window grows to match; in a
 // right-to-left language the controls are mirrored.
 void BuildDialog(QDialog& dialog, const DialogTemplate& dialogTemplate);
 

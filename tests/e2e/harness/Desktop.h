@@ -150,6 +150,8 @@ public:
     std::vector<Pixmap> ItemPixmaps(const std::string& item);
     // Calls the item's Activate, as a host does on a click.
     bool Activate(const std::string& item);
+    // The item's ToolTip property: its title and its text, a line between; empty when none.
+    std::string ItemToolTip(const std::string& item);
     // The labels of the item's menu (its dbusmenu's top level) by id.
     std::vector<std::pair<int, std::string>> ItemMenu(const std::string& item);
     // Sends the menu entry's "clicked" event, as a host does when the entry is chosen.

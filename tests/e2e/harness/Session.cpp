@@ -111,6 +111,18 @@ std::vector<Desktop::Pixmap> Desktop::ItemPixmaps(const std::string& item) {
     return pixmaps;
 }
 
+std::string Desktop::ItemToolTip(const std::string& item) {
+    const auto [service, path] = SplitItem(item);
+    // (icon name, icon pixmaps, title, text)
+    const auto answer = ParseJson(Busctl(
+        {"--json=short", "get-property", service, path, "org.kde.StatusNotifierItem", "ToolTip"}));
+    const auto fields = answer["data"].toArray();
+    if (fields.size() != 4) return {};
+    QString tip = fields[2].toString();
+    if (!fields[3].toString().isEmpty()) tip += '\n' + fields[3].toString();
+    return tip.toStdString();
+}
+
 bool Desktop::Activate(const std::string& item) {
     const auto [service, path] = SplitItem(item);
     return Busctl({"call", service, path, "org.kde.StatusNotifierItem", "Activate", "ii", "0", "0"})

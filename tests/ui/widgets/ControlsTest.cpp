@@ -305,16 +305,18 @@ TEST(DialogBuilder, TabReachesEveryControlInOrderAndTheShapeButtonsAreOneStop) {
         std::vector<QString> order;
         QWidget* widget = FirstTabStop(dialog, Dialog102());
         widget->setFocus(Qt::TabFocusReason);
-        for (int i = 0; i < 8 && QApplication::focusWidget(); ++i) {
+        for (int i = 0; i < 14 && QApplication::focusWidget(); ++i) {
             order.push_back(QApplication::focusWidget()->objectName());
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         }
         return order;
     };
     using Order = std::vector<QString>;
-    EXPECT_EQ(tabOrder(), (Order{"1002", "1007", "1013", "1000", "1008", "2", "1002", "1007"}));
+    EXPECT_EQ(tabOrder(), (Order{"1002", "1007", "1013", "1016", "1017", "1018", "1019", "1020",
+                                 "1021", "1000", "1008", "2", "1002", "1007"}));
     CheckRadioIndex(dialog, 1013, 1);
-    EXPECT_EQ(tabOrder(), (Order{"1002", "1007", "1014", "1000", "1008", "2", "1002", "1007"}));
+    EXPECT_EQ(tabOrder(), (Order{"1002", "1007", "1014", "1016", "1017", "1018", "1019", "1020",
+                                 "1021", "1000", "1008", "2", "1002", "1007"}));
 
     DialogItem(dialog, 1014)->setFocus(Qt::TabFocusReason);
     QTest::keyClick(DialogItem(dialog, 1014), Qt::Key_Left);

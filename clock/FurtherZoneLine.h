@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "clock/LocaleFormatter.h"
+#include "res/UserText.h"
+#include "zones/ZoneRules.h"
+
+// One further zone's line in the tooltip and the icons' menu, at instant: its name, its time
+// in the user's format and, when its date is not the local date, which day it is there:
+//   "London (United Kingdom) 08:47", "Kolkata (India) 14:17, tomorrow"
+// The name is shortened as the tooltip's main name is (TipZoneName). Without rules (a zone
+// this machine does not know) the line says so and names the zone; a time the rules cannot
+// give leaves the time out.
+UserText FurtherZoneLine(std::string_view name, std::string_view zoneId, const ZoneRules* rules,
+                         std::int64_t instant, const LocaleFormatter& formats);
