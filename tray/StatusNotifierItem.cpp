@@ -10,6 +10,7 @@
 #include <QDBusPendingReply>
 #include <QMenu>
 #include <QtEndian>
+#include <utility>
 
 #include "tray/DBusMenu.h"
 
@@ -215,21 +216,21 @@ void StatusNotifierItem::Register() {
 void StatusNotifierItem::SetTitle(const QString& title) {
     if (title == title_) return;
     title_ = title;
-    emit NewTitle();
+    Announce(Change::Title);
 }
 
 void StatusNotifierItem::SetToolTip(const QString& title, const QString& text) {
     if (title == tip_.title && text == tip_.text) return;
     tip_.title = title;
     tip_.text = text;
-    emit NewToolTip();
+    Announce(Change::ToolTip);
 }
 
 void StatusNotifierItem::SetAccessibleDescription(const QString& text) {
     if (text == description_) return;
     description_ = text;
     // The protocol has no signal of its own for it; hosts read it with the icon.
-    emit NewIcon();
+    Announce(Change::Icon);
 }
 
 void StatusNotifierItem::SetImages(const std::vector<QImage>& images) {
@@ -240,7 +241,23 @@ void StatusNotifierItem::SetImages(const std::vector<QImage>& images) {
     };
     if (std::equal(pixmaps.begin(), pixmaps.end(), pixmaps_.begin(), pixmaps_.end(), same)) return;
     pixmaps_ = std::move(pixmaps);
-    emit NewIcon();
+    Announce(Change::Icon);
+}
+
+void StatusNotifierItem::Announce(Change change) {
+    // A tick changes the picture and the spoken value together: the host reads once.
+    const bool scheduled = pending_ != 0;
+    pending_ |= static_cast<unsigned>(change);
+    if (scheduled) return;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            const unsigned pending = std::exchange(pending_, 0u);
+            if ((pending & static_cast<unsigned>(Change::Title)) != 0) emit NewTitle();
+            if ((pending & static_cast<unsigned>(Change::ToolTip)) != 0) emit NewToolTip();
+            if ((pending & static_cast<unsigned>(Change::Icon)) != 0) emit NewIcon();
+        },
+        Qt::QueuedConnection);
 }
 
 SniPixmaps StatusNotifierItem::Pixmaps() {

@@ -45,8 +45,8 @@ SniPixmap SniPixmapFromImage(const QImage& image);
 // registration comes back as registered(), and a watcher that never answers costs
 // nothing but that signal.
 //
-// The properties are set here; a change goes out as the protocol's New* signal, a
-// setting to the same value sends nothing.
+// The properties are set here; a change goes out as the protocol's New* signal, queued
+// and once for a burst of changes; a setting to the same value sends nothing.
 class StatusNotifierItem : public QObject {
     Q_OBJECT
 public:
@@ -91,6 +91,10 @@ signals:
     void NewToolTip();
 
 private:
+    enum class Change : unsigned { Title = 1, ToolTip = 2, Icon = 4 };
+    // Each change announced once, after the caller's other changes.
+    void Announce(Change change);
+
     QString id_;
     QPointer<QMenu> menu_;
     QString title_;
@@ -100,5 +104,6 @@ private:
     QString connectionName_;
     QString service_;
     int number_ = 0;
+    unsigned pending_ = 0;
     QObject* menuObject_ = nullptr;
 };

@@ -27,13 +27,15 @@ class QMenu;
 class QSystemTrayIcon;
 class StatusNotifierItem;
 
-// The desktop tray through Qt. An add, modify or delete names an icon by (window, id);
-// the icons keep the order of their adds: on the panel they read in that order, left to
-// right (top to bottom on a vertical panel), whatever order the host packs them in.
+// The desktop tray: XEmbed through Qt's tray icon, StatusNotifierItem through items of our
+// own (StatusNotifierItem.h), so that no Qt tray code runs there. An add, modify or delete
+// names an icon by (window, id); the icons keep the order of their adds: on the panel they
+// read in that order, left to right (top to bottom on a vertical panel), whatever order
+// the host packs them in.
 // Each add or modify carries the whole state: without NIF_ICON the icon shows no image,
 // without NIF_TIP no tooltip, without NIF_MESSAGE no mouse events are delivered.
 //
-// No QSystemTrayIcon exists before a tray does (TrayProtocolChoice). Until then, and
+// No tray icon or item exists before a tray does (TrayProtocolChoice). Until then, and
 // whenever no tray runs, the icons wait and TrayPresent() is false.
 //
 // Order: on XEmbed the docked icons' screen positions decide which icon shows what;
@@ -42,12 +44,15 @@ class StatusNotifierItem;
 // which has no positions, the icons register one at a time in the order the host
 // (TrayHostFromProcess) shows as reading order, each once the host has read the one
 // before (its picture, which hosts read as they take an item in; at most a second's
-// wait), and again when the host restarts.
+// wait), and again when the watcher restarts. Plasma sorts by title, which the names
+// below keep in reading order.
 //
 // Mouse events reach the record's window, queued, as HandleMessage(callback message, id,
 // mouse message): a double-click as msg::kLButtonDblClk, a left, right or middle press
 // as kLButtonDown, kRButtonDown or kMButtonDown. A StatusNotifierItem activation counts
-// as the double-click, repeats within the double-click interval once.
+// as the double-click, repeats within the double-click interval once; its secondary
+// activation as the middle button, its context menu (which the item pops up itself) as
+// the right one.
 //
 // Icon sizes: the small-icon size follows the slot the XEmbed tray gives a docked icon
 // (the largest square inside it, in device pixels); on StatusNotifierItem it is the
@@ -55,7 +60,10 @@ class StatusNotifierItem;
 // iconSizesChanged is emitted once, after the event that changed them, with the new
 // sizes for whoever draws the pictures.
 //
-// Only what changed goes to Qt: an icon's image is set again only when its pictures,
+// Names: every icon is named by its place and what it shows ("Velmora 1: Tokyo (Japan),
+// hours"), as the item's title and as the docked XEmbed window's name.
+//
+// Only what changed goes to the tray: an icon's image is set again only when its pictures,
 // ink or slot changed, its tooltip only when the text did.
 class TrayNotificationArea : public QObject, public NotificationArea {
     Q_OBJECT

@@ -9,8 +9,9 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
+#include <chrono>
 #include <csignal>
-
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -334,7 +335,8 @@ TEST_P(DesktopTest, TheToolTipListsTheFurtherZonesWithTheirTimes) {
     const auto shows = [&] {
         const auto items = desktop.Items();
         if (items.empty()) return false;
-        tip = desktop.ItemToolTip(items.front());
+        const auto [title, text] = desktop.ItemToolTip(items.front());
+        tip = title + '\n' + text;
         return tip.ends_with(expected());
     };
     EXPECT_TRUE(desktop.WaitFor(shows)) << tip << "\nexpected the end:" << expected();
@@ -370,6 +372,106 @@ TEST_P(DesktopTest, WithShowDayAFurtherIconMarksTheZonesOtherDate) {
             << desktop.DockedIcons().size() << " icons docked\n"
             << desktop.ProgramOutput();
     }
+}
+
+// What GNOME users and screen readers learn from the items: a title that says what each
+// shows and sorts in reading order, the tooltip in two parts, the value as it is spoken,
+// and a first, disabled line in the menu with the zone, its date and time.
+TEST_P(DesktopTest, ItemsSayWhatTheyShowAndTheirMenuTellsTheZone) {
+    if (!OverDBus()) GTEST_SKIP() << "XEmbed icons have no D-Bus properties";
+    ASSERT_TRUE(desktop.Start()) << "the display or the tray host did not start";
+    StartClock();
+    ExpectTimeInOrder();
+    ASSERT_EQ(desktop.Items().size(), 3u);
+    const char* const kShows[] = {"hours", "minutes", "am/pm"};
+    std::string tipText;
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(kShows[i]);
+        // Should a minute change between, the texts of the new one.
+        auto item = ItemShowing(e2e::TextsAt(std::time(nullptr), kDifference)[i]);
+        if (!item) item = ItemShowing(e2e::TextsAt(std::time(nullptr), kDifference)[i]);
+        ASSERT_TRUE(item) << "no item shows the " << kShows[i];
+        EXPECT_EQ(desktop.ItemText(*item, "Title"),
+                  "Velmora " + std::to_string(i + 1) + ": Far Away, " + kShows[i]);
+        const auto [title, text] = desktop.ItemToolTip(*item);
+        EXPECT_EQ(title, "Far Away");
+        // "Tuesday, December 15, 2026 3:04 AM"
+        EXPECT_NE(text.find(", 20"), std::string::npos) << text;
+        EXPECT_TRUE(text.ends_with(" AM") || text.ends_with(" PM")) << text;
+        const std::string spoken = desktop.ItemText(*item, "IconAccessibleDesc");
+        EXPECT_TRUE(spoken.starts_with("Far Away: ")) << spoken;
+        EXPECT_NE(spoken.find("M, "), std::string::npos) << "time, then date: " << spoken;
+        tipText = text;
+    }
+
+    const auto item = desktop.Items().at(0);
+    const auto menu = desktop.ItemMenuEntries(item);
+    ASSERT_FALSE(menu.empty());
+    EXPECT_FALSE(menu[0].enabled);
+    EXPECT_TRUE(menu[0].label.starts_with("Far Away - ")) << menu[0].label;
+    EXPECT_NE(menu[0].label.find(tipText.substr(0, tipText.find(','))), std::string::npos)
+        << menu[0].label << " lacks the day of " << tipText;
+    const auto settings = std::find_if(
+        menu.begin(), menu.end(), [](const auto& entry) { return entry.label == "Settings…"; });
+    ASSERT_NE(settings, menu.end());
+    ASSERT_TRUE(desktop.ClickMenu(item, settings->id));
+    EXPECT_TRUE(desktop.WaitFor([&] { return WindowShown(); })) << "Settings… opened no window";
+}
+
+// A StatusNotifierWatcher that owns its name and never answers, beside an X tray: the
+// icons dock on the X tray within seconds, and the clock answers a second launch at once
+// meanwhile (its main thread waits on nobody).
+TEST(HungWatcherTest, IconsDockOnTheXTrayAndASecondLaunchIsAnsweredAtOnce) {
+    if (auto missing = e2e::Desktop::MissingTools(); !missing.empty()) GTEST_SKIP() << missing;
+    if (!e2e::RunTool({"dbus-daemon", "--version"}, {}) ||
+        !e2e::RunTool({"/usr/bin/python3", "-c", "import dbus"}, {}))
+        GTEST_SKIP() << "dbus-daemon or python3-dbus is missing";
+    e2e::Desktop desktop;
+    e2e::StoreSettings(
+        desktop, "Difference=" + std::to_string(kDifference) + "\nShape=1\nZoneName=Far Away\n");
+    ASSERT_TRUE(desktop.Start()) << "the display or the tray host did not start";
+    const std::string socket = (desktop.WorkDir() / "bus").string();
+    const std::string address = "DBUS_SESSION_BUS_ADDRESS=unix:path=" + socket;
+    const auto daemon = e2e::Process::Start(
+        {.argv = {"dbus-daemon", "--session", "--nofork", "--address=unix:path=" + socket}});
+    ASSERT_TRUE(daemon);
+    ASSERT_TRUE(desktop.WaitFor([&] { return std::filesystem::exists(socket); }));
+    // Takes the name, then never reads its messages again.
+    const auto watcher = e2e::Process::Start(
+        {.argv = {"/usr/bin/python3", "-c",
+                  "import dbus, time\n"
+                  "dbus.SessionBus().request_name('org.kde.StatusNotifierWatcher')\n"
+                  "time.sleep(3600)\n"},
+         .env = {address}});
+    ASSERT_TRUE(watcher);
+    const std::vector<std::string> hasOwner{"dbus-send",
+                                            "--bus=unix:path=" + socket,
+                                            "--print-reply",
+                                            "--dest=org.freedesktop.DBus",
+                                            "/org/freedesktop/DBus",
+                                            "org.freedesktop.DBus.NameHasOwner",
+                                            "string:org.kde.StatusNotifierWatcher"};
+    ASSERT_TRUE(desktop.WaitFor([&] {
+        const auto answer = e2e::ToolOutput(hasOwner, {});
+        return answer && answer->find("true") != std::string::npos;
+    })) << "the hung watcher did not take its name";
+
+    const std::vector<std::string> env{"TZ=UTC", "LC_ALL=en_US.UTF-8", address};
+    const auto start = std::chrono::steady_clock::now();
+    ASSERT_TRUE(desktop.StartProgram(VELMORA_PATH, {}, env));
+    std::this_thread::sleep_for(1500ms);
+    const auto asked = std::chrono::steady_clock::now();
+    const auto status = desktop.RunProgramAgain({}, env, 10s);
+    const auto answered = std::chrono::steady_clock::now() - asked;
+    ASSERT_TRUE(status) << "the second launch still runs";
+    EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << "status " << *status;
+    EXPECT_LT(answered, 3s) << "the running clock answered late";
+    EXPECT_TRUE(desktop.WaitFor([&] { return desktop.DockedIcons().size() == 3; }, 8s))
+        << desktop.ProgramOutput();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 8s) << "docked too late";
+    std::string why;
+    EXPECT_TRUE(desktop.WaitFor([&] { return e2e::IconsShowTime(desktop, kDifference, why); }, 10s))
+        << why;
 }
 
 std::string HostName(const ::testing::TestParamInfo<TrayHost>& info) {

@@ -313,6 +313,14 @@ TEST(StatusNotifierItem, SignalsOnlyWhatChanged) {
         // Read with the icon: hosts take it in when they read the icon again.
         {"spoken value", [&] { item.SetAccessibleDescription("Lima: 9:08"); }, 0, 0, 1},
         {"same spoken value", [&] { item.SetAccessibleDescription("Lima: 9:08"); }, 0, 0, 0},
+        // A tick: one reading of each part that changed.
+        {"tick",
+         [&] {
+             item.SetToolTip("Lima", "9:09");
+             item.SetAccessibleDescription("Lima: 9:09");
+             item.SetImages({a});
+         },
+         0, 1, 1},
     };
     for (const auto& step : kSteps) {
         SCOPED_TRACE(step.name);
@@ -320,6 +328,7 @@ TEST(StatusNotifierItem, SignalsOnlyWhatChanged) {
         tip.clear();
         icon.clear();
         step.change();
+        QCoreApplication::processEvents();
         EXPECT_EQ(title.size(), step.titles);
         EXPECT_EQ(tip.size(), step.tips);
         EXPECT_EQ(icon.size(), step.icons);

@@ -514,9 +514,13 @@ std::vector<std::string> Desktop::ProgramEnv(std::vector<std::string> env) const
     env.push_back("XDG_CONFIG_HOME=" + configDir_.string());
     env.push_back("XDG_RUNTIME_DIR=" + runtimeDir_.string());
     env.push_back("QT_QPA_PLATFORM=xcb");
-    // No session bus on these desktops: D-Bus would autolaunch one for the display that
-    // outlives the test, unless the address is one that cannot connect.
-    env.push_back("DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent/bus");
+    // No session bus on these desktops unless the test brings one: D-Bus would autolaunch
+    // one for the display that outlives the test, unless the address is one that cannot
+    // connect.
+    const bool ownBus = std::any_of(env.begin(), env.end(), [](const std::string& entry) {
+        return entry.starts_with("DBUS_SESSION_BUS_ADDRESS=");
+    });
+    if (!ownBus) env.push_back("DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent/bus");
     return env;
 }
 

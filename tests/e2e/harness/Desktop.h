@@ -150,10 +150,18 @@ public:
     std::vector<Pixmap> ItemPixmaps(const std::string& item);
     // Calls the item's Activate, as a host does on a click.
     bool Activate(const std::string& item);
-    // The item's ToolTip property: its title and its text, a line between; empty when none.
-    std::string ItemToolTip(const std::string& item);
     // The labels of the item's menu (its dbusmenu's top level) by id.
     std::vector<std::pair<int, std::string>> ItemMenu(const std::string& item);
+    struct MenuEntry {
+        int id = 0;
+        std::string label;
+        bool enabled = true;
+    };
+    std::vector<MenuEntry> ItemMenuEntries(const std::string& item);
+    // A string property of the item (Title, IconAccessibleDesc...); empty when unreadable.
+    std::string ItemText(const std::string& item, const std::string& property);
+    // The item's ToolTip: its title and its text.
+    std::pair<std::string, std::string> ItemToolTip(const std::string& item);
     // Sends the menu entry's "clicked" event, as a host does when the entry is chosen.
     bool ClickMenu(const std::string& item, int id);
     // busctl --user with these arguments on the session bus; its stdout, or nullopt.

@@ -111,18 +111,6 @@ std::vector<Desktop::Pixmap> Desktop::ItemPixmaps(const std::string& item) {
     return pixmaps;
 }
 
-std::string Desktop::ItemToolTip(const std::string& item) {
-    const auto [service, path] = SplitItem(item);
-    // (icon name, icon pixmaps, title, text)
-    const auto answer = ParseJson(Busctl(
-        {"--json=short", "get-property", service, path, "org.kde.StatusNotifierItem", "ToolTip"}));
-    const auto fields = answer["data"].toArray();
-    if (fields.size() != 4) return {};
-    QString tip = fields[2].toString();
-    if (!fields[3].toString().isEmpty()) tip += '\n' + fields[3].toString();
-    return tip.toStdString();
-}
-
 bool Desktop::Activate(const std::string& item) {
     const auto [service, path] = SplitItem(item);
     return Busctl({"call", service, path, "org.kde.StatusNotifierItem", "Activate", "ii", "0", "0"})
@@ -130,8 +118,14 @@ bool Desktop::Activate(const std::string& item) {
 }
 
 std::vector<std::pair<int, std::string>> Desktop::ItemMenu(const std::string& item) {
-    const auto [service, path] = SplitItem(item);
     std::vector<std::pair<int, std::string>> entries;
+    for (const auto& entry : ItemMenuEntries(item)) entries.emplace_back(entry.id, entry.label);
+    return entries;
+}
+
+std::vector<Desktop::MenuEntry> Desktop::ItemMenuEntries(const std::string& item) {
+    const auto [service, path] = SplitItem(item);
+    std::vector<MenuEntry> entries;
     const auto menu = ParseJson(Busctl(
         {"--json=short", "get-property", service, path, "org.kde.StatusNotifierItem", "Menu"}));
     const std::string menuPath = menu["data"].toString().toStdString();
@@ -146,10 +140,27 @@ std::vector<std::pair<int, std::string>> Desktop::ItemMenu(const std::string& it
     for (const auto& child : root[2].toArray()) {
         const auto fields = child.toObject()["data"].toArray();
         if (fields.size() != 3) continue;
-        entries.emplace_back(fields[0].toInt(),
-                             fields[1]["label"]["data"].toString().toStdString());
+        const auto enabled = fields[1]["enabled"]["data"];
+        entries.push_back({fields[0].toInt(), fields[1]["label"]["data"].toString().toStdString(),
+                           enabled.isBool() ? enabled.toBool() : true});
     }
     return entries;
+}
+
+std::string Desktop::ItemText(const std::string& item, const std::string& property) {
+    const auto [service, path] = SplitItem(item);
+    const auto answer = ParseJson(Busctl(
+        {"--json=short", "get-property", service, path, "org.kde.StatusNotifierItem", property}));
+    return answer["data"].toString().toStdString();
+}
+
+std::pair<std::string, std::string> Desktop::ItemToolTip(const std::string& item) {
+    const auto [service, path] = SplitItem(item);
+    const auto answer = ParseJson(Busctl(
+        {"--json=short", "get-property", service, path, "org.kde.StatusNotifierItem", "ToolTip"}));
+    const auto fields = answer["data"].toArray();
+    if (fields.size() != 4) return {};
+    return {fields[2].toString().toStdString(), fields[3].toString().toStdString()};
 }
 
 bool Desktop::ClickMenu(const std::string& item, int id) {
