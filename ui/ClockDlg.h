@@ -286,7 +286,8 @@ private:
     bool m_bMoreZonesStored = false;
     std::vector<QAction*> m_zoneLineItems;
     QMenu* m_pShowInTrayMenu = nullptr;
-    QStringList m_moreZoneLines;  // as the last tick wrote them
+    QStringList m_moreZoneLines;   // as the last tick wrote them
+    std::string m_strMoreZoneTip;  // the same, as the tooltip ends with them
     QListWidget* m_pMoreZoneList = nullptr;
     SuggestionPopup* m_pAddSuggestions = nullptr;
     std::vector<Place> m_addSuggestions;

@@ -94,6 +94,7 @@ void CClockDlg::OnTimer(unsigned nIDEvent) {
     }
     // The further zones' lines follow the main zone's, each on a line of its own.
     m_moreZoneLines = MoreZoneLines(now.seconds);
+    m_strMoreZoneTip = MoreZoneTip();
     SetIconTips(*tick);
     FillIconMenuZoneLines(*tick);
 
@@ -118,7 +119,7 @@ void CClockDlg::SetIconTip(CNotifyIcon& icon, const TickResult& tick, IconShows 
     const QString name = QString::fromStdString(TipZoneName(m_strZoneName));
     const QString date = QString::fromStdString(tick.dateText);
     const QString time = QString::fromStdString(tick.timeText);
-    const std::string more = MoreZoneTip();
+    const std::string& more = m_strMoreZoneTip;
     CNotifyIcon::Texts texts;
     if (name.isEmpty()) {
         texts.tipTitle = (date + u' ' + time).toStdString();

@@ -117,9 +117,11 @@ void CClockDlg::ShowMoreZoneLines(const QStringList& lines) {
     // The main zone as it stands now: the window may have renamed it or left its zone.
     const QList<QAction*> items = m_pShowInTrayMenu->actions();
     const std::string name = HasControls() ? m_cbZone->currentText().toStdString() : m_strZoneName;
-    items.front()->setText(
-        MenuText(QString::fromStdString(name.empty() ? m_strZoneId : name).trimmed()));
-    if (items.front()->text().isEmpty()) items.front()->setText(tr("Local time"));
+    QString mainText =
+        MenuText(QString::fromStdString(name.empty() ? m_strZoneId : name).trimmed());
+    if (mainText.isEmpty()) mainText = tr("Local time");
+    // Set once: every change of an item is news to the hosts that show the menu.
+    items.front()->setText(mainText);
     // A main zone kept as a whole-hour difference has no place among the further zones,
     // which all follow a time zone: swapping it out would lose it.
     for (std::size_t i = 0; i < m_moreZones.size(); ++i) {
