@@ -41,5 +41,8 @@ std::optional<int> DayDifferenceAt(std::int64_t instant, Difference difference) 
 
 std::string DayMark(int days) {
     if (days == 0) return {};
-    return (days > 0 ? "+" : "-") + std::to_string(days > 0 ? days : -days);
+    // Appended, not prefixed: GCC 12 warns falsely on a literal + a temporary string.
+    std::string mark(1, days > 0 ? '+' : '-');
+    mark += std::to_string(days > 0 ? days : -days);
+    return mark;
 }

@@ -57,7 +57,10 @@ void CClockDlg::SetMoreZones(std::vector<FurtherZone> zones) {
 
 std::string CClockDlg::MoreZoneTip() const {
     std::string tip;
-    for (const QString& line : m_moreZoneLines) tip += "\n" + line.toStdString();
+    for (const QString& line : m_moreZoneLines) {
+        tip += '\n';
+        tip += line.toStdString();
+    }
     return tip;
 }
 
