@@ -91,6 +91,15 @@ public slots:
     void RegisterStatusNotifierItem(const QString& service) { registered << service; }
 };
 
+// The signals a host hears on the bus, as they arrive.
+class BusSignals : public QObject {
+    Q_OBJECT
+public:
+    QList<QDBusMessage> heard;
+public slots:
+    void Hear(const QDBusMessage& message) { heard << message; }
+};
+
 // An item's properties as the layout gives them, in a form that compares and prints.
 std::string Describe(const QVariantMap& properties) {
     std::string text;
@@ -185,11 +194,25 @@ TEST(DBusMenuAdaptor, ExportsAMenuAsHostsReadIt) {
     QTest::qWait(20);
     EXPECT_EQ(fixture.settingsTriggered, 1);
 
-    // A changed item is announced with its properties, a new item as a new layout.
+    // A group of events, as some hosts send them.
+    const QDBusMessage group = call(
+        "EventGroup",
+        {QVariant::fromValue(DBusMenuEventList{{settingsId, "clicked", QDBusVariant(0), 0u}})});
+    EXPECT_EQ(group.type(), QDBusMessage::ReplyMessage) << group.errorMessage().toStdString();
+    QTest::qWait(20);
+    EXPECT_EQ(fixture.settingsTriggered, 2);
+
+    // A changed item is announced with its properties, a new item as a new layout; the host
+    // hears the change on the bus.
+    BusSignals heard;
+    ASSERT_TRUE(host.connect(ours.baseService(), "/MenuBar", "com.canonical.dbusmenu",
+                             "ItemsPropertiesUpdated", &heard, SLOT(Hear(QDBusMessage))));
     QSignalSpy properties(adaptor, &DBusMenuAdaptor::ItemsPropertiesUpdated);
     QSignalSpy layouts(adaptor, &DBusMenuAdaptor::LayoutUpdated);
     fixture.zone->setText("Lima - Wednesday, August 5, 2026 9:08 AM");
-    QTest::qWait(20);
+    QTest::qWait(50);
+    ASSERT_EQ(heard.heard.size(), 1) << "ItemsPropertiesUpdated never reached the bus";
+    EXPECT_EQ(heard.heard[0].signature(), "a(ia{sv})a(ias)");
     ASSERT_EQ(properties.size(), 1);
     const auto updated = properties[0][0].value<DBusMenuItemList>();
     ASSERT_EQ(updated.size(), 1);
