@@ -1,7 +1,5 @@
 #include "tray/TrayImages.h"
 
-#include <QIconEngine>
-#include <QPainter>
 #include <QPixmap>
 #include <algorithm>
 #include <utility>
@@ -10,52 +8,6 @@ namespace {
 
 const QColor kLightInk(Qt::white);
 const QColor kDarkInk(Qt::black);
-
-// A StatusNotifierItem icon: the pictures at their own sizes, and word when the host
-// reads one, which is how we learn that it has taken the item in (Qt tells nothing).
-class HostReadIconEngine final : public QIconEngine {
-public:
-    HostReadIconEngine(std::vector<QPixmap> pixmaps, std::function<void()> onRead)
-        : pixmaps_(std::move(pixmaps)), onRead_(std::move(onRead)) {}
-
-    void paint(QPainter* painter, const QRect& rect, QIcon::Mode, QIcon::State) override {
-        painter->drawPixmap(rect, Best(rect.size()));
-    }
-    QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override {
-        if (onRead_) onRead_();
-        return Best(size);
-    }
-    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override {
-        return Best(size).size();
-    }
-    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
-        QList<QSize> sizes;
-        for (const QPixmap& pixmap : pixmaps_) sizes.append(pixmap.size());
-        return sizes;
-    }
-    QIconEngine* clone() const override { return new HostReadIconEngine(*this); }
-    QString key() const override { return QStringLiteral("HostReadIconEngine"); }
-
-private:
-    // The largest that fits, else the smallest: never scaled up.
-    QPixmap Best(QSize size) const {
-        const QPixmap* best = nullptr;
-        for (const QPixmap& pixmap : pixmaps_) {
-            const bool fits = pixmap.width() <= size.width() && pixmap.height() <= size.height();
-            if (best == nullptr) {
-                best = &pixmap;
-            } else if (fits && (best->width() > size.width() || pixmap.width() > best->width())) {
-                best = &pixmap;
-            } else if (!fits && best->width() > size.width() && pixmap.width() < best->width()) {
-                best = &pixmap;
-            }
-        }
-        return best != nullptr ? *best : QPixmap();
-    }
-
-    std::vector<QPixmap> pixmaps_;
-    std::function<void()> onRead_;
-};
 
 }  // namespace
 
@@ -105,17 +57,12 @@ InkStyle InkStyleFor(InkChoice choice, int colorScheme) {
     return InkStyle::Halo;
 }
 
-QIcon TrayIconImage(const ImageKey& key, bool slotKnown, std::function<void()> onHostRead) {
+QIcon TrayIconImage(const ImageKey& key, bool slotKnown) {
     QIcon icon;
     if (key.pictures.empty()) {
         QImage empty(key.slot.width, key.slot.height, QImage::Format_ARGB32);
         empty.fill(Qt::transparent);
         icon.addPixmap(QPixmap::fromImage(empty));
-    } else if (key.protocol == TrayProtocol::StatusNotifierItem) {
-        std::vector<QPixmap> pixmaps;
-        for (const IconMask& picture : key.pictures)
-            pixmaps.push_back(QPixmap::fromImage(TrayImageFromMask(picture, key.ink)));
-        icon = QIcon(new HostReadIconEngine(std::move(pixmaps), std::move(onHostRead)));
     } else {
         QImage image = TrayImageFromMask(key.pictures.front(), key.ink);
         // Qt would scale a larger picture down with smoothing and turn it grey; until

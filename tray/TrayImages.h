@@ -3,7 +3,6 @@
 #include <QColor>
 #include <QIcon>
 #include <QImage>
-#include <functional>
 #include <vector>
 
 #include "tray/IconMask.h"
@@ -40,9 +39,7 @@ struct ImageKey {
     friend bool operator==(const ImageKey&, const ImageKey&) = default;
 };
 
-// The Qt icon for a key. No pictures give an empty picture of the slot's size, which
-// keeps the icon's place. StatusNotifierItem gets every size, so the host need not scale
-// our pixels, and onHostRead runs whenever the host reads one (how we learn that it took
-// the item in). XEmbed gets the primary picture for device pixels, cut to the slot once
-// its size is known (slotKnown) rather than scaled grey.
-QIcon TrayIconImage(const ImageKey& key, bool slotKnown, std::function<void()> onHostRead);
+// The Qt icon of a docked XEmbed icon for a key. No pictures give an empty picture of the
+// slot's size, which keeps the icon's place; else the primary picture for device pixels,
+// cut to the slot once its size is known (slotKnown) rather than scaled grey.
+QIcon TrayIconImage(const ImageKey& key, bool slotKnown);

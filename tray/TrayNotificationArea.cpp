@@ -354,17 +354,7 @@ void TrayNotificationArea::Show(Slot& slot) {
 
     ImageKey key{entry.pictures, ink_, sizes_.small, DeviceScale(), protocol_};
     if (slot.image == key) return;
-    QPointer<TrayNotificationArea> area(this);
-    QPointer<QSystemTrayIcon> read(slot.icon);
-    slot.icon->setIcon(TrayIconImage(key, slotKnown_, [area, read] {
-        if (area == nullptr) return;
-        QMetaObject::invokeMethod(
-            area,
-            [area, read] {
-                if (area != nullptr) area->HostRead(read);
-            },
-            Qt::QueuedConnection);
-    }));
+    slot.icon->setIcon(TrayIconImage(key, slotKnown_));
     slot.image = std::move(key);
 }
 
