@@ -16,6 +16,8 @@
 #include <QFileSystemWatcher>
 #include <QGuiApplication>
 #include <QStandardPaths>
+#include <QTimer>
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <set>
@@ -39,6 +41,11 @@ const QString kColorScheme = QStringLiteral("color-scheme");
 // The longest the watcher may take to answer before it counts as no host. Hung ones
 // exist; the default of 25 s would hold back the X tray as long.
 constexpr int kWatcherTimeoutMs = 3000;
+// A watcher that gave no answer is asked again after this, twice as long each time up to
+// the longest: one still loading its module answers later, and may never announce the host
+// it took in meanwhile.
+constexpr int kReaskFirstMs = 1000;
+constexpr int kReaskLongestMs = 60000;
 
 // The portal wraps the value in one variant or two, depending on its version.
 int SchemeFromVariant(QVariant value) {
@@ -71,6 +78,10 @@ class DesktopTrayHostWatch final : public TrayHostWatch, public QAbstractNativeE
     Q_OBJECT
 public:
     explicit DesktopTrayHostWatch(QObject* parent) : TrayHostWatch(parent) {
+        reask_.setSingleShot(true);
+        connect(&reask_, &QTimer::timeout, this, [this] {
+            if (SniWatcherPresent()) AskHostRegistered();
+        });
         WatchXTray();
         WatchBus();
         if (InPlasmaSession()) WatchPlasmaColours();
@@ -233,6 +244,8 @@ private:
     void WatcherOwner(const QString& owner) {
         if (owner == watcherOwner_) return;
         watcherOwner_ = owner;
+        reask_.stop();
+        reaskMs_ = kReaskFirstMs;
         hostRegistered_ = false;
         hostProcess_.clear();
         learnedHost_.clear();
@@ -301,19 +314,35 @@ private:
                     hostProcess_ = ProcessName(reply.value());
                     if (!KnownHost() && learnedHost_.isEmpty()) LearnHostProcess(generation);
                 });
+        hostPending_ = true;
+        AskHostRegistered();
+    }
+
+    // Asked again without holding the choice up: after the first silence, the X tray or
+    // nothing is what stands until the watcher says otherwise.
+    void AskHostRegistered() {
         QDBusMessage get = QDBusMessage::createMethodCall(
             kWatcherService, kWatcherPath, QStringLiteral("org.freedesktop.DBus.Properties"),
             QStringLiteral("Get"));
         get.setArguments({kWatcherService, QStringLiteral("IsStatusNotifierHostRegistered")});
-        hostPending_ = true;
-        auto* call = new QDBusPendingCallWatcher(bus.asyncCall(get, kWatcherTimeoutMs), this);
+        auto* call = new QDBusPendingCallWatcher(
+            QDBusConnection::sessionBus().asyncCall(get, kWatcherTimeoutMs), this);
         connect(call, &QDBusPendingCallWatcher::finished, this,
                 [this, generation = generation_](QDBusPendingCallWatcher* done) {
                     done->deleteLater();
                     if (generation != generation_) return;
                     const QDBusPendingReply<QDBusVariant> reply = *done;
+                    const bool registered = reply.isValid() && reply.value().variant().toBool();
+                    if (reply.isError() && !reask_.isActive()) {
+                        reask_.start(reaskMs_);
+                        reaskMs_ = std::min(reaskMs_ * 2, kReaskLongestMs);
+                    } else if (reply.isValid()) {
+                        reask_.stop();
+                        reaskMs_ = kReaskFirstMs;
+                    }
+                    if (!hostPending_ && registered == hostRegistered_) return;
                     hostPending_ = false;
-                    hostRegistered_ = reply.isValid() && reply.value().variant().toBool();
+                    hostRegistered_ = registered;
                     emit changed();
                 });
     }
@@ -376,6 +405,8 @@ private:
     QString hostProcess_;
     QString learnedHost_;
     unsigned generation_ = 0;
+    QTimer reask_;
+    int reaskMs_ = kReaskFirstMs;
     int portalScheme_ = 0;
     int plasmaScheme_ = 0;
 };

@@ -200,11 +200,6 @@ TEST_P(DesktopTest, ReadsInOrderAgainAfterTheHostRestartsOpensOnActivationAndExi
 }
 
 TEST_P(DesktopTest, WithNoTrayTheWindowStaysAndTheIconsComeWhenATrayStarts) {
-    if (GetParam() == TrayHost::Plasma) {
-        // Seen here: in about half the runs no item registers within 15 s once Plasma's
-        // shell comes after the program (its host registers after kded5's watcher appears).
-        GTEST_SKIP() << "the items do not always come when Plasma starts after the program";
-    }
     ASSERT_TRUE(desktop.StartDisplay());
     StartClock();
     // Hiding it now would leave no way back to it.
