@@ -29,6 +29,8 @@ packages=(
     # notification-area applet; dbus-bin's dbus-update-activation-environment hands the
     # display to the services D-Bus starts for them
     plasma-workspace plasma-desktop kded5 mate-panel dbus-bin
+    # a StatusNotifierWatcher that takes its name and never answers, for the hung-host test
+    python3-dbus
     # the window read as a screen reader reads it, and a font for the Chinese and Japanese texts
     python3-pyatspi at-spi2-core fonts-wqy-microhei
     # measuring and packaging
