@@ -164,11 +164,12 @@ private:
     // The disabled lines at the top of the icons' menu, from a tick: what hosts that show
     // no tooltip (GNOME) would otherwise never tell.
     void FillIconMenuZoneLines(const TickResult& tick);
-    // An icon's tooltip and the texts beside it (see NotifyIconData), from a tick. What
-    // each icon shows is said in its name; one more kind of icon adds a value here.
+    // An icon's tooltip and the texts beside it (see NotifyIconData): what every icon shares
+    // is made once a tick (MakeIconTips), then each icon adds its name, which says what it
+    // shows; one more kind of icon adds a value here.
     enum class IconShows { Hours, Minutes, AmPm, Day };
-    void SetIconTips(const TickResult& tick);
-    void SetIconTip(CNotifyIcon& icon, const TickResult& tick, IconShows shows);
+    void MakeIconTips(const TickResult& tick);
+    void SetIconTip(CNotifyIcon& icon, IconShows shows);
     // The further zones (ui/ClockDlgMoreZones.cpp). Each zone's rules are found once, here.
     void SetMoreZones(std::vector<FurtherZone> zones);
     // Their lines at now, translated, in order.
@@ -286,8 +287,11 @@ private:
     bool m_bMoreZonesStored = false;
     std::vector<QAction*> m_zoneLineItems;
     QMenu* m_pShowInTrayMenu = nullptr;
-    QStringList m_moreZoneLines;   // as the last tick wrote them
-    std::string m_strMoreZoneTip;  // the same, as the tooltip ends with them
+    QStringList m_moreZoneLines;  // as the last tick wrote them
+    // The last tick's tooltip and the texts beside it that every icon shares.
+    std::string m_strIconTip;
+    CNotifyIcon::Texts m_iconTexts;
+    QString m_strTipZoneName;
     QListWidget* m_pMoreZoneList = nullptr;
     SuggestionPopup* m_pAddSuggestions = nullptr;
     std::vector<Place> m_addSuggestions;

@@ -94,8 +94,9 @@ void CClockDlg::OnTimer(unsigned nIDEvent) {
     }
     // The further zones' lines follow the main zone's, each on a line of its own.
     m_moreZoneLines = MoreZoneLines(now.seconds);
-    m_strMoreZoneTip = MoreZoneTip();
-    SetIconTips(*tick);
+    MakeIconTips(*tick);
+    SetIconTip(*m_pHourIcon, IconShows::Hours);
+    SetIconTip(*m_pMinuteIcon, IconShows::Minutes);
     FillIconMenuZoneLines(*tick);
 
     const auto draw =
@@ -104,23 +105,21 @@ void CClockDlg::OnTimer(unsigned nIDEvent) {
     ((*m_pMinuteIcon).*draw)(tick->minuteText);
     if (m_bTwelveHour) {
         ((*m_pAmPmIcon).*draw)(tick->amPmText);
-        SetIconTip(*m_pAmPmIcon, *tick, IconShows::AmPm);
+        SetIconTip(*m_pAmPmIcon, IconShows::AmPm);
     }
     ShowDayIcon(*tick);
     m_services.timers.SetTimer(ClockTimerId, tick->nextDelayMs);
 }
 
-void CClockDlg::SetIconTips(const TickResult& tick) {
-    SetIconTip(*m_pHourIcon, tick, IconShows::Hours);
-    SetIconTip(*m_pMinuteIcon, tick, IconShows::Minutes);
-}
-
-void CClockDlg::SetIconTip(CNotifyIcon& icon, const TickResult& tick, IconShows shows) {
-    const QString name = QString::fromStdString(TipZoneName(m_strZoneName));
+void CClockDlg::MakeIconTips(const TickResult& tick) {
+    const std::string more = MoreZoneTip();
+    m_strIconTip = tick.tooltip + more;
+    m_strTipZoneName = QString::fromStdString(TipZoneName(m_strZoneName));
+    const QString& name = m_strTipZoneName;
     const QString date = QString::fromStdString(tick.dateText);
     const QString time = QString::fromStdString(tick.timeText);
-    const std::string& more = m_strMoreZoneTip;
-    CNotifyIcon::Texts texts;
+    CNotifyIcon::Texts& texts = m_iconTexts;
+    texts = {};
     if (name.isEmpty()) {
         texts.tipTitle = (date + u' ' + time).toStdString();
         if (!more.empty()) texts.tipText = more.substr(1);
@@ -133,6 +132,9 @@ void CClockDlg::SetIconTip(CNotifyIcon& icon, const TickResult& tick, IconShows 
         //: %3 the date.
         texts.description = tr("%1: %2, %3").arg(name, time, date).toStdString();
     }
+}
+
+void CClockDlg::SetIconTip(CNotifyIcon& icon, IconShows shows) {
     QString what;
     switch (shows) {
         case IconShows::Hours:
@@ -152,10 +154,12 @@ void CClockDlg::SetIconTip(CNotifyIcon& icon, const TickResult& tick, IconShows 
             what = tr("day");
             break;
     }
+    const QString& name = m_strTipZoneName;
+    CNotifyIcon::Texts texts = m_iconTexts;
     //: A tray icon's name: %1 the zone's name, %2 what the icon shows.
     texts.title =
         (name.isEmpty() ? what : tr("%1, %2", "zone, icon").arg(name, what)).toStdString();
-    icon.SetTipText(tick.tooltip + more, texts);
+    icon.SetTipText(m_strIconTip, texts);
 }
 
 void CClockDlg::ShowDayIcon(const TickResult& tick) {
@@ -164,7 +168,7 @@ void CClockDlg::ShowDayIcon(const TickResult& tick) {
         if (m_pDayIcon->IsShown()) m_pDayIcon->Remove();
         return;
     }
-    SetIconTip(*m_pDayIcon, tick, IconShows::Day);
+    SetIconTip(*m_pDayIcon, IconShows::Day);
     if (RendererForShape(m_nShape) == Renderer::Led) {
         m_pDayIcon->SetLedIcon(dayText);
     } else {
