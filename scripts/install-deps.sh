@@ -29,6 +29,9 @@ packages=(
     # notification-area applet; dbus-bin's dbus-update-activation-environment hands the
     # display to the services D-Bus starts for them
     plasma-workspace plasma-desktop kded5 mate-panel dbus-bin
+    # GNOME Shell with the AppIndicator extension, Ubuntu's default tray host, run headless
+    # on Xvfb; gnome-extensions (in gnome-shell) restarts the host
+    gnome-shell gnome-shell-extension-appindicator
     # a StatusNotifierWatcher that takes its name and never answers, for the hung-host test
     python3-dbus
     # the window read as a screen reader reads it, and a font for the Chinese and Japanese texts

@@ -23,6 +23,9 @@ const QString kWatcherPath = QStringLiteral("/StatusNotifierWatcher");
 // A watcher that has not answered by then never will in time to matter; the items of a
 // live one appear long before.
 constexpr int kRegisterTimeoutMs = 3000;
+// How long a host may take to read an item it was given, and how often it is given it again.
+constexpr int kReadWaitMs = 4000;
+constexpr int kRegistrationRetries = 3;
 
 void RegisterTypes() {
     static const bool once = [] {
@@ -148,6 +151,9 @@ StatusNotifierItem::StatusNotifierItem(const QString& id, QMenu* menu, QObject* 
     new StatusNotifierItemAdaptor(this);
     menuObject_ = new QObject(this);
     new DBusMenuAdaptor(menuObject_, menu);
+    readWait_.setSingleShot(true);
+    readWait_.setInterval(kReadWaitMs);
+    connect(&readWait_, &QTimer::timeout, this, &StatusNotifierItem::ReadWaitOver);
 }
 
 StatusNotifierItem::~StatusNotifierItem() {
@@ -163,8 +169,7 @@ QDBusObjectPath StatusNotifierItem::MenuPath() {
 }
 
 QString StatusNotifierItem::Service() const {
-    if (connectionName_.isEmpty()) return {};
-    return service_.isEmpty() ? QDBusConnection(connectionName_).baseService() : service_;
+    return service_;
 }
 
 void StatusNotifierItem::Register() {
@@ -182,35 +187,47 @@ void StatusNotifierItem::Register() {
     }
     bus.registerObject(kItemPath, this, QDBusConnection::ExportAdaptors);
     bus.registerObject(kMenuPath, menuObject_, QDBusConnection::ExportAdaptors);
-    // A name of the protocol's form, as hosts expect (some list only such items); asked
-    // for without waiting, then the watcher is told.
-    service_ = QStringLiteral("org.kde.StatusNotifierItem-%1-%2")
-                   .arg(QCoreApplication::applicationPid())
-                   .arg(number_);
-    const QString name = connectionName_;
-    auto* request = new QDBusPendingCallWatcher(
-        bus.interface()->asyncCall(QStringLiteral("RequestName"), service_,
-                                   static_cast<uint>(0x4) /* DBUS_NAME_FLAG_DO_NOT_QUEUE */),
-        this);
-    connect(request, &QDBusPendingCallWatcher::finished, this,
-            [this, name](QDBusPendingCallWatcher* done) {
+    // A name of the protocol's form too, as some hosts list only items that own one; asked
+    // for without waiting.
+    bus.interface()->asyncCall(QStringLiteral("RequestName"),
+                               QStringLiteral("org.kde.StatusNotifierItem-%1-%2")
+                                   .arg(QCoreApplication::applicationPid())
+                                   .arg(number_),
+                               static_cast<uint>(0x4) /* DBUS_NAME_FLAG_DO_NOT_QUEUE */);
+    service_ = bus.baseService();
+    registrations_ = 0;
+    read_ = false;
+    SendRegistration();
+}
+
+void StatusNotifierItem::SetReadWait(int milliseconds) {
+    readWait_.setInterval(milliseconds);
+}
+
+void StatusNotifierItem::SendRegistration() {
+    // The connection's unique name, not the well-known one: GNOME's AppIndicator extension
+    // watches a well-known name as well and drops the item when that watch answers after
+    // the item's properties did.
+    QDBusConnection bus(connectionName_);
+    QDBusMessage call =
+        QDBusMessage::createMethodCall(kWatcherService, kWatcherPath, kWatcherService,
+                                       QStringLiteral("RegisterStatusNotifierItem"));
+    call.setArguments({service_});
+    ++registrations_;
+    auto* pending = new QDBusPendingCallWatcher(bus.asyncCall(call, kRegisterTimeoutMs), this);
+    const bool first = registrations_ == 1;
+    connect(pending, &QDBusPendingCallWatcher::finished, this,
+            [this, first](QDBusPendingCallWatcher* done) {
                 done->deleteLater();
-                const QDBusPendingReply<uint> reply = *done;
-                // 1: the primary owner. Anything else: our connection's own name will do.
-                if (!reply.isValid() || reply.value() != 1) service_.clear();
-                QDBusConnection bus(name);
-                QDBusMessage call =
-                    QDBusMessage::createMethodCall(kWatcherService, kWatcherPath, kWatcherService,
-                                                   QStringLiteral("RegisterStatusNotifierItem"));
-                call.setArguments({service_.isEmpty() ? bus.baseService() : service_});
-                auto* pending =
-                    new QDBusPendingCallWatcher(bus.asyncCall(call, kRegisterTimeoutMs), this);
-                connect(pending, &QDBusPendingCallWatcher::finished, this,
-                        [this](QDBusPendingCallWatcher* registered) {
-                            registered->deleteLater();
-                            emit this->registered(!registered->isError());
-                        });
+                if (first) emit registered(!done->isError());
             });
+    readWait_.start();
+}
+
+void StatusNotifierItem::ReadWaitOver() {
+    // A host that has the item reads its picture at once; one that lost it never will.
+    if (read_ || registrations_ > kRegistrationRetries) return;
+    SendRegistration();
 }
 
 void StatusNotifierItem::SetTitle(const QString& title) {
@@ -261,6 +278,8 @@ void StatusNotifierItem::Announce(Change change) {
 }
 
 SniPixmaps StatusNotifierItem::Pixmaps() {
+    read_ = true;
+    readWait_.stop();
     QMetaObject::invokeMethod(
         this, [this] { emit pixmapsRead(); }, Qt::QueuedConnection);
     return pixmaps_;

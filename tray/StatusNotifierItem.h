@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QTimer>
 #include <vector>
 
 class QMenu;
@@ -58,8 +59,11 @@ public:
     // Takes the item off the bus, which tells the host it is gone.
     ~StatusNotifierItem() override;
 
-    // Connects to the session bus and asks the watcher to take the item in.
+    // Connects to the session bus and asks the watcher to take the item in; again, a few
+    // times, while no host reads the item's picture.
     void Register();
+    // How long a host may take to read the item before it is registered again; for tests.
+    void SetReadWait(int milliseconds);
 
     void SetTitle(const QString& title);
     void SetToolTip(const QString& title, const QString& text);
@@ -75,7 +79,8 @@ public:
     SniPixmaps Pixmaps();
     QMenu* Menu() const;
     static QDBusObjectPath MenuPath();
-    // The bus name the watcher was given; empty before Register().
+    // The bus name the watcher was given (the connection's unique name); empty before
+    // Register().
     QString Service() const;
 
     // What the host's calls do; the adaptor's and tests' way in.
@@ -94,6 +99,8 @@ private:
     enum class Change : unsigned { Title = 1, ToolTip = 2, Icon = 4 };
     // Each change announced once, after the caller's other changes.
     void Announce(Change change);
+    void SendRegistration();
+    void ReadWaitOver();
 
     QString id_;
     QPointer<QMenu> menu_;
@@ -104,6 +111,9 @@ private:
     QString connectionName_;
     QString service_;
     int number_ = 0;
+    int registrations_ = 0;
+    bool read_ = false;
+    QTimer readWait_;
     unsigned pending_ = 0;
     QObject* menuObject_ = nullptr;
 };

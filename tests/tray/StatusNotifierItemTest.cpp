@@ -331,9 +331,11 @@ TEST(StatusNotifierItem, SignalsOnlyWhatChanged) {
     }
 }
 
-// A registration asks for a name of the protocol's form and hands it to the watcher,
-// without waiting on either.
-TEST(StatusNotifierItem, RegistersUnderItsOwnNameWithTheWatcher) {
+// A registration names the item by its connection's unique name (GNOME's extension loses
+// items named by a well-known one) while the item owns a name of the protocol's form, and
+// waits on nobody. A host that never reads the item is given it again, a bounded number
+// of times; one that reads it at once is given it once.
+TEST(StatusNotifierItem, RegistersByItsUniqueNameAgainUntilAHostReadsIt) {
     PrivateBus bus;
     if (bus.Address().isEmpty()) GTEST_SKIP() << "no dbus-daemon";
     qputenv("DBUS_SESSION_BUS_ADDRESS", bus.Address().toUtf8());
@@ -345,21 +347,56 @@ TEST(StatusNotifierItem, RegistersUnderItsOwnNameWithTheWatcher) {
     ASSERT_TRUE(watcherBus.registerService("org.kde.StatusNotifierWatcher"));
 
     auto item = std::make_unique<StatusNotifierItem>("velmora", nullptr);
+    item->SetReadWait(100);
     QSignalSpy done(item.get(), &StatusNotifierItem::registered);
     item->Register();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !done.isEmpty(); }, 5000));
     EXPECT_TRUE(done[0][0].toBool());
-    ASSERT_EQ(recorder->registered.size(), 1);
+    ASSERT_FALSE(recorder->registered.isEmpty());
     const QString service = recorder->registered[0];
-    EXPECT_TRUE(service.startsWith(
-        QStringLiteral("org.kde.StatusNotifierItem-%1-").arg(QCoreApplication::applicationPid())))
-        << service.toStdString();
+    EXPECT_TRUE(service.startsWith(':')) << service.toStdString();
     EXPECT_EQ(item->Service(), service);
-    EXPECT_TRUE(watcherBus.interface()->isServiceRegistered(service).value());
-    // Gone with the item: the host sees its name leave.
+    const QString wellKnown =
+        QStringLiteral("org.kde.StatusNotifierItem-%1-").arg(QCoreApplication::applicationPid());
+    QString owned;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            for (const QString& name : watcherBus.interface()->registeredServiceNames().value()) {
+                if (name.startsWith(wellKnown)) owned = name;
+            }
+            return !owned.isEmpty();
+        },
+        5000));
+    EXPECT_EQ(watcherBus.interface()->serviceOwner(owned).value(), service);
+
+    // Nobody reads it: given again three times, then left alone.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return recorder->registered.size() == 4; }, 5000))
+        << recorder->registered.size();
+    QTest::qWait(500);
+    EXPECT_EQ(recorder->registered.size(), 4);
+    EXPECT_EQ(recorder->registered.count(service), 4);
+
+    // A host that reads the picture when given the item: once is enough.
+    auto read = std::make_unique<StatusNotifierItem>("velmora", nullptr);
+    read->SetReadWait(100);
+    recorder->registered.clear();
+    read->Register();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !recorder->registered.isEmpty(); }, 5000));
+    QDBusMessage get = QDBusMessage::createMethodCall(read->Service(), "/StatusNotifierItem",
+                                                      "org.freedesktop.DBus.Properties", "Get");
+    get.setArguments({QStringLiteral("org.kde.StatusNotifierItem"), QStringLiteral("IconPixmap")});
+    watcherBus.asyncCall(get);
+    QTest::qWait(600);
+    EXPECT_EQ(recorder->registered.size(), 1);
+
+    // Gone with the item: the host sees its names leave.
     item.reset();
     EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return !watcherBus.interface()->isServiceRegistered(service).value(); }, 5000));
+        [&] {
+            return !watcherBus.interface()->isServiceRegistered(service).value() &&
+                   !watcherBus.interface()->isServiceRegistered(owned).value();
+        },
+        5000));
 }
 
 }  // namespace
