@@ -59,6 +59,20 @@ void TrayNotificationArea::RegisterNextSni() {
         }
     }
     if (next == nullptr) return;
+    // A host adds a new item at one end: where the one that comes belongs further in,
+    // a later add (the day icon, a further zone) on a newest-first host, the items
+    // registered so far go and all come again in order.
+    const bool outOfPlace = std::any_of(slots_.begin(), slots_.end(), [&](const auto& slot) {
+        const auto shown = entries_.find(slot->shows);
+        if (shown == entries_.end()) return false;
+        return host_.registrationOrder ? shown->second->sequence > next->sequence
+                                       : shown->second->sequence < next->sequence;
+    });
+    if (outOfPlace) {
+        DropSlots();
+        RegisterNextSni();
+        return;
+    }
     Slot& slot = CreateSlot(nextKey);
     sniWaiting_ = true;
     sniAwaited_ = slot.item;

@@ -8,6 +8,7 @@
 #include <QIcon>
 #include <QMenu>
 #include <QPaintEvent>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QStyleHints>
 #include <QSystemTrayIcon>
@@ -511,6 +512,65 @@ TEST_F(TrayNotificationAreaTest, StatusNotifierItemsRegisterOneAtATimeInTheHosts
             watch->Changed();
             QGuiApplication::processEvents();
         }
+        area.reset();
+    }
+}
+
+// An icon added while the others are on a host (the day icon, a further zone) reads last:
+// where the host puts new items first, all come again in order; where it appends them,
+// only the new one registers. A removed icon leaves the others where they are.
+TEST_F(TrayNotificationAreaTest, IconsAddedOrRemovedLaterKeepTheReadingOrder) {
+    const struct {
+        const char* process;
+        bool again;
+        std::vector<unsigned> order;
+    } kHosts[] = {
+        {"panel-6-systray", true, {105, 104, 102, 101}},
+        {"gnome-shell", true, {105, 104, 102, 101}},
+        {"notification-ar", true, {105, 104, 102, 101}},
+        {"waybar", false, {101, 102, 104, 105}},
+        {"kded5", false, {101, 102, 104, 105}},
+    };
+    for (const auto& host : kHosts) {
+        SCOPED_TRACE(host.process);
+        StartSni(host.process);
+        AddAll();
+        for (int step = 0; step < 3; ++step) HostReadsPictures();
+        ASSERT_EQ(Shown(), 3u);
+        std::vector<QPointer<StatusNotifierItem>> before;
+        for (unsigned id : kIds) before.emplace_back(Item(id));
+
+        area->NotifyIcon(NotifyCommand::Add, Record(105, NIF_ICON | NIF_TIP | NIF_MESSAGE));
+        std::vector<unsigned> registered;
+        for (int step = 0; step < 5; ++step) {
+            QGuiApplication::processEvents();
+            for (unsigned id : {101u, 102u, 104u, 105u}) {
+                if (area->SniItemFor(&window, id) != nullptr &&
+                    std::find(registered.begin(), registered.end(), id) == registered.end())
+                    registered.push_back(id);
+            }
+            for (unsigned id : {101u, 102u, 104u, 105u}) {
+                if (auto* item = area->SniItemFor(&window, id)) item->Pixmaps();
+            }
+        }
+        QGuiApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        const bool kept = std::all_of(before.begin(), before.end(),
+                                      [](const auto& item) { return !item.isNull(); });
+        EXPECT_EQ(kept, !host.again);
+        if (host.again) {
+            EXPECT_EQ(registered, host.order);
+        } else {
+            EXPECT_EQ(registered, (std::vector<unsigned>{101, 102, 104, 105}));
+        }
+
+        // Removing the middle one moves nothing else.
+        QPointer<StatusNotifierItem> first = Item(101);
+        area->NotifyIcon(NotifyCommand::Delete, Record(102, 0));
+        QGuiApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_FALSE(first.isNull());
+        EXPECT_EQ(Item(102), nullptr);
         area.reset();
     }
 }
