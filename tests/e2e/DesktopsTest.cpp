@@ -154,9 +154,16 @@ TEST_P(DesktopTest, ReadsInOrderAgainAfterTheHostRestartsOpensOnActivationAndExi
         }
     }
 
-    ASSERT_TRUE(desktop.RestartTray()) << "the tray host did not start again";
-    // Plasma's shell takes its time to lay out its panel again on a loaded machine.
-    ExpectTimeInOrder(30s);
+    // GNOME's extension finds items on the bus by itself as it comes back, in no order:
+    // twice, so a second restart does not start from a lucky first.
+    for (int restart = 0; restart < (GetParam() == TrayHost::Gnome ? 2 : 1); ++restart) {
+        ASSERT_TRUE(desktop.RestartTray()) << "the tray host did not start again";
+        // Plasma's shell takes its time to lay out its panel again on a loaded machine.
+        ExpectTimeInOrder(30s);
+        if (OverDBus()) {
+            EXPECT_TRUE(desktop.WaitFor([&] { return desktop.Items().size() == 3; }));
+        }
+    }
 
     // A click on XEmbed, the host's Activate call on StatusNotifierItem.
     if (OverDBus()) {
@@ -349,23 +356,62 @@ TEST_P(DesktopTest, TheToolTipListsTheFurtherZonesWithTheirTimes) {
     EXPECT_TRUE(desktop.WaitFor(shows, 1500ms)) << tip << "\nexpected the end:" << expected();
 }
 
-// Etc/GMT-14 is 26 h ahead of Etc/GMT+12, so its date is always one or two days on: with
-// ShowDay the program shows a fourth icon, "+1" or "+2", whatever the hour of the test.
-TEST_P(DesktopTest, WithShowDayAFurtherIconMarksTheZonesOtherDate) {
+// The zone's icons with its day as they must read: Etc/GMT-14 is 26 h ahead of Etc/GMT+12, so
+// its date is always one or two days on, "+1" or "+2", whatever the hour of the test.
+std::vector<std::string> LineIslandsTexts(std::time_t now) {
+    auto texts = e2e::TextsAt(now, 14);
+    constexpr std::time_t kDay = 24 * 3600;
+    texts.push_back("+" + std::to_string((now + 14 * 3600) / kDay - (now - 12 * 3600) / kDay));
+    return texts;
+}
+
+// With ShowDay a fourth icon marks the zone's other date, and reads last on every host:
+// when it is on from the start and when it is switched on while the clock runs (it comes
+// after the others are on the panel, and newest-first hosts would put it first).
+TEST_P(DesktopTest, TheDayIconReadsLastOnFromTheStartOrSwitchedOnLater) {
     e2e::StoreSettings(desktop,
                        "Difference=12\nShape=1\nZoneName=Line Islands\nZoneId=Etc/GMT-14\n"
-                       "ShowDay=1\n");
+                       "ShowDay=" +
+                           std::string(OverDBus() ? "0" : "1") + "\n");
     ASSERT_TRUE(desktop.Start()) << "the display or the tray host did not start";
-    ASSERT_TRUE(desktop.StartProgram(VELMORA_PATH, {}, {"TZ=Etc/GMT+12", "LC_ALL=en_US.UTF-8"}));
+    const std::vector<std::string> env{"TZ=Etc/GMT+12", "LC_ALL=en_US.UTF-8"};
+    ASSERT_TRUE(desktop.StartProgram(VELMORA_PATH, {}, env));
+    std::string why;
+    const auto reads = [&](bool withDay) {
+        return [&, withDay] {
+            const e2e::Image panel = desktop.Grab(desktop.Panel());
+            for (const std::time_t now : {std::time(nullptr) - 2, std::time(nullptr)}) {
+                auto texts = LineIslandsTexts(now);
+                if (!withDay) texts.pop_back();
+                why = e2e::Joined(texts) + ": " + e2e::PanelDiffers(panel, texts);
+                if (e2e::PanelDiffers(panel, texts).empty()) return true;
+            }
+            return false;
+        };
+    };
     if (OverDBus()) {
-        ASSERT_TRUE(desktop.WaitFor([&] { return desktop.Items().size() == 4; }, 15s))
-            << desktop.Items().size() << " items\n"
-            << desktop.ProgramOutput();
-        EXPECT_TRUE(ItemShowing("+1") || ItemShowing("+2")) << "no item shows the day";
-    } else {
-        EXPECT_TRUE(desktop.WaitFor([&] { return desktop.DockedIcons().size() == 4; }, 15s))
-            << desktop.DockedIcons().size() << " icons docked\n"
-            << desktop.ProgramOutput();
+        ASSERT_TRUE(desktop.WaitFor(reads(false), 15s)) << why << "\n" << desktop.ProgramOutput();
+        ASSERT_TRUE(desktop.WaitFor([&] { return desktop.Items().size() == 3; }));
+        const auto item = desktop.Items().front();
+        const auto menu = desktop.ItemMenu(item);
+        const auto showDay = std::find_if(menu.begin(), menu.end(), [](const auto& entry) {
+            return entry.second.find("day when it differs") != std::string::npos;
+        });
+        ASSERT_NE(showDay, menu.end()) << "no entry switches the day icon on";
+        ASSERT_TRUE(desktop.ClickMenu(item, showDay->first));
+        EXPECT_TRUE(desktop.WaitFor(reads(true), 15s)) << "switched on: " << why;
+        EXPECT_TRUE(desktop.WaitFor([&] { return desktop.Items().size() == 4; }))
+            << desktop.Items().size() << " items";
+        // The choice was stored: the next start has the day icon from the beginning.
+        desktop.StopProgram();
+        ASSERT_TRUE(desktop.WaitFor([&] { return desktop.Items().empty(); }));
+        ASSERT_TRUE(desktop.StartProgram(VELMORA_PATH, {}, env));
+    }
+    EXPECT_TRUE(desktop.WaitFor(reads(true), 15s)) << "on from the start: " << why << "\n"
+                                                   << desktop.ProgramOutput();
+    if (OverDBus()) {
+        EXPECT_TRUE(desktop.WaitFor([&] { return desktop.Items().size() == 4; }))
+            << desktop.Items().size() << " items";
     }
 }
 
@@ -483,13 +529,15 @@ std::string HostName(const ::testing::TestParamInfo<TrayHost>& info) {
             return "Plasma";
         case TrayHost::Mate:
             return "MatePanel";
+        case TrayHost::Gnome:
+            return "GnomeShell";
     }
     return "Unknown";
 }
 
 INSTANTIATE_TEST_SUITE_P(Hosts, DesktopTest,
                          ::testing::Values(TrayHost::Trayer, TrayHost::Xfce, TrayHost::Waybar,
-                                           TrayHost::Plasma, TrayHost::Mate),
+                                           TrayHost::Plasma, TrayHost::Mate, TrayHost::Gnome),
                          HostName);
 
 }  // namespace

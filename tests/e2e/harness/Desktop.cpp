@@ -136,6 +136,10 @@ namespace {
 constexpr uid_t kSessionUser = 65534;
 constexpr gid_t kSessionGroup = 65534;
 
+constexpr const char* kGnomeExtension = "ubuntu-appindicators@ubuntu.com";
+constexpr const char* kGnomeExtensionDir =
+    "/usr/share/gnome-shell/extensions/ubuntu-appindicators@ubuntu.com";
+
 }  // namespace
 
 std::string Desktop::MissingTools(TrayHost host) {
@@ -151,6 +155,9 @@ std::string Desktop::MissingTools(TrayHost host) {
     if (host == TrayHost::Mate) {
         tools.insert(tools.end(), {"mate-panel", "dbus-update-activation-environment"});
     }
+    if (host == TrayHost::Gnome) {
+        tools.insert(tools.end(), {"gnome-shell", "gnome-extensions", "gsettings"});
+    }
     if (host == TrayHost::Waybar) {
         tools.insert(tools.end(), {"sway", "swaymsg", "waybar", "grim"});
         if (geteuid() == 0) tools.push_back("setpriv");
@@ -164,6 +171,10 @@ std::string Desktop::MissingTools(TrayHost host) {
         !std::filesystem::exists("/usr/lib/mate-panel/notification-area-applet")) {
         missing += (missing.empty() ? "" : ", ") + std::string("notification-area-applet");
     }
+    if (host == TrayHost::Gnome && !std::filesystem::exists(kGnomeExtensionDir)) {
+        missing +=
+            (missing.empty() ? "" : ", ") + std::string("gnome-shell-extension-appindicator");
+    }
     if (missing.empty()) return {};
     return "the machine lacks " + missing + " (scripts/install-deps.sh installs them)";
 }
@@ -171,6 +182,11 @@ std::string Desktop::MissingTools(TrayHost host) {
 Desktop::Desktop() : Desktop(Options{}) {}
 
 Desktop::Desktop(Options options) : options_(options), x_(std::make_unique<X>()) {
+    // The shell's top bar lays its parts out for a screen of a usual size.
+    if (options_.host == TrayHost::Gnome && options_.screenWidth == Options{}.screenWidth) {
+        options_.screenWidth = 1280;
+        options_.screenHeight = 800;
+    }
     std::string pattern = (std::filesystem::temp_directory_path() / "velmora-e2e-XXXXXX").string();
     if (mkdtemp(pattern.data()) != nullptr) {
         root_ = pattern;
@@ -191,6 +207,7 @@ Desktop::~Desktop() {
     sway_.reset();
     StopSessionServices();
     session_.reset();
+    systemBus_.reset();
     x_.reset();
     xvfb_.reset();
     std::error_code ignored;
@@ -240,6 +257,11 @@ std::vector<std::string> Desktop::SessionEnv() const {
                                "KDE_SESSION_VERSION=5", "LIBGL_ALWAYS_SOFTWARE=1"});
     }
     if (options_.host == TrayHost::Mate) env.push_back("XDG_CURRENT_DESKTOP=MATE");
+    if (options_.host == TrayHost::Gnome) {
+        env.insert(env.end(),
+                   {"XDG_CURRENT_DESKTOP=GNOME", "XDG_SESSION_TYPE=x11", "LIBGL_ALWAYS_SOFTWARE=1",
+                    "DBUS_SYSTEM_BUS_ADDRESS=unix:path=" + (root_ / "system-bus").string()});
+    }
     if (!busAddress_.empty()) env.push_back("DBUS_SESSION_BUS_ADDRESS=" + busAddress_);
     if (options_.host == TrayHost::Waybar) {
         env.insert(env.end(),
@@ -325,6 +347,14 @@ bool Desktop::StartDisplay() {
                        {}) &&
                StartSession();
     }
+    if (options_.host == TrayHost::Gnome) {
+        // The extension is switched on in the session's own settings (dconf below
+        // XDG_CONFIG_HOME) before the shell reads them.
+        return StartSystemBus() && StartSession() &&
+               RunTool({"gsettings", "set", "org.gnome.shell", "enabled-extensions",
+                        std::string("['") + kGnomeExtension + "']"},
+                       SessionEnv());
+    }
     if (options_.host != TrayHost::Plasma && options_.host != TrayHost::Mate) return true;
     // The services D-Bus starts for the panel (kded5, the MATE applets) need the display.
     return StartSession() &&
@@ -350,6 +380,24 @@ bool Desktop::StartPlasma() {
         },
         30s);
     return loaded && WaitFor([this] { return TrayReady(); }, 30s);
+}
+
+bool Desktop::StartSystemBus() {
+    const auto socket = root_ / "system-bus";
+    systemBus_ = Process::Start({.argv = {"dbus-daemon", "--session", "--nofork", "--nopidfile",
+                                          "--address=unix:path=" + socket.string()},
+                                 .unset = kOtherSessions,
+                                 .output = root_ / "system-bus.log"});
+    return systemBus_ && WaitFor([&] { return std::filesystem::exists(socket); });
+}
+
+bool Desktop::StartGnome() {
+    // Its own window manager and compositor on the X server, as a GNOME on Xorg session.
+    tray_ = Process::Start({.argv = {"gnome-shell", "--x11", "--replace"},
+                            .env = SessionEnv(),
+                            .unset = kOtherSessions,
+                            .output = root_ / "tray.log"});
+    return tray_ && WaitFor([this] { return TrayReady(); }, 60s);
 }
 
 void Desktop::StopSessionServices() {
@@ -403,6 +451,7 @@ bool Desktop::StartWindowManager() {
 
 bool Desktop::StartTray() {
     if (options_.host == TrayHost::Plasma) return StartPlasma();
+    if (options_.host == TrayHost::Gnome) return StartGnome();
     if (options_.host == TrayHost::Mate) {
         tray_ = Process::Start({.argv = {"mate-panel"},
                                 .env = SessionEnv(),
@@ -464,6 +513,14 @@ void Desktop::StopTray() {
 }
 
 bool Desktop::RestartTray() {
+    if (options_.host == TrayHost::Gnome) {
+        // The extension is the host: off, its watcher goes; on, a new one comes.
+        const auto before = WatcherOwner();
+        return RunTool({"gnome-extensions", "disable", kGnomeExtension}, SessionEnv()) &&
+               WaitFor([&] { return WatcherOwner() != before; }) &&
+               RunTool({"gnome-extensions", "enable", kGnomeExtension}, SessionEnv()) &&
+               WaitFor([&] { return TrayReady(); }, 30s);
+    }
     if (options_.host != TrayHost::Mate) {
         StopTray();
         return StartTray();
@@ -579,6 +636,8 @@ Rect Desktop::Panel() const {
             return {0, options_.screenHeight - 44, options_.screenWidth, 44};
         case TrayHost::Mate:
             return {0, 0, options_.screenWidth, 25};
+        case TrayHost::Gnome:
+            return {0, 0, options_.screenWidth, 32};
     }
     return {};
 }
@@ -601,7 +660,15 @@ std::optional<Rect> Desktop::WindowTitled(const std::string& title) {
 std::vector<Rect> Desktop::TopLevelWindows(bool tooltips, const std::string* title) {
     std::vector<Rect> found;
     if (x_->display == nullptr) return found;
-    for (Window window : x_->Children(x_->root)) {
+    std::vector<Window> windows = x_->Children(x_->root);
+    if (options_.host == TrayHost::Gnome) {
+        // The shell holds each window in a frame of its own.
+        for (Window frame : x_->Children(x_->root)) {
+            const auto inner = x_->Children(frame);
+            windows.insert(windows.end(), inner.begin(), inner.end());
+        }
+    }
+    for (Window window : windows) {
         XWindowAttributes attributes;
         if (!x_->Viewable(window, &attributes) ||
             !x_->OwnedBy(window, program_ ? program_->Pid() : 0) ||

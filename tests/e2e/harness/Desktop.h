@@ -26,9 +26,10 @@ struct Rect {
 
 // trayer runs without a window manager; tint2 needs one and gets openbox. Those two are
 // XEmbed trays. The Xfce panel (4.18), Plasma's shell (5.27) and the MATE panel (1.27), on
-// Xvfb without a window manager, host StatusNotifierItems, and waybar does on sway
+// Xvfb without a window manager, host StatusNotifierItems, and so does GNOME Shell (43, its
+// own window manager on Xvfb) with the AppIndicator extension, and waybar on sway
 // (headless, Wayland); each of those gets a D-Bus session of its own.
-enum class TrayHost { Trayer, Tint2, Xfce, Waybar, Plasma, Mate };
+enum class TrayHost { Trayer, Tint2, Xfce, Waybar, Plasma, Mate, Gnome };
 
 struct Rgb {
     std::uint8_t r = 0, g = 0, b = 0;
@@ -102,7 +103,8 @@ public:
     // Stops the tray host (SIGTERM) and waits until it is gone.
     void StopTray();
     // Restarts the tray host as a user would: Plasma's shell alone (its watcher in kded5
-    // stays), the MATE panel by a new one that replaces it, the others stopped and started.
+    // stays), the MATE panel by a new one that replaces it, GNOME's AppIndicator extension
+    // switched off and on, the others stopped and started.
     bool RestartTray();
     // Ends the X server under everything, as a logout or a crash of the display does; the
     // program is left running to notice it.
@@ -199,6 +201,8 @@ private:
     bool StartSession();
     bool StartSway();
     bool StartPlasma();
+    bool StartGnome();
+    bool StartSystemBus();
     // What the session's D-Bus started (kded5, the MATE applets, ...) is stopped with it.
     void StopSessionServices();
     std::optional<std::string> WatcherOwner();
@@ -228,6 +232,8 @@ private:
     std::unique_ptr<Process> tray_;
     std::unique_ptr<Process> program_;
     std::unique_ptr<Process> session_;  // the session's dbus-daemon
+    // GNOME Shell aborts without a system bus where systemd's seats exist: a private one.
+    std::unique_ptr<Process> systemBus_;
     std::unique_ptr<Process> sway_;
     std::string busAddress_;
     std::filesystem::path runtimeDir_;

@@ -24,11 +24,13 @@ QJsonValue ParseJson(const std::optional<std::string>& text) {
     return {};
 }
 
-// The watcher lists an item as "service/path", as Qt registers it, or as a bare service.
+// The watcher lists an item as "service/path", as Qt registers it, "service@path" (GNOME's
+// extension) or as a bare service.
 std::pair<std::string, std::string> SplitItem(const std::string& item) {
     const auto slash = item.find('/');
     if (slash == std::string::npos) return {item, "/StatusNotifierItem"};
-    return {item.substr(0, slash), item.substr(slash)};
+    const auto end = slash > 0 && item[slash - 1] == '@' ? slash - 1 : slash;
+    return {item.substr(0, end), item.substr(slash)};
 }
 
 // A visible node of swaymsg's tree owned by pid with this name.
