@@ -101,7 +101,9 @@ void CClockDlg::AwaitTray() {
     m_pTrayWait = new QTimer(this);
     m_pTrayWait->setSingleShot(true);
     connect(m_pTrayWait, &QTimer::timeout, this, [this] {
-        if (!m_bTrayPresent) ShowWindow();
+        if (m_bTrayPresent) return;
+        ShowWindow();
+        m_bShownForNoTray = true;
     });
     m_pTrayWait->start(kTraySearchMs);
 }

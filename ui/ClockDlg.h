@@ -305,6 +305,8 @@ private:
     QAction* m_pShowDayIconItem = nullptr;
     QAction* m_pShowDayWindowItem = nullptr;  // made with the window's controls
     bool m_bTrayPresent = true;
+    // Shown by the wait for a tray, not by the user.
+    bool m_bShownForNoTray = false;
     bool m_bStarted = false;  // the clock runs: the settings in force are worth saving
     // Stored settings and no tray known yet: the window shows when none comes in time.
     QTimer* m_pTrayWait = nullptr;

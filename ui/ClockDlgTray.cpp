@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QTimer>
 #include <algorithm>
+#include <utility>
 
 #include "clock/Tick.h"
 #include "res/Translations.h"
@@ -108,6 +109,8 @@ void CClockDlg::OnShowDayChoice(bool showDay) {
 }
 
 void CClockDlg::ShowWindow() {
+    // Opened by the user: it stays when a tray comes.
+    m_bShownForNoTray = false;
     // What the window's list held when it was left without OK is not in force.
     if (HasControls() && !isVisible()) FillMoreZoneList();
     CreateControls();
@@ -119,6 +122,10 @@ void CClockDlg::ShowWindow() {
 void CClockDlg::SetTrayPresent(bool present) {
     m_bTrayPresent = present;
     if (present && m_pTrayWait != nullptr) m_pTrayWait->stop();
+    // A window that came only because there was no tray goes once the icons are there
+    // (on the first login, a clock started before the panel); outside the caller's signal.
+    if (present && std::exchange(m_bShownForNoTray, false) && isVisible())
+        QMetaObject::invokeMethod(this, &QWidget::hide, Qt::QueuedConnection);
     if (!HasControls()) return;
     if (m_pNoTrayLine == nullptr) {
         m_nBaseHeight = height();

@@ -1,11 +1,12 @@
 // The real program on each kind of tray a Linux desktop offers: trayer (XEmbed, light),
 // the Xfce 4.18 panel (StatusNotifierItem on X11, dark), Plasma 5.27 and MATE 1.27
-// (StatusNotifierItem on X11, light) and waybar on sway (StatusNotifierItem on Wayland). On
-// each: the panel's pixels read the second zone's time from left to right, in ink that stands
-// out from what surrounds it, the icons come back in order after the host restarts, activation
-// opens the window, the menu's Exit saves what is in force and ends; with no tray the window stays
-// and the icons come when a tray does; a second launch shows the first one's window and ends;
-// the day icon joins the others while the zone's date is not the local one.
+// (StatusNotifierItem on X11, light), GNOME Shell 43 with the AppIndicator extension (X11,
+// dark) and waybar on sway (StatusNotifierItem on Wayland). On each: the panel's pixels read
+// the second zone's time from left to right, in ink that stands out from what surrounds it,
+// the icons come back in order after the host restarts, activation opens the window, the
+// menu's Exit saves what is in force and ends; with no tray the window waits, and goes when a
+// tray comes with the icons; a second launch shows the first one's window and ends; the day
+// icon reads last, on from the start or switched on later.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -206,7 +207,7 @@ TEST_P(DesktopTest, ReadsInOrderAgainAfterTheHostRestartsOpensOnActivationAndExi
     EXPECT_EQ(stored["ZoneName"], "Far Away");
 }
 
-TEST_P(DesktopTest, WithNoTrayTheWindowStaysAndTheIconsComeWhenATrayStarts) {
+TEST_P(DesktopTest, WithNoTrayTheWindowWaitsThenGoesWhenATrayStartsAndShowsTheIcons) {
     ASSERT_TRUE(desktop.StartDisplay());
     StartClock();
     // Hiding it now would leave no way back to it.
@@ -221,7 +222,9 @@ TEST_P(DesktopTest, WithNoTrayTheWindowStaysAndTheIconsComeWhenATrayStarts) {
     if (OverDBus()) {
         EXPECT_EQ(desktop.Items().size(), 3u);
     }
-    EXPECT_TRUE(WindowShown());
+    // The first login's window came only for want of a tray: it goes by itself.
+    EXPECT_TRUE(desktop.WaitFor([&] { return !WindowShown(); }))
+        << "the window shown for want of a tray stays";
 }
 
 TEST_P(DesktopTest, ASecondLaunchShowsTheFirstOnesWindowAndEnds) {

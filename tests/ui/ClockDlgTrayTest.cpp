@@ -109,8 +109,9 @@ TEST_F(ClockDlgTrayTest, TheInkChoiceIsSavedAtOnceAndAnnounced) {
 }
 
 // Without a tray nothing else leads to the window: it shows once no tray has come in the
-// time a desktop takes to offer one, OK does not hide it, and it says why. A tray found in
-// that time leaves the clock hidden, without a window ever made.
+// time a desktop takes to offer one, OK does not hide it, and it says why; it goes by
+// itself when a tray comes, unless the user opened it. A tray found in that time leaves
+// the clock hidden, without a window ever made.
 TEST_F(ClockDlgTrayTest, WithoutATrayTheWindowStaysAndSaysSo) {
     fakes.store.Set("Difference", "4");
     CClockDlg dlg(fakes.Services());
@@ -129,9 +130,20 @@ TEST_F(ClockDlgTrayTest, WithoutATrayTheWindowStaysAndSaysSo) {
         EXPECT_TRUE(dlg.isVisible()) << "OK hid the only way in";
         EXPECT_EQ(fakes.store.Get("Difference"), "4") << "OK still saves";
 
-        // A tray at last: the line goes.
+        // A tray at last (the first login's panel after the clock): the line goes, and so
+        // does the window that came only for want of a tray.
         dlg.SetTrayPresent(true);
         EXPECT_FALSE(NoTrayLine(dlg)->isVisible());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !dlg.isVisible(); }));
+        EXPECT_EQ(fakes.store.Get("Difference"), "4");
+
+        // The tray goes and comes again with the window the user opened meanwhile: it stays.
+        dlg.SetTrayPresent(false);
+        Item(dlg, "Settings…")->trigger();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return dlg.isVisible(); }));
+        dlg.SetTrayPresent(true);
+        QTest::qWait(100);
+        EXPECT_TRUE(dlg.isVisible()) << "the window the user opened went";
         dlg.EndDialog(0);
     });
 

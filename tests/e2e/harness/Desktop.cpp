@@ -227,8 +227,12 @@ void Desktop::GiveToSessionUser(const std::filesystem::path& path) const {
     std::error_code error;
     [[maybe_unused]] int ignored = lchown(path.c_str(), kSessionUser, kSessionGroup);
     if (!std::filesystem::is_directory(path, error)) return;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(path, error)) {
-        ignored = lchown(entry.path().c_str(), kSessionUser, kSessionGroup);
+    // The session's document portal mounts a folder even root may not enter.
+    std::filesystem::recursive_directory_iterator entry(
+        path, std::filesystem::directory_options::skip_permission_denied, error);
+    for (; !error && entry != std::filesystem::recursive_directory_iterator();
+         entry.increment(error)) {
+        ignored = lchown(entry->path().c_str(), kSessionUser, kSessionGroup);
     }
 }
 
