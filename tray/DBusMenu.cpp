@@ -254,22 +254,24 @@ QList<int> DBusMenuAdaptor::EventGroup(const DBusMenuEventList& events) {
 }
 
 bool DBusMenuAdaptor::AboutToShow(int id) {
-    // Items that read their state as the menu opens (autostart) listen for this; what
-    // they change is announced as any change is.
+    // Items that read their state as the menu opens (autostart, the zone's line) listen
+    // for this; what they change is announced as any change is, and the host told to
+    // read again before it shows the menu.
     if (QMenu* menu = MenuOf(id)) emit menu->aboutToShow();
-    return false;
+    return layoutChanged_ || !changed_.isEmpty();
 }
 
 QList<int> DBusMenuAdaptor::AboutToShowGroup(const QList<int>& ids, QList<int>& idErrors) {
     idErrors.clear();
+    QList<int> updatesNeeded;
     for (int id : ids) {
         if (!Known(id)) {
             idErrors.append(id);
             continue;
         }
-        AboutToShow(id);
+        if (AboutToShow(id)) updatesNeeded.append(id);
     }
-    return {};
+    return updatesNeeded;
 }
 
 bool DBusMenuAdaptor::eventFilter(QObject* watched, QEvent* event) {

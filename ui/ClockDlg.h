@@ -166,10 +166,16 @@ private:
     void FillIconMenuZoneLines(const TickResult& tick);
     // An icon's tooltip and the texts beside it (see NotifyIconData): what every icon shares
     // is made once a tick (MakeIconTips), then each icon adds its name, which says what it
-    // shows; one more kind of icon adds a value here.
+    // shows, and its spoken value, what it shows now; one more kind of icon adds a value here.
     enum class IconShows { Hours, Minutes, AmPm, Day };
     void MakeIconTips(const TickResult& tick);
-    void SetIconTip(CNotifyIcon& icon, IconShows shows);
+    void SetIconTip(CNotifyIcon& icon, IconShows shows, const QString& value);
+    // The day icon's text ("+1") as a screen reader should say it ("tomorrow").
+    static QString DayInWords(const std::string& dayText);
+    // The zone lines of the icons' menu from the last tick, set when the menu is about to
+    // show: a line that changes every minute would be news to every host every minute.
+    void RefreshIconMenuZoneLines();
+    QString m_strMenuZoneLine;
     // The further zones (ui/ClockDlgMoreZones.cpp). Each zone's rules are found once, here.
     void SetMoreZones(std::vector<FurtherZone> zones);
     // Their lines at now, translated, in order.

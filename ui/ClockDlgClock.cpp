@@ -1,5 +1,6 @@
 // The clock's part of the settings window: the icon set, the clock start, the tick and
 // the answer to a changed system setting.
+#include <QLocale>
 #include <QStringList>
 #include <optional>
 
@@ -95,8 +96,10 @@ void CClockDlg::OnTimer(unsigned nIDEvent) {
     // The further zones' lines follow the main zone's, each on a line of its own.
     m_moreZoneLines = MoreZoneLines(now.seconds);
     MakeIconTips(*tick);
-    SetIconTip(*m_pHourIcon, IconShows::Hours);
-    SetIconTip(*m_pMinuteIcon, IconShows::Minutes);
+    // What each icon shows is its spoken value: it changes with its picture, not before.
+    SetIconTip(*m_pHourIcon, IconShows::Hours,
+               QString::fromStdString(tick->hourText).remove(u':').trimmed());
+    SetIconTip(*m_pMinuteIcon, IconShows::Minutes, QString::fromStdString(tick->minuteText));
     FillIconMenuZoneLines(*tick);
 
     const auto draw =
@@ -105,7 +108,9 @@ void CClockDlg::OnTimer(unsigned nIDEvent) {
     ((*m_pMinuteIcon).*draw)(tick->minuteText);
     if (m_bTwelveHour) {
         ((*m_pAmPmIcon).*draw)(tick->amPmText);
-        SetIconTip(*m_pAmPmIcon, IconShows::AmPm);
+        const QLocale locale = QLocale::system();
+        SetIconTip(*m_pAmPmIcon, IconShows::AmPm,
+                   tick->amPmText == "am" ? locale.amText() : locale.pmText());
     }
     ShowDayIcon(*tick);
     m_services.timers.SetTimer(ClockTimerId, tick->nextDelayMs);
@@ -123,18 +128,32 @@ void CClockDlg::MakeIconTips(const TickResult& tick) {
     if (name.isEmpty()) {
         texts.tipTitle = (date + u' ' + time).toStdString();
         if (!more.empty()) texts.tipText = more.substr(1);
-        //: What a screen reader says for the tray icons: %1 the time, %2 the date.
-        texts.description = tr("%1, %2", "time, date").arg(time, date).toStdString();
     } else {
         texts.tipTitle = name.toStdString();
         texts.tipText = (date + u' ' + time).toStdString() + more;
-        //: What a screen reader says for the tray icons: %1 the zone's name, %2 the time,
-        //: %3 the date.
-        texts.description = tr("%1: %2, %3").arg(name, time, date).toStdString();
     }
 }
 
-void CClockDlg::SetIconTip(CNotifyIcon& icon, IconShows shows) {
+QString CClockDlg::DayInWords(const std::string& dayText) {
+    // "+1", "-2", or with the font's minus sign: the sign first, the days last.
+    const int days = dayText.empty() ? 0 : (dayText.back() - '0') * (dayText[0] == '+' ? 1 : -1);
+    switch (days) {
+        case 1:
+            //: The day icon's value for screen readers: the zone's date is the local one's next.
+            return tr("tomorrow");
+        case -1:
+            //: The day icon's value for screen readers: the zone's date is the local one's last.
+            return tr("yesterday");
+        case 2:
+            return tr("the day after tomorrow");
+        case -2:
+            return tr("the day before yesterday");
+        default:
+            return QString::fromStdString(dayText);
+    }
+}
+
+void CClockDlg::SetIconTip(CNotifyIcon& icon, IconShows shows, const QString& value) {
     QString what;
     switch (shows) {
         case IconShows::Hours:
@@ -157,8 +176,11 @@ void CClockDlg::SetIconTip(CNotifyIcon& icon, IconShows shows) {
     const QString& name = m_strTipZoneName;
     CNotifyIcon::Texts texts = m_iconTexts;
     //: A tray icon's name: %1 the zone's name, %2 what the icon shows.
-    texts.title =
-        (name.isEmpty() ? what : tr("%1, %2", "zone, icon").arg(name, what)).toStdString();
+    const QString title = name.isEmpty() ? what : tr("%1, %2", "zone, icon").arg(name, what);
+    texts.title = title.toStdString();
+    //: What a screen reader says for a tray icon: %1 its name ("Tokyo (Japan), hours"),
+    //: %2 what it shows ("10").
+    texts.description = tr("%1: %2", "icon, value").arg(title, value).toStdString();
     icon.SetTipText(m_strIconTip, texts);
 }
 
@@ -168,7 +190,7 @@ void CClockDlg::ShowDayIcon(const TickResult& tick) {
         if (m_pDayIcon->IsShown()) m_pDayIcon->Remove();
         return;
     }
-    SetIconTip(*m_pDayIcon, IconShows::Day);
+    SetIconTip(*m_pDayIcon, IconShows::Day, DayInWords(dayText));
     if (RendererForShape(m_nShape) == Renderer::Led) {
         m_pDayIcon->SetLedIcon(dayText);
     } else {

@@ -29,6 +29,7 @@ void CClockDlg::CreateIconMenu() {
     m_pZoneLine->setVisible(false);
     m_pZoneLinesEnd = m_pIconMenu->addSeparator();
     m_pZoneLinesEnd->setVisible(false);
+    connect(m_pIconMenu, &QMenu::aboutToShow, this, &CClockDlg::RefreshIconMenuZoneLines);
     connect(m_pIconMenu->addAction(tr("Settings…")), &QAction::triggered, this,
             later(&CClockDlg::ShowWindow));
     connect(m_pIconMenu->addAction(tr("About Velmora…")), &QAction::triggered, this,
@@ -62,10 +63,16 @@ void CClockDlg::CreateIconMenu() {
 }
 
 void CClockDlg::FillIconMenuZoneLines(const TickResult& tick) {
-    QString line = QString::fromStdString(tick.tooltip);
+    m_strMenuZoneLine = QString::fromStdString(tick.tooltip);
     // A zone's "&" is text, not a mnemonic.
-    line.replace(u'&', QStringLiteral("&&"));
-    if (m_pZoneLine->text() != line) m_pZoneLine->setText(line);
+    m_strMenuZoneLine.replace(u'&', QStringLiteral("&&"));
+    // The first tick fills the menu; later ones wait for it to show, unless it is open.
+    if (!m_pZoneLine->isVisible() || m_pIconMenu->isVisible()) RefreshIconMenuZoneLines();
+}
+
+void CClockDlg::RefreshIconMenuZoneLines() {
+    if (m_strMenuZoneLine.isEmpty()) return;
+    if (m_pZoneLine->text() != m_strMenuZoneLine) m_pZoneLine->setText(m_strMenuZoneLine);
     m_pZoneLine->setVisible(true);
     m_pZoneLinesEnd->setVisible(true);
     ShowMoreZoneLines(m_moreZoneLines);

@@ -130,17 +130,6 @@
         <translation>Afficher le &amp;jour s’il diffère</translation>
     </message>
     <message>
-        <source>%1, %2</source>
-        <comment>time, date</comment>
-        <extracomment>What a screen reader says for the tray icons: %1 the time, %2 the date.</extracomment>
-        <translation>%1, %2</translation>
-    </message>
-    <message>
-        <source>%1: %2, %3</source>
-        <extracomment>What a screen reader says for the tray icons: %1 the zone&apos;s name, %2 the time, %3 the date.</extracomment>
-        <translation>%1 : %2, %3</translation>
-    </message>
-    <message>
         <source>hours</source>
         <extracomment>What a tray icon shows: the hour digits.</extracomment>
         <translation>heures</translation>
@@ -165,6 +154,30 @@
         <source>day</source>
         <extracomment>What a tray icon shows: &quot;+1&quot; or &quot;-1&quot;, the zone&apos;s date against the local one.</extracomment>
         <translation>jour</translation>
+    </message>
+    <message>
+        <source>tomorrow</source>
+        <extracomment>The day icon&apos;s value for screen readers: the zone&apos;s date is the local one&apos;s next.</extracomment>
+        <translation>demain</translation>
+    </message>
+    <message>
+        <source>yesterday</source>
+        <extracomment>The day icon&apos;s value for screen readers: the zone&apos;s date is the local one&apos;s last.</extracomment>
+        <translation>hier</translation>
+    </message>
+    <message>
+        <source>the day after tomorrow</source>
+        <translation>après-demain</translation>
+    </message>
+    <message>
+        <source>the day before yesterday</source>
+        <translation>avant-hier</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>icon, value</comment>
+        <extracomment>What a screen reader says for a tray icon: %1 its name (&quot;Tokyo (Japan), hours&quot;), %2 what it shows (&quot;10&quot;).</extracomment>
+        <translation>%1 : %2</translation>
     </message>
 </context>
 <context>

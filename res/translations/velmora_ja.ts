@@ -130,17 +130,6 @@
         <translation>日付が違うときに日の差を表示(&amp;D)</translation>
     </message>
     <message>
-        <source>%1, %2</source>
-        <comment>time, date</comment>
-        <extracomment>What a screen reader says for the tray icons: %1 the time, %2 the date.</extracomment>
-        <translation>%1、%2</translation>
-    </message>
-    <message>
-        <source>%1: %2, %3</source>
-        <extracomment>What a screen reader says for the tray icons: %1 the zone&apos;s name, %2 the time, %3 the date.</extracomment>
-        <translation>%1：%2、%3</translation>
-    </message>
-    <message>
         <source>hours</source>
         <extracomment>What a tray icon shows: the hour digits.</extracomment>
         <translation>時</translation>
@@ -165,6 +154,30 @@
         <source>day</source>
         <extracomment>What a tray icon shows: &quot;+1&quot; or &quot;-1&quot;, the zone&apos;s date against the local one.</extracomment>
         <translation>日</translation>
+    </message>
+    <message>
+        <source>tomorrow</source>
+        <extracomment>The day icon&apos;s value for screen readers: the zone&apos;s date is the local one&apos;s next.</extracomment>
+        <translation>明日</translation>
+    </message>
+    <message>
+        <source>yesterday</source>
+        <extracomment>The day icon&apos;s value for screen readers: the zone&apos;s date is the local one&apos;s last.</extracomment>
+        <translation>昨日</translation>
+    </message>
+    <message>
+        <source>the day after tomorrow</source>
+        <translation>明後日</translation>
+    </message>
+    <message>
+        <source>the day before yesterday</source>
+        <translation>一昨日</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>icon, value</comment>
+        <extracomment>What a screen reader says for a tray icon: %1 its name (&quot;Tokyo (Japan), hours&quot;), %2 what it shows (&quot;10&quot;).</extracomment>
+        <translation>%1：%2</translation>
     </message>
 </context>
 <context>

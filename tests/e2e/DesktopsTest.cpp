@@ -419,7 +419,7 @@ TEST_P(DesktopTest, TheDayIconReadsLastOnFromTheStartOrSwitchedOnLater) {
 }
 
 // What GNOME users and screen readers learn from the items: a title that says what each
-// shows and sorts in reading order, the tooltip in two parts, the value as it is spoken,
+// shows and sorts in reading order, the tooltip in two parts, what each shows as it is spoken,
 // and a first, disabled line in the menu with the zone, its date and time.
 TEST_P(DesktopTest, ItemsSayWhatTheyShowAndTheirMenuTellsTheZone) {
     if (!OverDBus()) GTEST_SKIP() << "XEmbed icons have no D-Bus properties";
@@ -432,8 +432,9 @@ TEST_P(DesktopTest, ItemsSayWhatTheyShowAndTheirMenuTellsTheZone) {
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(kShows[i]);
         // Should a minute change between, the texts of the new one.
-        auto item = ItemShowing(e2e::TextsAt(std::time(nullptr), kDifference)[i]);
-        if (!item) item = ItemShowing(e2e::TextsAt(std::time(nullptr), kDifference)[i]);
+        std::string shown = e2e::TextsAt(std::time(nullptr), kDifference)[i];
+        auto item = ItemShowing(shown);
+        if (!item) item = ItemShowing(shown = e2e::TextsAt(std::time(nullptr), kDifference)[i]);
         ASSERT_TRUE(item) << "no item shows the " << kShows[i];
         EXPECT_EQ(desktop.ItemText(*item, "Title"),
                   "Velmora " + std::to_string(i + 1) + ": Far Away, " + kShows[i]);
@@ -442,9 +443,12 @@ TEST_P(DesktopTest, ItemsSayWhatTheyShowAndTheirMenuTellsTheZone) {
         // "Tuesday, December 15, 2026 3:04 AM"
         EXPECT_NE(text.find(", 20"), std::string::npos) << text;
         EXPECT_TRUE(text.ends_with(" AM") || text.ends_with(" PM")) << text;
-        const std::string spoken = desktop.ItemText(*item, "IconAccessibleDesc");
-        EXPECT_TRUE(spoken.starts_with("Far Away: ")) << spoken;
-        EXPECT_NE(spoken.find("M, "), std::string::npos) << "time, then date: " << spoken;
+        // What this icon shows, as it is said: "Far Away, hours: 08", "… am/pm: PM".
+        std::string value = shown;
+        if (value.ends_with(':')) value.pop_back();
+        if (value == "am" || value == "pm") value = value == "am" ? "AM" : "PM";
+        EXPECT_EQ(desktop.ItemText(*item, "IconAccessibleDesc"),
+                  "Far Away, " + std::string(kShows[i]) + ": " + value);
         tipText = text;
     }
 

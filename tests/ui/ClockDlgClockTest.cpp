@@ -212,7 +212,7 @@ TEST_F(ClockDlgClockTest, ATickNamesTheIconsAndHeadsTheirMenuWithTheZone) {
         std::vector<std::string> titles;  // hours, minutes, am/pm
         std::string tipTitle;
         std::string tipText;
-        std::string description;
+        std::vector<std::string> descriptions;  // of the icons in the order of titles
         QString menuLine;
     } kCases[] = {
         {"zone name, 12-hour",
@@ -222,7 +222,7 @@ TEST_F(ClockDlgClockTest, ATickNamesTheIconsAndHeadsTheirMenuWithTheZone) {
          {"Lima, hours", "Lima, minutes", "Lima, am/pm"},
          "Lima",
          kDate + " 09:07 AM",
-         "Lima: 09:07 AM, " + kDate,
+         {"Lima, hours: 09", "Lima, minutes: 07", "Lima, am/pm: AM"},
          QString::fromStdString("Lima - " + kDate + " 09:07 AM")},
         {"no zone name, 24-hour",
          k24Hour,
@@ -231,7 +231,7 @@ TEST_F(ClockDlgClockTest, ATickNamesTheIconsAndHeadsTheirMenuWithTheZone) {
          {"hours", "minutes"},
          kDate + " 14:07",
          "",
-         "14:07, " + kDate,
+         {"hours: 14", "minutes: 07"},
          QString::fromStdString(kDate + " 14:07")},
         // An ampersand of the name is no mnemonic in the menu.
         {"ampersand",
@@ -241,7 +241,7 @@ TEST_F(ClockDlgClockTest, ATickNamesTheIconsAndHeadsTheirMenuWithTheZone) {
          {"Trinidad & Tobago, hours", "Trinidad & Tobago, minutes"},
          "Trinidad & Tobago",
          kDate + " 14:07",
-         "Trinidad & Tobago: 14:07, " + kDate,
+         {"Trinidad & Tobago, hours: 14", "Trinidad & Tobago, minutes: 07"},
          QString::fromStdString("Trinidad && Tobago - " + kDate + " 14:07")},
     };
     for (const auto& row : kCases) {
@@ -253,19 +253,29 @@ TEST_F(ClockDlgClockTest, ATickNamesTheIconsAndHeadsTheirMenuWithTheZone) {
         const QAction* first = dlg->GetIconMenu()->actions().front();
         EXPECT_FALSE(first->isVisible()) << "nothing to say before the first tick";
         Tick();
-        std::vector<std::string> titles;
+        std::vector<std::string> titles, descriptions;
         for (const auto& call : fakes.tray.Calls()) {
             if (call.data.szTitle.empty()) continue;
-            if (std::find(titles.begin(), titles.end(), call.data.szTitle) == titles.end())
+            if (std::find(titles.begin(), titles.end(), call.data.szTitle) == titles.end()) {
                 titles.push_back(call.data.szTitle);
+                descriptions.push_back(call.data.szDescription);
+            }
             EXPECT_EQ(call.data.szTipTitle, row.tipTitle);
             EXPECT_EQ(call.data.szTipText, row.tipText);
-            EXPECT_EQ(call.data.szDescription, row.description);
         }
         EXPECT_EQ(titles, row.titles);
+        EXPECT_EQ(descriptions, row.descriptions);
         EXPECT_TRUE(first->isVisible());
         EXPECT_FALSE(first->isEnabled());
         EXPECT_EQ(first->text(), row.menuLine);
+
+        // Two minutes on: the menu's line is made again only when the menu is to show.
+        fakes.clock.Advance(120);
+        Tick();
+        EXPECT_EQ(first->text(), row.menuLine) << "pushed with the tick";
+        emit dlg->GetIconMenu()->aboutToShow();
+        EXPECT_NE(first->text().indexOf(":09"), -1) << first->text().toStdString();
+        fakes.clock.Advance(-120);
     }
 }
 

@@ -132,6 +132,8 @@ std::vector<Desktop::MenuEntry> Desktop::ItemMenuEntries(const std::string& item
         {"--json=short", "get-property", service, path, "org.kde.StatusNotifierItem", "Menu"}));
     const std::string menuPath = menu["data"].toString().toStdString();
     if (menuPath.empty() || menuPath == "/NO_DBUSMENU") return entries;
+    // As hosts do before they show a menu: its items may be made then.
+    Busctl({"call", service, menuPath, "com.canonical.dbusmenu", "AboutToShow", "i", "0"});
     // GetLayout(parent 0, depth -1, all properties) answers (revision, (id, props, children)).
     const auto layout =
         ParseJson(Busctl({"--json=short", "call", service, menuPath, "com.canonical.dbusmenu",
