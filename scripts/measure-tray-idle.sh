@@ -16,8 +16,11 @@
 #   --more-zones        also measure velmora's two shapes with five further zones
 #   --bare PATH         the bare Qt tray program (build/release/tests/bench/bare_tray;
 #                       built with the benchmarks, that is with testing on)
-#   --host trayer|xfce  the tray: trayer (XEmbed, default) or the Xfce panel's
-#                       notification area (StatusNotifierItem over D-Bus)
+#   --host HOST         the tray: trayer (XEmbed, default), or a StatusNotifierItem host
+#                       over D-Bus: xfce (the Xfce panel's notification area), mate (the
+#                       MATE panel's), plasma (Plasma's shell with kded5's watcher) or
+#                       gnome (GNOME Shell with the AppIndicator extension; its own
+#                       window manager)
 #   --seconds N         length of the idle count (360)
 #   --minutes N         minute changes watched for the latency (5; 0 leaves it out)
 #   --starts N          starts of each program for the start-up median (5)
@@ -73,10 +76,25 @@ done
 wm=${WM:-openbox}
 theme_package=qt6-gtk-platformtheme
 
-case $host in trayer | xfce) ;; *) echo "--host takes trayer or xfce" >&2 && exit 2 ;; esac
+case $host in trayer | xfce | mate | plasma | gnome) ;; *) echo "--host takes trayer, xfce, mate, plasma or gnome" >&2 && exit 2 ;; esac
 case $gtk_theme in as-is | with | both) ;; *) echo "--gtk-theme takes as-is, with or both" >&2 && exit 2 ;; esac
 needed=(Xvfb xwininfo xprop dbus-daemon)
-[[ $host == trayer ]] && needed+=(trayer) || needed+=(xfce4-panel busctl)
+case $host in
+trayer) needed+=(trayer) ;;
+xfce) needed+=(xfce4-panel busctl) ;;
+mate) needed+=(mate-panel busctl dbus-update-activation-environment) ;;
+plasma) needed+=(plasmashell kded5 busctl dbus-update-activation-environment) ;;
+gnome) needed+=(gnome-shell gsettings busctl) ;;
+esac
+# What a session of that desktop tells its programs.
+case $host in
+mate) desktop=MATE ;;
+plasma) desktop=KDE ;;
+gnome) desktop=GNOME ;;
+*) desktop=XFCE ;;
+esac
+# GNOME Shell is its own window manager.
+[[ $host == gnome ]] && wm=none
 ((minutes > 0)) && needed+=(strace)
 source "$root/scripts/virtual-display.sh"
 require_tools "${needed[@]}"
@@ -165,16 +183,44 @@ if [[ $host == trayer ]]; then
         echo "$count"
     }
 else
-    "$root/scripts/xfce-panel-config.sh" "$XDG_CONFIG_HOME"
-    xfce4-panel --disable-wm-check >"$work/panel.log" 2>&1 &
+    export XDG_CURRENT_DESKTOP=$desktop
+    # The services D-Bus starts for the panels (kded5, MATE's applets) need the display.
+    dbus-update-activation-environment DISPLAY XDG_CONFIG_HOME XDG_CURRENT_DESKTOP HOME \
+        2>/dev/null || true
+    case $host in
+    xfce)
+        "$root/scripts/xfce-panel-config.sh" "$XDG_CONFIG_HOME"
+        xfce4-panel --disable-wm-check >"$work/panel.log" 2>&1 &
+        ;;
+    mate) mate-panel >"$work/panel.log" 2>&1 & ;;
+    plasma)
+        KDE_FULL_SESSION=true KDE_SESSION_VERSION=5 LIBGL_ALWAYS_SOFTWARE=1 \
+            plasmashell --no-respawn >"$work/panel.log" 2>&1 &
+        ;;
+    gnome)
+        # A private system bus (the shell aborts without one where systemd's seats
+        # exist) and the extension switched on in the session's own settings.
+        system_bus=$(dbus-daemon --session --fork --nopidfile --print-address=1 --print-pid=1)
+        system_bus_pid=${system_bus##*$'\n'}
+        trap 'kill $bus_pid $system_bus_pid 2>/dev/null; restore_theme; stop_all' EXIT
+        gsettings set org.gnome.shell enabled-extensions "['ubuntu-appindicators@ubuntu.com']"
+        DBUS_SYSTEM_BUS_ADDRESS=${system_bus%%$'\n'*} XDG_SESSION_TYPE=x11 LIBGL_ALWAYS_SOFTWARE=1 \
+            gnome-shell --x11 --replace >"$work/panel.log" 2>&1 &
+        ;;
+    esac
     pids+=($!)
     watcher() {
         busctl --user get-property org.kde.StatusNotifierWatcher /StatusNotifierWatcher \
             org.kde.StatusNotifierWatcher "$1" 2>/dev/null
     }
-    host_up() { [[ $(watcher IsStatusNotifierHostRegistered) == "b true" ]]; }
-    wait_for 2000 host_up || {
-        echo "the Xfce panel registered no StatusNotifierItem host:" >&2
+    host_up() {
+        # kded5 loads the watcher only when asked, outside a full session.
+        [[ $host == plasma ]] && busctl --user call org.kde.kded5 /kded org.kde.kded5 loadModule s \
+            statusnotifierwatcher >/dev/null 2>&1
+        [[ $(watcher IsStatusNotifierHostRegistered) == "b true" ]]
+    }
+    wait_for 6000 host_up || {
+        echo "the $host panel registered no StatusNotifierItem host:" >&2
         cat "$work/panel.log" >&2
         exit 1
     }
@@ -232,7 +278,7 @@ tint2_panel() { xwininfo -root -tree | grep -q '("tint2" "Tint2")'; }
 # Starts program i; its process id lands in started.
 start() {
     local i=$1
-    (cd "$work/run" && exec env -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb XDG_CURRENT_DESKTOP=XFCE \
+    (cd "$work/run" && exec env -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb XDG_CURRENT_DESKTOP=$desktop \
         LC_ALL=en_US.UTF-8 TZ=UTC ${theme_plugins:+QT_PLUGIN_PATH=$theme_plugins} \
         ${commands[$i]} >>"$work/program-$i.log" 2>&1) &
     started=$!
@@ -396,7 +442,7 @@ measure() {
     wait_for 500 eval '(($(icons_shown) == 0))' || true
 }
 
-[[ $host == trayer ]] && icon_word=docked || icon_word="registered with the Xfce panel"
+[[ $host == trayer ]] && icon_word=docked || icon_word="registered with the $host panel"
 if [[ $gtk_theme != as-is ]]; then
     if [[ $gtk_theme == both ]]; then
         set_theme no
