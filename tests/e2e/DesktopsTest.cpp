@@ -67,6 +67,9 @@ protected:
     }
 
     bool OverDBus() const { return e2e::Desktop::OverDBus(GetParam()); }
+    // How long the panel may take to show a change: GNOME Shell draws with the CPU, and on
+    // a loaded machine its top bar takes its time.
+    std::chrono::milliseconds Patience() const { return GetParam() == TrayHost::Gnome ? 45s : 15s; }
     // The icon size of the StatusNotifierItem hosts: waybar's default, 22 for the others.
     int ShownSide() const { return GetParam() == TrayHost::Waybar ? 16 : 22; }
 
@@ -75,6 +78,7 @@ protected:
 
     // Waits until the panel reads the time in order, or says what it read.
     void ExpectTimeInOrder(std::chrono::milliseconds timeout = 15s) {
+        timeout = std::max(timeout, Patience());
         std::string why;
         EXPECT_TRUE(desktop.WaitFor([&] { return e2e::PanelShowsTime(desktop, kDifference, why); },
                                     timeout))
@@ -393,7 +397,8 @@ TEST_P(DesktopTest, TheDayIconReadsLastOnFromTheStartOrSwitchedOnLater) {
         };
     };
     if (OverDBus()) {
-        ASSERT_TRUE(desktop.WaitFor(reads(false), 15s)) << why << "\n" << desktop.ProgramOutput();
+        ASSERT_TRUE(desktop.WaitFor(reads(false), Patience())) << why << "\n"
+                                                               << desktop.ProgramOutput();
         ASSERT_TRUE(desktop.WaitFor([&] { return desktop.Items().size() == 3; }));
         const auto item = desktop.Items().front();
         const auto menu = desktop.ItemMenu(item);
@@ -402,7 +407,7 @@ TEST_P(DesktopTest, TheDayIconReadsLastOnFromTheStartOrSwitchedOnLater) {
         });
         ASSERT_NE(showDay, menu.end()) << "no entry switches the day icon on";
         ASSERT_TRUE(desktop.ClickMenu(item, showDay->first));
-        EXPECT_TRUE(desktop.WaitFor(reads(true), 15s)) << "switched on: " << why;
+        EXPECT_TRUE(desktop.WaitFor(reads(true), Patience())) << "switched on: " << why;
         EXPECT_TRUE(desktop.WaitFor([&] { return desktop.Items().size() == 4; }))
             << desktop.Items().size() << " items";
         // The choice was stored: the next start has the day icon from the beginning.
@@ -410,8 +415,8 @@ TEST_P(DesktopTest, TheDayIconReadsLastOnFromTheStartOrSwitchedOnLater) {
         ASSERT_TRUE(desktop.WaitFor([&] { return desktop.Items().empty(); }));
         ASSERT_TRUE(desktop.StartProgram(VELMORA_PATH, {}, env));
     }
-    EXPECT_TRUE(desktop.WaitFor(reads(true), 15s)) << "on from the start: " << why << "\n"
-                                                   << desktop.ProgramOutput();
+    EXPECT_TRUE(desktop.WaitFor(reads(true), Patience())) << "on from the start: " << why << "\n"
+                                                          << desktop.ProgramOutput();
     if (OverDBus()) {
         EXPECT_TRUE(desktop.WaitFor([&] { return desktop.Items().size() == 4; }))
             << desktop.Items().size() << " items";
