@@ -26,6 +26,8 @@ constexpr int kRegisterTimeoutMs = 3000;
 // How long a host may take to read an item it was given, and how often it is given it again.
 constexpr int kReadWaitMs = 4000;
 constexpr int kRegistrationRetries = 3;
+// How often a new picture no host read is announced again.
+constexpr int kIconRetries = 2;
 
 void RegisterTypes() {
     static const bool once = [] {
@@ -154,6 +156,9 @@ StatusNotifierItem::StatusNotifierItem(const QString& id, QMenu* menu, QObject* 
     readWait_.setSingleShot(true);
     readWait_.setInterval(kReadWaitMs);
     connect(&readWait_, &QTimer::timeout, this, &StatusNotifierItem::ReadWaitOver);
+    iconWait_.setSingleShot(true);
+    iconWait_.setInterval(kReadWaitMs);
+    connect(&iconWait_, &QTimer::timeout, this, &StatusNotifierItem::IconWaitOver);
 }
 
 StatusNotifierItem::~StatusNotifierItem() {
@@ -202,6 +207,16 @@ void StatusNotifierItem::Register() {
 
 void StatusNotifierItem::SetReadWait(int milliseconds) {
     readWait_.setInterval(milliseconds);
+    iconWait_.setInterval(milliseconds);
+}
+
+void StatusNotifierItem::IconWaitOver() {
+    // A host that was still taking the item in (GNOME's, just restarted) may miss the
+    // signal; one that heard it reads the picture at once.
+    if (iconRetries_ >= kIconRetries) return;
+    ++iconRetries_;
+    emit NewIcon();
+    iconWait_.start();
 }
 
 void StatusNotifierItem::SendRegistration() {
@@ -272,7 +287,13 @@ void StatusNotifierItem::Announce(Change change) {
             const unsigned pending = std::exchange(pending_, 0u);
             if ((pending & static_cast<unsigned>(Change::Title)) != 0) emit NewTitle();
             if ((pending & static_cast<unsigned>(Change::ToolTip)) != 0) emit NewToolTip();
-            if ((pending & static_cast<unsigned>(Change::Icon)) != 0) emit NewIcon();
+            if ((pending & static_cast<unsigned>(Change::Icon)) != 0) {
+                emit NewIcon();
+                if (!service_.isEmpty()) {
+                    iconRetries_ = 0;
+                    iconWait_.start();
+                }
+            }
         },
         Qt::QueuedConnection);
 }
@@ -280,6 +301,7 @@ void StatusNotifierItem::Announce(Change change) {
 SniPixmaps StatusNotifierItem::Pixmaps() {
     read_ = true;
     readWait_.stop();
+    iconWait_.stop();
     QMetaObject::invokeMethod(
         this, [this] { emit pixmapsRead(); }, Qt::QueuedConnection);
     return pixmaps_;

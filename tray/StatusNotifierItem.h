@@ -47,7 +47,8 @@ SniPixmap SniPixmapFromImage(const QImage& image);
 // nothing but that signal.
 //
 // The properties are set here; a change goes out as the protocol's New* signal, queued
-// and once for a burst of changes; a setting to the same value sends nothing.
+// and once for a burst of changes; a setting to the same value sends nothing. A new
+// picture no host reads within seconds is announced again, twice at most.
 class StatusNotifierItem : public QObject {
     Q_OBJECT
 public:
@@ -101,6 +102,7 @@ private:
     void Announce(Change change);
     void SendRegistration();
     void ReadWaitOver();
+    void IconWaitOver();
 
     QString id_;
     QPointer<QMenu> menu_;
@@ -114,6 +116,9 @@ private:
     int registrations_ = 0;
     bool read_ = false;
     QTimer readWait_;
+    // From a new picture's announcement to the host's reading of it.
+    QTimer iconWait_;
+    int iconRetries_ = 0;
     unsigned pending_ = 0;
     QObject* menuObject_ = nullptr;
 };

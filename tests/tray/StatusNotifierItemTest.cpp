@@ -334,7 +334,7 @@ TEST(StatusNotifierItem, SignalsOnlyWhatChanged) {
 // A registration names the item by its connection's unique name (GNOME's extension loses
 // items named by a well-known one) while the item owns a name of the protocol's form, and
 // waits on nobody. A host that never reads the item is given it again, a bounded number
-// of times; one that reads it at once is given it once.
+// of times; one that reads it at once is given it once. So is a new picture announced.
 TEST(StatusNotifierItem, RegistersByItsUniqueNameAgainUntilAHostReadsIt) {
     PrivateBus bus;
     if (bus.Address().isEmpty()) GTEST_SKIP() << "no dbus-daemon";
@@ -388,6 +388,21 @@ TEST(StatusNotifierItem, RegistersByItsUniqueNameAgainUntilAHostReadsIt) {
     watcherBus.asyncCall(get);
     QTest::qWait(600);
     EXPECT_EQ(recorder->registered.size(), 1);
+
+    // A new picture no host reads is announced again, twice at most; a read ends it.
+    QSignalSpy icons(read.get(), &StatusNotifierItem::NewIcon);
+    QImage picture(16, 16, QImage::Format_ARGB32);
+    picture.fill(Qt::black);
+    read->SetImages({picture});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return icons.size() == 3; }, 5000)) << icons.size();
+    QTest::qWait(500);
+    EXPECT_EQ(icons.size(), 3);
+    picture.fill(Qt::white);
+    read->SetImages({picture});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return icons.size() == 4; }, 5000));
+    read->Pixmaps();
+    QTest::qWait(500);
+    EXPECT_EQ(icons.size(), 4);
 
     // Gone with the item: the host sees its names leave.
     item.reset();
