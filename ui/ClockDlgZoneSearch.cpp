@@ -137,6 +137,7 @@ void CClockDlg::ShowLeftZone() {
             ? tr("No longer follows %1: the clock shows local time").arg(name)
             : tr("No longer follows %1: the clock shows local time %2")
                   .arg(name, (*entry.value < 0 ? QStringLiteral("\u2212 ") : QStringLiteral("+ ")) +
-                                 tr("%1 h").arg(std::abs(*entry.value))),
+                                 //: A whole number of hours (h: hours).
+                                 tr("%1 h").arg(locale().toString(std::abs(*entry.value)))),
         days));
 }
