@@ -92,6 +92,8 @@ void CClockDlg::ApplyTypedZoneName(const QString& text) {
         return;
     }
     ForgetZone();
+    //: The zone box holds a text that names no place: it only labels the icons, which
+    //: keep the whole-hour difference %1 (+3 h) from the user's own time.
     SetZoneLine(text.trimmed().isEmpty() ? QString()
                                          : tr("Label only: the clock shows your difference of %1")
                                                .arg(HoursText(m_nDifference)));

@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>About Velmora</source>
-        <translation>عن Velmora</translation>
+        <translation>حول Velmora</translation>
     </message>
 </context>
 <context>
@@ -28,7 +28,7 @@
     </message>
     <message>
         <source>Start with the desktop &amp;session</source>
-        <translation>التشغيل مع &amp;بدء الجلسة</translation>
+        <translation>&amp;التشغيل مع بدء الجلسة</translation>
     </message>
 </context>
 <context>
@@ -43,7 +43,7 @@
     </message>
     <message>
         <source>About Velmora…</source>
-        <translation>عن Velmora…</translation>
+        <translation>حول Velmora…</translation>
     </message>
     <message>
         <source>Light digits</source>
@@ -67,6 +67,7 @@
     </message>
     <message>
         <source>Label only: the clock shows your difference of %1</source>
+        <extracomment>The zone box holds a text that names no place: it only labels the icons, which keep the whole-hour difference %1 (+3 h) from the user&apos;s own time.</extracomment>
         <translation>تسمية فقط: تعرض الساعة فرق التوقيت الذي اخترته %1</translation>
     </message>
     <message>
@@ -83,14 +84,17 @@
     </message>
     <message>
         <source>Show in the &amp;tray</source>
-        <translation>العرض في &amp;صينية النظام</translation>
+        <extracomment>A submenu of the tray icons&apos; menu listing every zone: the one checked is the one the icons show.</extracomment>
+        <translation>&amp;العرض في صينية النظام</translation>
     </message>
     <message>
         <source>Local time</source>
+        <extracomment>The name of the zone the icons show when it is the user&apos;s own time, unnamed.</extracomment>
         <translation>التوقيت المحلي</translation>
     </message>
     <message>
         <source>%1 — %2</source>
+        <extracomment>A line of the further zones&apos; list: %1 the place&apos;s name, %2 its tz name (Asia/Tokyo).</extracomment>
         <translation>%1 — %2</translation>
     </message>
     <message>
@@ -111,6 +115,7 @@
     </message>
     <message>
         <source>%1, tomorrow</source>
+        <extracomment>%1 says which zone the clock follows; its date there is tomorrow (the user&apos;s today is today).</extracomment>
         <translation>%1، غدًا</translation>
     </message>
     <message>
@@ -127,6 +132,7 @@
     </message>
     <message>
         <source>Show the &amp;day when it differs</source>
+        <extracomment>Adds an icon reading +1 or −1 while the zone&apos;s date is not the user&apos;s.</extracomment>
         <translation>إظهار اليو&amp;م عند اختلافه</translation>
     </message>
     <message>
@@ -172,19 +178,21 @@
     <message>
         <source>Copyright (C) %1 Korvanel</source>
         <extracomment>The GNU programs&apos; copyright line; &quot;(C)&quot; may become &quot;©&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>حقوق النشر © %1 Korvanel</translation>
     </message>
     <message>
         <source>License GPLv3+: GNU GPL version 3 or later &lt;https://gnu.org/licenses/gpl.html&gt;.
 This is free software: you are free to change and redistribute it.
 There is NO WARRANTY, to the extent permitted by law.</source>
         <extracomment>The GNU programs&apos; licence lines, worded as GNU&apos;s own translations of them in your language; keep the address as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>الرخصة GPLv3+‏: رخصة جنو العمومية، الإصدار 3 أو أحدث &lt;https://gnu.org/licenses/gpl.html&gt;.
+هذا برنامج حر: لك حرية تعديله وإعادة توزيعه.
+لا يوجد أي ضمان، في حدود ما يسمح به القانون.</translation>
     </message>
     <message>
         <source>Usage: %1 [--help | --version | --find-zone TEXT]</source>
         <extracomment>%1 is the program&apos;s name. Keep the options as they are; TEXT is what --find-zone looks for, and may be translated (as below).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>الاستخدام: %1 [--help | --version | --find-zone نص]</translation>
     </message>
     <message>
         <source>Shows the time of a second time zone in the system tray. A double-click
@@ -196,7 +204,13 @@ on the clock opens its settings; other arguments are ignored.
                   when nothing matches.
 </source>
         <extracomment>--help. Lines of at most 80 characters; keep the option as it is and the tz name (such as Asia/Tokyo) untranslated.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>يعرض الوقت في منطقة زمنية ثانية داخل صينية النظام. النقر المزدوج على الساعة
+يفتح إعداداتها؛ وتُتجاهل المعاملات الأخرى.
+
+--find-zone نص  يطبع حتى 10 أماكن ومدخلات من zones.dat وبلدان ومناطق
+                  زمنية تطابق النص، الأفضل أولًا: الاسم واسم tz والوقت هناك،
+                  مفصولة بعلامات جدولة؛ وحالة الخروج 1 إن لم يطابق شيء.
+</translation>
     </message>
     <message>
         <source>Settings: $XDG_CONFIG_HOME/Korvanel/%1.conf (XDG_CONFIG_HOME defaults to ~/.config)
@@ -204,32 +218,35 @@ Zone list: zones.dat in the working folder, else in velmora/ of
 $XDG_DATA_HOME (~/.local/share) or of each $XDG_DATA_DIRS folder
 (/usr/local/share:/usr/share), where the package installs it.</source>
         <extracomment>--help. %1 is the settings file&apos;s name. Keep the variables, the paths and zones.dat as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>الإعدادات: ‎$XDG_CONFIG_HOME/Korvanel/%1.conf‎ (قيمة XDG_CONFIG_HOME المبدئية ‎~/.config‎)
+قائمة المناطق: zones.dat في مجلد العمل، وإلا ففي velmora/ داخل
+‎$XDG_DATA_HOME‎ (‎~/.local/share‎) أو داخل كل مجلد من ‎$XDG_DATA_DIRS‎
+(‎/usr/local/share:/usr/share‎)، حيث تثبّتها الحزمة.</translation>
     </message>
     <message>
         <source>--find-zone needs a text to look for.</source>
         <extracomment>An error on the command line, after &quot;velmora: &quot;. Keep the option as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>يحتاج --find-zone إلى نص للبحث عنه.</translation>
     </message>
     <message>
         <source>no display could be opened (%1, %2); start it in a desktop session.</source>
         <extracomment>An error on the command line, after &quot;velmora: &quot;. %1 and %2 describe the variables DISPLAY and WAYLAND_DISPLAY.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر فتح أي شاشة (%1، %2)؛ شغّل البرنامج داخل جلسة سطح مكتب.</translation>
     </message>
     <message>
         <source>%1 is not set</source>
         <extracomment>%1 is the name of an environment variable, such as DISPLAY.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 غير معيّن</translation>
     </message>
     <message>
         <source>only %1 files may be open at once (ulimit -n), and the clock needs %2.</source>
         <extracomment>An error on the command line, after &quot;velmora: &quot;. Keep &quot;ulimit -n&quot; as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن فتح أكثر من %1 ملفًا في وقت واحد (ulimit -n)، والساعة تحتاج إلى %2.</translation>
     </message>
     <message>
         <source>the address space is limited to %1 MiB (ulimit -v), and the clock needs %2 MiB.</source>
         <extracomment>An error on the command line, after &quot;velmora: &quot;. MiB: mebibytes; keep &quot;ulimit -v&quot; as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>مساحة العناوين محدودة بـ%1 ميبيبايت (ulimit -v)، والساعة تحتاج إلى %2 ميبيبايت.</translation>
     </message>
 </context>
 <context>
@@ -251,6 +268,7 @@ $XDG_DATA_HOME (~/.local/share) or of each $XDG_DATA_DIRS folder
     </message>
     <message>
         <source>%1 %2, the day before yesterday</source>
+        <extracomment>A further zone&apos;s line in the tooltip: %1 its name, %2 the time there; the day words say its date seen from the user&apos;s today.</extracomment>
         <translation>%1 %2، أول أمس</translation>
     </message>
     <message>
@@ -298,6 +316,7 @@ $XDG_DATA_HOME (~/.local/share) or of each $XDG_DATA_DIRS folder
     <name>SecondZone</name>
     <message>
         <source>Follows %1 — now %2 h ahead</source>
+        <extracomment>The settings window&apos;s line under the buttons: %1 the tz name the clock follows (Asia/Tokyo), %2 hours and %3 minutes ahead of the user&apos;s own (local) time; h: hours.</extracomment>
         <translation>يتبع %1 — متقدّم الآن بمقدار %2 س</translation>
     </message>
     <message>
@@ -310,6 +329,7 @@ $XDG_DATA_HOME (~/.local/share) or of each $XDG_DATA_DIRS folder
     </message>
     <message>
         <source>Follows %1 — now %2 h behind</source>
+        <extracomment>As above, behind the user&apos;s own time.</extracomment>
         <translation>يتبع %1 — متأخّر الآن بمقدار %2 س</translation>
     </message>
     <message>
@@ -377,19 +397,21 @@ $XDG_DATA_HOME (~/.local/share) or of each $XDG_DATA_DIRS folder
     <name>SettingsWindow</name>
     <message>
         <source>&amp;Time Difference (hours):</source>
-        <translation>&amp;فرق التوقيت (بالساعات):</translation>
+        <translation>فرق &amp;التوقيت (بالساعات):</translation>
     </message>
     <message>
         <source>&amp;Zone Name:</source>
-        <translation>&amp;اسم المنطقة:</translation>
+        <translation>منطقة &amp;زمنية:</translation>
     </message>
     <message>
         <source>&amp;Standard</source>
-        <translation>&amp;قياسي</translation>
+        <extracomment>The shape of the tray&apos;s digits: drawn with a font (as against LED shaped).</extracomment>
+        <translation>عاد&amp;ي</translation>
     </message>
     <message>
         <source>&amp;LED shaped</source>
-        <translation>&amp;نمط LED</translation>
+        <extracomment>The shape of the tray&apos;s digits: seven-segment digits, as on an LED display.</extracomment>
+        <translation>&amp;ذو سبعة مقاطع (LED)</translation>
     </message>
     <message>
         <source>OK</source>
@@ -397,48 +419,50 @@ $XDG_DATA_HOME (~/.local/share) or of each $XDG_DATA_DIRS folder
     </message>
     <message>
         <source>&amp;About…</source>
-        <translation>&amp;عن البرنامج…</translation>
+        <translation>حو&amp;ل البرنامج…</translation>
     </message>
     <message>
         <source>E&amp;xit Velmora</source>
-        <translation>&amp;إنهاء Velmora</translation>
+        <translation>إنها&amp;ء Velmora</translation>
     </message>
     <message>
         <source>&amp;Further zones:</source>
-        <translation>&amp;مناطق أخرى:</translation>
+        <translation>مناطق &amp;أخرى:</translation>
     </message>
     <message>
         <source>&amp;Remove</source>
-        <translation>&amp;حذف</translation>
+        <translation>حذ&amp;ف</translation>
     </message>
     <message>
         <source>Move &amp;up</source>
-        <translation>&amp;تحريك لأعلى</translation>
+        <extracomment>Moves the chosen further zone up the list.</extracomment>
+        <translation>تحريك صعو&amp;دًا</translation>
     </message>
     <message>
         <source>Move do&amp;wn</source>
-        <translation>تحريك لأ&amp;سفل</translation>
+        <translation>تحريك نز&amp;ولًا</translation>
     </message>
     <message>
         <source>Add a &amp;place:</source>
-        <translation>إضافة م&amp;كان:</translation>
+        <translation>إضافة مكا&amp;ن:</translation>
     </message>
     <message>
         <source>A&amp;dd</source>
-        <translation>إ&amp;ضافة</translation>
+        <translation>&amp;إضافة</translation>
     </message>
 </context>
 <context>
     <name>Strings</name>
     <message>
         <source>&amp;About Velmora…</source>
-        <translation>&amp;عن Velmora…</translation>
+        <translation>حو&amp;ل Velmora…</translation>
     </message>
 </context>
 <context>
     <name>SuggestionPopup</name>
     <message>
         <source>Suggestions</source>
+        <extracomment>What a screen reader says for the list of places dropped down under the zone box.</extracomment>
         <translation>اقتراحات</translation>
     </message>
 </context>
@@ -446,7 +470,7 @@ $XDG_DATA_HOME (~/.local/share) or of each $XDG_DATA_DIRS folder
     <name>SystemMenu</name>
     <message>
         <source>&amp;Close</source>
-        <translation>إ&amp;غلاق</translation>
+        <translation>&amp;إغلاق</translation>
     </message>
 </context>
 <context>
@@ -466,6 +490,7 @@ $XDG_DATA_HOME (~/.local/share) or of each $XDG_DATA_DIRS folder
     <name>UpDownControl</name>
     <message>
         <source>Increase</source>
+        <extracomment>What a screen reader says for the arrows beside the hour difference.</extracomment>
         <translation>زيادة</translation>
     </message>
     <message>
@@ -497,7 +522,7 @@ $XDG_DATA_HOME (~/.local/share) or of each $XDG_DATA_DIRS folder
     </message>
     <message>
         <source>%1 is larger than 16 MB, too large for a zone list.</source>
-        <translation>حجم %1 يتجاوز 16 م.ب، وهو كبير جدًا على قائمة مناطق.</translation>
+        <translation>حجم %1 يتجاوز 16 ميغابايت، وهو كبير جدًا على قائمة مناطق.</translation>
     </message>
     <message>
         <source>An unknown error occurred while accessing %1.</source>

@@ -35,7 +35,7 @@
     <name>CClockDlg</name>
     <message>
         <source>The time zone the clock follows and how far ahead or behind local time it is</source>
-        <translation>La zona horaria que sigue el reloj y cuánto se adelanta o se atrasa respecto a la hora local</translation>
+        <translation>La zona horaria que usa el reloj y cuánto se adelanta o se atrasa respecto a la hora local</translation>
     </message>
     <message>
         <source>Settings…</source>
@@ -67,15 +67,16 @@
     </message>
     <message>
         <source>Label only: the clock shows your difference of %1</source>
+        <extracomment>The zone box holds a text that names no place: it only labels the icons, which keep the whole-hour difference %1 (+3 h) from the user&apos;s own time.</extracomment>
         <translation>Solo una etiqueta: el reloj muestra su diferencia de %1</translation>
     </message>
     <message>
         <source>No longer follows %1: the clock shows local time</source>
-        <translation>Ya no sigue %1: el reloj muestra la hora local</translation>
+        <translation>Ya no usa la zona %1: el reloj muestra la hora local</translation>
     </message>
     <message>
         <source>No longer follows %1: the clock shows local time %2</source>
-        <translation>Ya no sigue %1: el reloj muestra la hora local %2</translation>
+        <translation>Ya no usa la zona %1: el reloj muestra la hora local %2</translation>
     </message>
     <message>
         <source>%1 h</source>
@@ -83,14 +84,17 @@
     </message>
     <message>
         <source>Show in the &amp;tray</source>
+        <extracomment>A submenu of the tray icons&apos; menu listing every zone: the one checked is the one the icons show.</extracomment>
         <translation>Mostrar en la &amp;bandeja</translation>
     </message>
     <message>
         <source>Local time</source>
+        <extracomment>The name of the zone the icons show when it is the user&apos;s own time, unnamed.</extracomment>
         <translation>Hora local</translation>
     </message>
     <message>
         <source>%1 — %2</source>
+        <extracomment>A line of the further zones&apos; list: %1 the place&apos;s name, %2 its tz name (Asia/Tokyo).</extracomment>
         <translation>%1 — %2</translation>
     </message>
     <message>
@@ -111,6 +115,7 @@
     </message>
     <message>
         <source>%1, tomorrow</source>
+        <extracomment>%1 says which zone the clock follows; its date there is tomorrow (the user&apos;s today is today).</extracomment>
         <translation>%1, mañana</translation>
     </message>
     <message>
@@ -127,6 +132,7 @@
     </message>
     <message>
         <source>Show the &amp;day when it differs</source>
+        <extracomment>Adds an icon reading +1 or −1 while the zone&apos;s date is not the user&apos;s.</extracomment>
         <translation>Mostrar el &amp;día cuando sea distinto</translation>
     </message>
     <message>
@@ -172,19 +178,21 @@
     <message>
         <source>Copyright (C) %1 Korvanel</source>
         <extracomment>The GNU programs&apos; copyright line; &quot;(C)&quot; may become &quot;©&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Copyright © %1 Korvanel</translation>
     </message>
     <message>
         <source>License GPLv3+: GNU GPL version 3 or later &lt;https://gnu.org/licenses/gpl.html&gt;.
 This is free software: you are free to change and redistribute it.
 There is NO WARRANTY, to the extent permitted by law.</source>
         <extracomment>The GNU programs&apos; licence lines, worded as GNU&apos;s own translations of them in your language; keep the address as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Licencia GPLv3+: GPL de GNU versión 3 o posterior &lt;https://gnu.org/licenses/gpl.html&gt;.
+Esto es software libre: usted es libre de cambiarlo y redistribuirlo.
+No hay NINGUNA GARANTÍA, hasta donde permite la ley.</translation>
     </message>
     <message>
         <source>Usage: %1 [--help | --version | --find-zone TEXT]</source>
         <extracomment>%1 is the program&apos;s name. Keep the options as they are; TEXT is what --find-zone looks for, and may be translated (as below).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Uso: %1 [--help | --version | --find-zone TEXTO]</translation>
     </message>
     <message>
         <source>Shows the time of a second time zone in the system tray. A double-click
@@ -196,7 +204,15 @@ on the clock opens its settings; other arguments are ignored.
                   when nothing matches.
 </source>
         <extracomment>--help. Lines of at most 80 characters; keep the option as it is and the tz name (such as Asia/Tokyo) untranslated.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Muestra la hora de una segunda zona horaria en la bandeja del sistema. Un
+doble clic en el reloj abre su configuración; los demás argumentos se
+ignoran.
+
+--find-zone TEXTO muestra hasta 10 lugares, entradas de zones.dat, países y
+                  zonas horarias que coinciden con TEXTO, los mejores primero: el
+                  nombre, el nombre tz y la hora allí, separados por tabuladores;
+                  estado de salida 1 si nada coincide.
+</translation>
     </message>
     <message>
         <source>Settings: $XDG_CONFIG_HOME/Korvanel/%1.conf (XDG_CONFIG_HOME defaults to ~/.config)
@@ -204,32 +220,35 @@ Zone list: zones.dat in the working folder, else in velmora/ of
 $XDG_DATA_HOME (~/.local/share) or of each $XDG_DATA_DIRS folder
 (/usr/local/share:/usr/share), where the package installs it.</source>
         <extracomment>--help. %1 is the settings file&apos;s name. Keep the variables, the paths and zones.dat as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Configuración: $XDG_CONFIG_HOME/Korvanel/%1.conf (XDG_CONFIG_HOME es ~/.config si no se define)
+Lista de zonas: zones.dat en la carpeta de trabajo; si no, en velmora/ de
+$XDG_DATA_HOME (~/.local/share) o de cada carpeta de $XDG_DATA_DIRS
+(/usr/local/share:/usr/share), donde la instala el paquete.</translation>
     </message>
     <message>
         <source>--find-zone needs a text to look for.</source>
         <extracomment>An error on the command line, after &quot;velmora: &quot;. Keep the option as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--find-zone necesita un texto que buscar.</translation>
     </message>
     <message>
         <source>no display could be opened (%1, %2); start it in a desktop session.</source>
         <extracomment>An error on the command line, after &quot;velmora: &quot;. %1 and %2 describe the variables DISPLAY and WAYLAND_DISPLAY.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo abrir ninguna pantalla (%1, %2); inicie el programa en una sesión de escritorio.</translation>
     </message>
     <message>
         <source>%1 is not set</source>
         <extracomment>%1 is the name of an environment variable, such as DISPLAY.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 no está definida</translation>
     </message>
     <message>
         <source>only %1 files may be open at once (ulimit -n), and the clock needs %2.</source>
         <extracomment>An error on the command line, after &quot;velmora: &quot;. Keep &quot;ulimit -n&quot; as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>solo se pueden tener %1 archivos abiertos a la vez (ulimit -n) y el reloj necesita %2.</translation>
     </message>
     <message>
         <source>the address space is limited to %1 MiB (ulimit -v), and the clock needs %2 MiB.</source>
         <extracomment>An error on the command line, after &quot;velmora: &quot;. MiB: mebibytes; keep &quot;ulimit -v&quot; as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>el espacio de direcciones está limitado a %1 MiB (ulimit -v) y el reloj necesita %2 MiB.</translation>
     </message>
 </context>
 <context>
@@ -251,6 +270,7 @@ $XDG_DATA_HOME (~/.local/share) or of each $XDG_DATA_DIRS folder
     </message>
     <message>
         <source>%1 %2, the day before yesterday</source>
+        <extracomment>A further zone&apos;s line in the tooltip: %1 its name, %2 the time there; the day words say its date seen from the user&apos;s today.</extracomment>
         <translation>%1 %2, anteayer</translation>
     </message>
     <message>
@@ -298,31 +318,33 @@ $XDG_DATA_HOME (~/.local/share) or of each $XDG_DATA_DIRS folder
     <name>SecondZone</name>
     <message>
         <source>Follows %1 — now %2 h ahead</source>
-        <translation>Sigue %1 — ahora va %2 h por delante</translation>
+        <extracomment>The settings window&apos;s line under the buttons: %1 the tz name the clock follows (Asia/Tokyo), %2 hours and %3 minutes ahead of the user&apos;s own (local) time; h: hours.</extracomment>
+        <translation>Usa la zona %1 — ahora va %2 h por delante</translation>
     </message>
     <message>
         <source>Follows %1 — now %3 min ahead</source>
-        <translation>Sigue %1 — ahora va %3 min por delante</translation>
+        <translation>Usa la zona %1 — ahora va %3 min por delante</translation>
     </message>
     <message>
         <source>Follows %1 — now %2 h %3 min ahead</source>
-        <translation>Sigue %1 — ahora va %2 h %3 min por delante</translation>
+        <translation>Usa la zona %1 — ahora va %2 h %3 min por delante</translation>
     </message>
     <message>
         <source>Follows %1 — now %2 h behind</source>
-        <translation>Sigue %1 — ahora va %2 h por detrás</translation>
+        <extracomment>As above, behind the user&apos;s own time.</extracomment>
+        <translation>Usa la zona %1 — ahora va %2 h por detrás</translation>
     </message>
     <message>
         <source>Follows %1 — now %3 min behind</source>
-        <translation>Sigue %1 — ahora va %3 min por detrás</translation>
+        <translation>Usa la zona %1 — ahora va %3 min por detrás</translation>
     </message>
     <message>
         <source>Follows %1 — now %2 h %3 min behind</source>
-        <translation>Sigue %1 — ahora va %2 h %3 min por detrás</translation>
+        <translation>Usa la zona %1 — ahora va %2 h %3 min por detrás</translation>
     </message>
     <message>
         <source>Follows %1 — now the same as local time</source>
-        <translation>Sigue %1 — ahora coincide con la hora local</translation>
+        <translation>Usa la zona %1 — ahora coincide con la hora local</translation>
     </message>
     <message>
         <source>Time zone %1 is unknown here — whole hours are used</source>
@@ -385,10 +407,12 @@ $XDG_DATA_HOME (~/.local/share) or of each $XDG_DATA_DIRS folder
     </message>
     <message>
         <source>&amp;Standard</source>
+        <extracomment>The shape of the tray&apos;s digits: drawn with a font (as against LED shaped).</extracomment>
         <translation>&amp;Estándar</translation>
     </message>
     <message>
         <source>&amp;LED shaped</source>
+        <extracomment>The shape of the tray&apos;s digits: seven-segment digits, as on an LED display.</extracomment>
         <translation>Estilo &amp;LED</translation>
     </message>
     <message>
@@ -413,6 +437,7 @@ $XDG_DATA_HOME (~/.local/share) or of each $XDG_DATA_DIRS folder
     </message>
     <message>
         <source>Move &amp;up</source>
+        <extracomment>Moves the chosen further zone up the list.</extracomment>
         <translation>S&amp;ubir</translation>
     </message>
     <message>
@@ -439,6 +464,7 @@ $XDG_DATA_HOME (~/.local/share) or of each $XDG_DATA_DIRS folder
     <name>SuggestionPopup</name>
     <message>
         <source>Suggestions</source>
+        <extracomment>What a screen reader says for the list of places dropped down under the zone box.</extracomment>
         <translation>Sugerencias</translation>
     </message>
 </context>
@@ -466,6 +492,7 @@ $XDG_DATA_HOME (~/.local/share) or of each $XDG_DATA_DIRS folder
     <name>UpDownControl</name>
     <message>
         <source>Increase</source>
+        <extracomment>What a screen reader says for the arrows beside the hour difference.</extracomment>
         <translation>Aumentar</translation>
     </message>
     <message>
