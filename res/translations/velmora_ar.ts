@@ -289,6 +289,14 @@ $XDG_DATA_HOME (~/.local/share) or of each $XDG_DATA_DIRS folder
     </message>
 </context>
 <context>
+    <name>LocaleFormats</name>
+    <message>
+        <source>%1 - %2</source>
+        <extracomment>The tray icons&apos; tooltip: %1 the zone&apos;s name, %2 its date and time.</extracomment>
+        <translation>%1 – %2</translation>
+    </message>
+</context>
+<context>
     <name>PlaceSearch</name>
     <message>
         <source>%1%2 h</source>
