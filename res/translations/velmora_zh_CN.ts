@@ -11,6 +11,11 @@
         <source>About Velmora</source>
         <translation>关于 Velmora</translation>
     </message>
+    <message>
+        <source>Velmora Version %1</source>
+        <extracomment>The About box&apos;s version line; %1 is the version number (1.1).</extracomment>
+        <translation>Velmora 版本 %1</translation>
+    </message>
 </context>
 <context>
     <name>Autostart</name>
