@@ -546,29 +546,29 @@ de $XDG_DATA_HOME (~/.local/share) ou de chaque dossier de $XDG_DATA_DIRS
     <message numerus="yes">
         <source>This zone is %n hours behind local standard time, but the second zone can be at most 12 hours ahead or behind.</source>
         <translation>
-            <numerusform>Ce fuseau a %n heure de retard sur l’heure normale locale, or le second fuseau ne peut avoir plus de 12&#xa0;heures d’avance ou de retard.</numerusform>
-            <numerusform>Ce fuseau a %n heures de retard sur l’heure normale locale, or le second fuseau ne peut avoir plus de 12&#xa0;heures d’avance ou de retard.</numerusform>
+            <numerusform>Ce fuseau a %n&#xa0;heure de retard sur l’heure normale locale, or le second fuseau ne peut avoir plus de 12&#xa0;heures d’avance ou de retard.</numerusform>
+            <numerusform>Ce fuseau a %n&#xa0;heures de retard sur l’heure normale locale, or le second fuseau ne peut avoir plus de 12&#xa0;heures d’avance ou de retard.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>This zone is %n hours ahead of local standard time, but the second zone can be at most 12 hours ahead or behind.</source>
         <translation>
-            <numerusform>Ce fuseau a %n heure d’avance sur l’heure normale locale, or le second fuseau ne peut avoir plus de 12&#xa0;heures d’avance ou de retard.</numerusform>
-            <numerusform>Ce fuseau a %n heures d’avance sur l’heure normale locale, or le second fuseau ne peut avoir plus de 12&#xa0;heures d’avance ou de retard.</numerusform>
+            <numerusform>Ce fuseau a %n&#xa0;heure d’avance sur l’heure normale locale, or le second fuseau ne peut avoir plus de 12&#xa0;heures d’avance ou de retard.</numerusform>
+            <numerusform>Ce fuseau a %n&#xa0;heures d’avance sur l’heure normale locale, or le second fuseau ne peut avoir plus de 12&#xa0;heures d’avance ou de retard.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 is %n hours behind local standard time, but the second zone can be at most 12 hours ahead or behind.</source>
         <translation>
-            <numerusform>%1 a %n heure de retard sur l’heure normale locale, or le second fuseau ne peut avoir plus de 12&#xa0;heures d’avance ou de retard.</numerusform>
-            <numerusform>%1 a %n heures de retard sur l’heure normale locale, or le second fuseau ne peut avoir plus de 12&#xa0;heures d’avance ou de retard.</numerusform>
+            <numerusform>%1 a %n&#xa0;heure de retard sur l’heure normale locale, or le second fuseau ne peut avoir plus de 12&#xa0;heures d’avance ou de retard.</numerusform>
+            <numerusform>%1 a %n&#xa0;heures de retard sur l’heure normale locale, or le second fuseau ne peut avoir plus de 12&#xa0;heures d’avance ou de retard.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 is %n hours ahead of local standard time, but the second zone can be at most 12 hours ahead or behind.</source>
         <translation>
-            <numerusform>%1 a %n heure d’avance sur l’heure normale locale, or le second fuseau ne peut avoir plus de 12&#xa0;heures d’avance ou de retard.</numerusform>
-            <numerusform>%1 a %n heures d’avance sur l’heure normale locale, or le second fuseau ne peut avoir plus de 12&#xa0;heures d’avance ou de retard.</numerusform>
+            <numerusform>%1 a %n&#xa0;heure d’avance sur l’heure normale locale, or le second fuseau ne peut avoir plus de 12&#xa0;heures d’avance ou de retard.</numerusform>
+            <numerusform>%1 a %n&#xa0;heures d’avance sur l’heure normale locale, or le second fuseau ne peut avoir plus de 12&#xa0;heures d’avance ou de retard.</numerusform>
         </translation>
     </message>
     <message>

@@ -545,25 +545,25 @@ $XDG_DATA_HOME (~/.local/share) or of each $XDG_DATA_DIRS folder
     <message numerus="yes">
         <source>This zone is %n hours behind local standard time, but the second zone can be at most 12 hours ahead or behind.</source>
         <translation>
-            <numerusform>このゾーンはローカルの標準時より %n 時間遅れていますが、2 つ目のゾーンの時差は前後 12 時間までです。</numerusform>
+            <numerusform>このゾーンはローカル標準時より %n 時間遅れていますが、2 つ目のゾーンの時差は前後 12 時間までです。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>This zone is %n hours ahead of local standard time, but the second zone can be at most 12 hours ahead or behind.</source>
         <translation>
-            <numerusform>このゾーンはローカルの標準時より %n 時間進んでいますが、2 つ目のゾーンの時差は前後 12 時間までです。</numerusform>
+            <numerusform>このゾーンはローカル標準時より %n 時間進んでいますが、2 つ目のゾーンの時差は前後 12 時間までです。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 is %n hours behind local standard time, but the second zone can be at most 12 hours ahead or behind.</source>
         <translation>
-            <numerusform>%1 はローカルの標準時より %n 時間遅れていますが、2 つ目のゾーンの時差は前後 12 時間までです。</numerusform>
+            <numerusform>%1 はローカル標準時より %n 時間遅れていますが、2 つ目のゾーンの時差は前後 12 時間までです。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 is %n hours ahead of local standard time, but the second zone can be at most 12 hours ahead or behind.</source>
         <translation>
-            <numerusform>%1 はローカルの標準時より %n 時間進んでいますが、2 つ目のゾーンの時差は前後 12 時間までです。</numerusform>
+            <numerusform>%1 はローカル標準時より %n 時間進んでいますが、2 つ目のゾーンの時差は前後 12 時間までです。</numerusform>
         </translation>
     </message>
     <message>
