@@ -111,7 +111,8 @@ TEST_P(Languages, QtsOwnButtonsAreTranslatedToo) {
             const QString cancel = box.button(QDialogButtonBox::Cancel)->text();
             const QString close = box.button(QDialogButtonBox::Close)->text();
             std::cerr << cancel.toStdString() << ' ' << close.toStdString() << '\n';
-            const bool translated = !cancel.contains(u"Cancel") && !close.contains(u"Close");
+            const bool translated = QString(cancel).remove(u'&') != u"Cancel" &&
+                                    QString(close).remove(u'&') != u"Close";
             std::_Exit(own && translated ? 0 : 1);
         },
         ::testing::ExitedWithCode(0), "");
