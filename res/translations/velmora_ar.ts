@@ -410,7 +410,7 @@ $XDG_DATA_HOME (~/.local/share) or of each $XDG_DATA_DIRS folder
     <name>SettingsWindow</name>
     <message>
         <source>&amp;Time Difference (hours):</source>
-        <translation>فرق &amp;التوقيت (بالساعات):</translation>
+        <translation>فا&amp;رق التوقيت (بالساعات):</translation>
     </message>
     <message>
         <source>&amp;Zone Name:</source>
@@ -449,7 +449,7 @@ $XDG_DATA_HOME (~/.local/share) or of each $XDG_DATA_DIRS folder
     <message>
         <source>Move &amp;up</source>
         <extracomment>Moves the chosen further zone up the list.</extracomment>
-        <translation>تحريك صعو&amp;دًا</translation>
+        <translation>تحريك صعودً&amp;ا</translation>
     </message>
     <message>
         <source>Move do&amp;wn</source>
