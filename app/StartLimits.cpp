@@ -2,6 +2,8 @@
 
 #include <sys/resource.h>
 
+#include <QCoreApplication>
+#include <QLocale>
 #include <algorithm>
 
 namespace {
@@ -23,21 +25,37 @@ rlim_t Current(int resource) {
     return limit.rlim_cur;
 }
 
+QString Number(rlim_t value) {
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale.toString(static_cast<qulonglong>(value));
+}
+
 }  // namespace
 
 std::optional<std::string> RaiseStartLimits(std::string_view programName) {
     const std::string program(programName);
     if (!Raise(RLIMIT_NOFILE, kMinOpenFiles)) {
-        return program + ": only " + std::to_string(Current(RLIMIT_NOFILE)) +
-               " files may be open at once (ulimit -n), and the clock needs " +
-               std::to_string(kMinOpenFiles) + ".\n";
+        //: An error on the command line, after "velmora: ". Keep "ulimit -n" as it is.
+        return program + ": " +
+               QCoreApplication::translate("CommandLine",
+                                           "only %1 files may be open at once (ulimit -n), "
+                                           "and the clock needs %2.")
+                   .arg(Number(Current(RLIMIT_NOFILE)), Number(kMinOpenFiles))
+                   .toStdString() +
+               '\n';
     }
     constexpr rlim_t kMiB = 1024 * 1024;
     if (!Raise(RLIMIT_AS, kMinAddressSpaceMiB * kMiB)) {
-        return program + ": the address space is limited to " +
-               std::to_string(Current(RLIMIT_AS) / kMiB) +
-               " MiB (ulimit -v), and the clock needs " + std::to_string(kMinAddressSpaceMiB) +
-               " MiB.\n";
+        //: An error on the command line, after "velmora: ". MiB: mebibytes; keep
+        //: "ulimit -v" as it is.
+        return program + ": " +
+               QCoreApplication::translate("CommandLine",
+                                           "the address space is limited to %1 MiB (ulimit -v), "
+                                           "and the clock needs %2 MiB.")
+                   .arg(Number(Current(RLIMIT_AS) / kMiB), Number(kMinAddressSpaceMiB))
+                   .toStdString() +
+               '\n';
     }
     return std::nullopt;
 }

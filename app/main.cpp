@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QByteArray>
+#include <QCoreApplication>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -10,6 +11,7 @@
 #include "app/CommandLine.h"
 #include "app/FindZone.h"
 #include "app/StartLimits.h"
+#include "res/Translations.h"
 
 namespace {
 
@@ -22,25 +24,25 @@ struct HeldMessage {
 };
 std::vector<HeldMessage>* g_held = nullptr;
 QtMessageHandler g_qtHandler = nullptr;
-const char* g_programName = "velmora";
-
-QByteArray Described(const char* name) {
-    const QByteArray value = qgetenv(name);
-    return value.isEmpty() ? QByteArray(name) + " is not set"
-                           : QByteArray(name) + "=\"" + value + '"';
-}
+// Translated before the GUI starts, since it is said when the GUI cannot.
+std::string g_noDisplay;
 
 void HoldStartMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
     if (type == QtFatalMsg) {
         // Nothing is up yet that would need taking down.
-        std::fprintf(stderr,
-                     "%s: no display could be opened (%s, %s); start it in a desktop session.\n",
-                     g_programName, Described("DISPLAY").constData(),
-                     Described("WAYLAND_DISPLAY").constData());
+        std::fputs(g_noDisplay.c_str(), stderr);
         std::fflush(stderr);
         std::_Exit(1);
     }
     g_held->push_back({type, context.category, text});
+}
+
+std::string Said(const UserText& text) {
+    return Translated(text).toStdString();
+}
+
+std::string DescribedVariable(const char* name) {
+    return Said(EnvironmentValueText(name, qgetenv(name).toStdString()));
 }
 
 }  // namespace
@@ -51,23 +53,33 @@ int main(int argc, char** argv) {
                                             argc > 0 ? static_cast<std::size_t>(argc - 1) : 0);
     const std::string programName =
         argc > 0 ? std::filesystem::path(argv[0]).stem().string() : std::string("velmora");
-    if (const auto reply = CommandLineReply(args, programName)) {
-        std::fputs(reply->c_str(), stdout);
-        return std::fflush(stdout) == 0 ? 0 : 1;
-    }
-    if (const auto query = FindZoneQuery(args)) {
-        if (query->empty()) {
-            std::fprintf(stderr, "%s: --find-zone needs a text to look for.\n",
-                         programName.c_str());
-            return 2;
+    {
+        // The command line speaks the user's language too: the catalogue is read into a
+        // core application that ends before the GUI's starts, so no display is needed.
+        int coreArgc = argc > 0 ? 1 : 0;
+        const QCoreApplication core(coreArgc, argv);
+        InstallTranslations();
+        if (const auto reply = CommandLineReply(args, programName)) {
+            std::fputs(JoinedLines(*reply, Said).c_str(), stdout);
+            return std::fflush(stdout) == 0 ? 0 : 1;
         }
-        const int status = RunFindZone(*query, stdout);
-        return std::fflush(stdout) == 0 ? status : 1;
-    }
-    g_programName = programName.c_str();
-    if (const auto tooLow = RaiseStartLimits(programName)) {
-        std::fputs(tooLow->c_str(), stderr);
-        return 1;
+        if (const auto query = FindZoneQuery(args)) {
+            if (query->empty()) {
+                std::fputs((programName + ": " + Said(FindZoneNeedsTextMessage()) + '\n').c_str(),
+                           stderr);
+                return 2;
+            }
+            const int status = RunFindZone(*query, stdout);
+            return std::fflush(stdout) == 0 ? status : 1;
+        }
+        if (const auto tooLow = RaiseStartLimits(programName)) {
+            std::fputs(tooLow->c_str(), stderr);
+            return 1;
+        }
+        g_noDisplay = programName + ": " +
+                      Said(NoDisplayMessage(DescribedVariable("DISPLAY"),
+                                            DescribedVariable("WAYLAND_DISPLAY"))) +
+                      '\n';
     }
     // A platform asked for by name (the tests' offscreen one) reports for itself.
     std::vector<HeldMessage> held;

@@ -23,6 +23,8 @@ UserText FurtherZoneLine(std::string_view name, std::string_view zoneId, const Z
     std::string time = formats.FormatTime(ToSystemTime(*there));
     // Zones lie at most 26 hours apart, so two days either way is as far as it goes.
     static constexpr const char* kLines[] = {
+        //: A further zone's line in the tooltip: %1 its name, %2 the time there; the
+        //: day words say its date seen from the user's today.
         VELMORA_TEXT("FurtherZones", "%1 %2, the day before yesterday"),
         VELMORA_TEXT("FurtherZones", "%1 %2, yesterday"),
         VELMORA_TEXT("FurtherZones", "%1 %2"),

@@ -1,5 +1,6 @@
 #include "clock/LocaleFormats.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QTime>
 #include <vector>
@@ -64,12 +65,48 @@ bool IsSecondsField(const Piece& piece) {
     return piece.field && (piece.text[0] == u's' || piece.text[0] == u'z');
 }
 
+bool IsTimeField(const Piece& piece) {
+    return piece.field && QStringView(u"hHmsaAB").contains(piece.text[0]);
+}
+
+bool IsDateField(const Piece& piece) {
+    return piece.field && QStringView(u"dMy").contains(piece.text[0]);
+}
+
+// Whether the locale's long date-and-time format names a time field before any date field.
+bool TimeBeforeDate(const QString& dateTimeFormat) {
+    for (const Piece& piece : Split(dateTimeFormat)) {
+        if (IsTimeField(piece)) return true;
+        if (IsDateField(piece)) return false;
+    }
+    return false;
+}
+
 }  // namespace
 
 LocaleFormats::LocaleFormats(const QLocale& locale)
     : locale_(locale),
       timeFormat_(WithAmPmForDayPeriod(WithoutSeconds(locale.timeFormat(QLocale::ShortFormat)))),
-      dateFormat_(locale.dateFormat(QLocale::LongFormat)) {}
+      dateFormat_(locale.dateFormat(QLocale::LongFormat)),
+      twelveHour_(HasDayPeriod(locale.timeFormat(QLocale::ShortFormat))),
+      timeFirst_(TimeBeforeDate(locale.dateTimeFormat(QLocale::LongFormat))) {}
+
+bool LocaleFormats::HasDayPeriod(const QString& timeFormat) {
+    for (const Piece& piece : Split(timeFormat)) {
+        if (piece.field && QStringView(u"aAB").contains(piece.text[0])) return true;
+    }
+    return false;
+}
+
+std::string LocaleFormats::TipText(const std::string& name, const std::string& date,
+                                   const std::string& time) const {
+    const QString when = QString::fromStdString(timeFirst_ ? time + ' ' + date : date + ' ' + time);
+    if (name.empty()) return when.toStdString();
+    //: The tray icons' tooltip: %1 the zone's name, %2 its date and time.
+    return QCoreApplication::translate("LocaleFormats", "%1 - %2")
+        .arg(QString::fromStdString(name), when)
+        .toStdString();
+}
 
 QString LocaleFormats::WithoutSeconds(const QString& timeFormat) {
     std::vector<Piece> pieces = Split(timeFormat);

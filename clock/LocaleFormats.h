@@ -14,6 +14,16 @@ public:
 
     std::string FormatTime(const SystemTime& time) const override;
     std::string FormatLongDate(const SystemTime& time) const override;
+    // From the short time format: 12-hour when it holds a day-period field ("AP", "ap",
+    // "A", "a" or CLDR's "B") outside quoted text, whatever script the marker is written
+    // in: Arabic's "ص"/"م" and Korean's "오전"/"오후" count as AM/PM do.
+    std::optional<bool> TwelveHourFormat() const override { return twelveHour_; }
+    // The name, then the date and time in the order of the locale's long date-and-time
+    // format, joined as the program's translation says ("%1 - %2" in English).
+    std::string TipText(const std::string& name, const std::string& date,
+                        const std::string& time) const override;
+
+    static bool HasDayPeriod(const QString& timeFormat);
 
     const QString& TimeFormat() const { return timeFormat_; }
     const QString& DateFormat() const { return dateFormat_; }
@@ -31,4 +41,6 @@ private:
     QLocale locale_;
     QString timeFormat_;
     QString dateFormat_;
+    bool twelveHour_ = false;
+    bool timeFirst_ = false;
 };

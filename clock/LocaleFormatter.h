@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 // A broken-down date and time as the locale formatters take it. Month 1..12, day of week
@@ -29,4 +30,14 @@ public:
     virtual std::string FormatTime(const SystemTime& time) const = 0;
     // The date in the user's long date format, weekday included.
     virtual std::string FormatLongDate(const SystemTime& time) const = 0;
+
+    // Whether the time format is a 12-hour one, where the formatter reads it from the format
+    // itself; nothing leaves it to the formatted time (an "M" of AM or PM).
+    virtual std::optional<bool> TwelveHourFormat() const { return std::nullopt; }
+    // The tooltip's text: the zone's name (may be empty), the long date and the time, in
+    // the order and with the separators the user's language and locale write them.
+    virtual std::string TipText(const std::string& name, const std::string& date,
+                                const std::string& time) const {
+        return (name.empty() ? std::string() : name + " - ") + date + ' ' + time;
+    }
 };

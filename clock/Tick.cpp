@@ -88,8 +88,12 @@ bool IsTwelveHourTime(std::string_view timeText) {
     return UpperAscii(timeText).find('M') != std::string::npos;
 }
 
+bool IsTwelveHour(const LocaleFormatter& formats, std::string_view timeText) {
+    return formats.TwelveHourFormat().value_or(IsTwelveHourTime(timeText));
+}
+
 bool StartsTwelveHour(const SystemTime& localNow, const LocaleFormatter& formats) {
-    return IsTwelveHourTime(formats.FormatTime(localNow));
+    return IsTwelveHour(formats, formats.FormatTime(localNow));
 }
 
 std::string TipZoneName(std::string_view name) {
@@ -114,14 +118,10 @@ std::optional<TickResult> ComputeTick(const TickInput& input, const LocaleFormat
     TickResult tick;
     tick.timeText = formats.FormatTime(record);
     tick.dateText = formats.FormatLongDate(record);
-    tick.twelveHour = IsTwelveHourTime(tick.timeText);
+    tick.twelveHour = IsTwelveHour(formats, tick.timeText);
     tick.rebuildIcons = tick.twelveHour != input.twelveHour;
 
-    tick.tooltip = TipZoneName(input.zoneName);
-    if (!input.zoneName.empty()) tick.tooltip += " - ";
-    tick.tooltip += tick.dateText;
-    tick.tooltip += ' ';
-    tick.tooltip += tick.timeText;
+    tick.tooltip = formats.TipText(TipZoneName(input.zoneName), tick.dateText, tick.timeText);
 
     tick.renderer = RendererForShape(input.shape);
     tick.hourText = Strftime(tick.twelveHour ? "%I:" : "%H:", *local);

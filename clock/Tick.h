@@ -47,7 +47,7 @@ struct TickResult {
     std::string amPmText;    // "am" or "pm" by the hour; shown only in 12-hour mode
     std::string timeText;    // the user's time format, without seconds
     std::string dateText;    // the user's long date
-    // TipZoneName(zone name), " - " after a non-empty name, date, " ", time
+    // TipZoneName(zone name), the date and the time, joined by the formatter's TipText
     std::string tooltip;
     bool twelveHour = false;
     bool rebuildIcons = false;  // twelveHour differs from the input's decision
@@ -82,6 +82,10 @@ std::string UpperAscii(std::string_view text);
 // 12-hour mode: the uppercased time text contains "M" (of "AM"/"PM"). Nothing else of the
 // locale counts, so a literal "min" reads as 12-hour and markers without M as 24-hour.
 bool IsTwelveHourTime(std::string_view timeText);
+
+// 12-hour mode as the formatter knows it from the user's time format, else as the time
+// text above tells.
+bool IsTwelveHour(const LocaleFormatter& formats, std::string_view timeText);
 
 // The clock start's decision, made on the unshifted local time.
 bool StartsTwelveHour(const SystemTime& localNow, const LocaleFormatter& formats);

@@ -28,11 +28,13 @@ constexpr ControlTemplate kControls[] = {
      kDropDown | kSort | kAutoHScroll | kVScroll | kTabStop},
     {kShapeStandard,
      ControlKind::RadioButton,
+     //: The shape of the tray's digits: drawn with a font (as against LED shaped).
      VELMORA_TEXT("SettingsWindow", "&Standard"),
      {35, 50, 45, 10},
      kAutoRadio | kGroup | kTabStop},
     {kShapeLed,
      ControlKind::RadioButton,
+     //: The shape of the tray's digits: seven-segment digits, as on an LED display.
      VELMORA_TEXT("SettingsWindow", "&LED shaped"),
      {100, 50, 55, 10},
      kAutoRadio},
@@ -49,6 +51,7 @@ constexpr ControlTemplate kControls[] = {
      kTabStop},
     {kZoneUp,
      ControlKind::PushButton,
+     //: Moves the chosen further zone up the list.
      VELMORA_TEXT("SettingsWindow", "Move &up"),
      {62, 115, 50, 14},
      kTabStop},

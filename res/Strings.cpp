@@ -1,6 +1,7 @@
 #include "res/Strings.h"
 
 #include "res/UserText.h"
+#include "res/Version.h"
 
 namespace {
 struct Entry {
@@ -18,4 +19,9 @@ std::string_view LoadStringResource(int id) {
         if (entry.id == id) return entry.text;
     }
     return {};
+}
+
+UserText AboutVersionText() {
+    //: The About box's version line; %1 is the version number (1.1).
+    return {"AboutBox", VELMORA_TEXT("AboutBox", "Velmora Version %1"), {VELMORA_VERSION}};
 }

@@ -33,10 +33,10 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # What no library pulls in: the narrow face of the "Standard" digits, the zone data of
 # the C library's local time and of the zone search, Qt's platform plugins, which Qt's GUI
-# library only recommends, and the zone search's cities, whose library is opened only
-# when the search is first used.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, tzdata, qt6-qpa-plugins, libgeonames0")
-# Qt's own texts (the message boxes' OK, the edit box's menu) in the user's language.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
+# library only recommends, the zone search's cities, whose library is opened only when the
+# search is first used, and Qt's own texts (the message boxes' buttons, the edit box's
+# menu), without which a window in another language shows them in English.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "fonts-liberation, tzdata, qt6-qpa-plugins, libgeonames0, qt6-translations-l10n")
 
 include(CPack)

@@ -88,6 +88,8 @@ void CClockDlg::RebuildZoneMenu() {
         m_zoneLineItems.push_back(item);
     }
 
+    //: A submenu of the tray icons' menu listing every zone: the one checked is the one
+    //: the icons show.
     m_pShowInTrayMenu = new QMenu(tr("Show in the &tray"), m_pIconMenu);
     m_pShowInTrayMenu->setObjectName(QStringLiteral("showInTrayMenu"));
     auto* group = new QActionGroup(m_pShowInTrayMenu);
@@ -122,6 +124,7 @@ void CClockDlg::ShowMoreZoneLines(const QStringList& lines) {
     const std::string name = HasControls() ? m_cbZone->currentText().toStdString() : m_strZoneName;
     QString mainText =
         MenuText(QString::fromStdString(name.empty() ? m_strZoneId : name).trimmed());
+    //: The name of the zone the icons show when it is the user's own time, unnamed.
     if (mainText.isEmpty()) mainText = tr("Local time");
     // Set once: every change of an item is news to the hosts that show the menu.
     items.front()->setText(mainText);
@@ -181,6 +184,8 @@ void CClockDlg::FillMoreZoneList() {
         const QString name = QString::fromStdString(entry.zone.name);
         const QString zoneId = QString::fromStdString(entry.zone.zoneId);
         auto* item = new QListWidgetItem(
+            //: A line of the further zones' list: %1 the place's name, %2 its tz name
+            //: (Asia/Tokyo).
             entry.rules ? tr("%1 — %2").arg(name, zoneId)
                         : tr("%1 — %2, not known on this computer").arg(name, zoneId),
             m_pMoreZoneList);

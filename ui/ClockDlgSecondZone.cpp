@@ -84,6 +84,8 @@ QString CClockDlg::WithDay(const QString& line, std::optional<int> days) const {
     // can be two dates apart.
     switch (*days) {
         case 1:
+            //: %1 says which zone the clock follows; its date there is tomorrow (the
+            //: user's today is today).
             return tr("%1, tomorrow").arg(line);
         case -1:
             return tr("%1, yesterday").arg(line);

@@ -40,6 +40,8 @@ void CClockDlg::CreateIconMenu() {
     const struct {
         const char* text;
         int ink;
+        //: The tray icons' menu: the colour the digits are drawn in; Automatic follows the
+        //: panel's colours.
     } kInks[] = {{QT_TR_NOOP("Light digits"), 1},
                  {QT_TR_NOOP("Dark digits"), 2},
                  {QT_TR_NOOP("Automatic"), 0}};
@@ -90,6 +92,7 @@ void CClockDlg::OnInkChoice(int ink) {
 }
 
 QAction* CClockDlg::AddShowDayItem(QMenu& menu) {
+    //: Adds an icon reading +1 or −1 while the zone's date is not the user's.
     QAction* action = menu.addAction(tr("Show the &day when it differs"));
     action->setObjectName(QStringLiteral("showDayItem"));
     action->setCheckable(true);

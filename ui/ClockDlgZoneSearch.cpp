@@ -92,6 +92,8 @@ void CClockDlg::ApplyTypedZoneName(const QString& text) {
         return;
     }
     ForgetZone();
+    //: The zone box holds a text that names no place: it only labels the icons, which
+    //: keep the whole-hour difference %1 (+3 h) from the user's own time.
     SetZoneLine(text.trimmed().isEmpty() ? QString()
                                          : tr("Label only: the clock shows your difference of %1")
                                                .arg(HoursText(m_nDifference)));
@@ -137,6 +139,7 @@ void CClockDlg::ShowLeftZone() {
             ? tr("No longer follows %1: the clock shows local time").arg(name)
             : tr("No longer follows %1: the clock shows local time %2")
                   .arg(name, (*entry.value < 0 ? QStringLiteral("\u2212 ") : QStringLiteral("+ ")) +
-                                 tr("%1 h").arg(std::abs(*entry.value))),
+                                 //: A whole number of hours (h: hours).
+                                 tr("%1 h").arg(locale().toString(std::abs(*entry.value)))),
         days));
 }

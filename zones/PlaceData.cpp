@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QLibrary>
+#include <QLocale>
 #include <QString>
 #include <cstdlib>
 #include <ctime>
@@ -333,13 +334,16 @@ std::string AheadShortText(std::int32_t aheadSeconds) {
     const QString sign = aheadSeconds < 0 ? QStringLiteral("\u2212")
                          : minutes == 0   ? QStringLiteral("\u00b1")
                                           : QStringLiteral("+");
+    // The locale's digits, as in the time beside it (Arabic-Indic in Arabic).
+    const QLocale locale;
+    //: A difference from local time: %1 the sign, %2 the hours (h: hours).
     const QString text =
         minutes % 60 == 0
-            ? QCoreApplication::translate("PlaceSearch", "%1%2 h").arg(sign).arg(minutes / 60)
+            ? QCoreApplication::translate("PlaceSearch", "%1%2 h")
+                  .arg(sign, locale.toString(minutes / 60))
+            //: A difference from local time: %1 the sign, %2 the hours, %3 the minutes.
             : QCoreApplication::translate("PlaceSearch", "%1%2 h %3 min")
-                  .arg(sign)
-                  .arg(minutes / 60)
-                  .arg(minutes % 60);
+                  .arg(sign, locale.toString(minutes / 60), locale.toString(minutes % 60));
     return text.toStdString();
 }
 

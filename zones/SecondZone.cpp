@@ -34,11 +34,15 @@ UserText FollowsZoneText(std::string_view zoneId, std::int32_t aheadSeconds) {
     // Whole sentences, so that each language can put the numbers where it needs them.
     static constexpr const char* kSentences[2][3] = {
         {
+            //: The settings window's line under the buttons: %1 the tz name the clock
+            //: follows (Asia/Tokyo), %2 hours and %3 minutes ahead of the user's own
+            //: (local) time; h: hours.
             VELMORA_TEXT("SecondZone", "Follows %1 — now %2 h ahead"),
             VELMORA_TEXT("SecondZone", "Follows %1 — now %3 min ahead"),
             VELMORA_TEXT("SecondZone", "Follows %1 — now %2 h %3 min ahead"),
         },
         {
+            //: As above, behind the user's own time.
             VELMORA_TEXT("SecondZone", "Follows %1 — now %2 h behind"),
             VELMORA_TEXT("SecondZone", "Follows %1 — now %3 min behind"),
             VELMORA_TEXT("SecondZone", "Follows %1 — now %2 h %3 min behind"),

@@ -9,7 +9,12 @@
     </message>
     <message>
         <source>About Velmora</source>
-        <translation>عن Velmora</translation>
+        <translation>حول Velmora</translation>
+    </message>
+    <message>
+        <source>Velmora Version %1</source>
+        <extracomment>The About box's version line; %1 is the version number (1.1).</extracomment>
+        <translation>Velmora، الإصدار %1</translation>
     </message>
 </context>
 <context>
@@ -28,7 +33,7 @@
     </message>
     <message>
         <source>Start with the desktop &amp;session</source>
-        <translation>التشغيل مع &amp;بدء الجلسة</translation>
+        <translation>&amp;التشغيل مع بدء الجلسة</translation>
     </message>
 </context>
 <context>
@@ -43,7 +48,7 @@
     </message>
     <message>
         <source>About Velmora…</source>
-        <translation>عن Velmora…</translation>
+        <translation>حول Velmora…</translation>
     </message>
     <message>
         <source>Light digits</source>
@@ -67,6 +72,7 @@
     </message>
     <message>
         <source>Label only: the clock shows your difference of %1</source>
+        <extracomment>The zone box holds a text that names no place: it only labels the icons, which keep the whole-hour difference %1 (+3 h) from the user's own time.</extracomment>
         <translation>تسمية فقط: تعرض الساعة فرق التوقيت الذي اخترته %1</translation>
     </message>
     <message>
@@ -83,14 +89,17 @@
     </message>
     <message>
         <source>Show in the &amp;tray</source>
-        <translation>العرض في &amp;صينية النظام</translation>
+        <extracomment>A submenu of the tray icons' menu listing every zone: the one checked is the one the icons show.</extracomment>
+        <translation>&amp;العرض في صينية النظام</translation>
     </message>
     <message>
         <source>Local time</source>
+        <extracomment>The name of the zone the icons show when it is the user's own time, unnamed.</extracomment>
         <translation>التوقيت المحلي</translation>
     </message>
     <message>
         <source>%1 — %2</source>
+        <extracomment>A line of the further zones' list: %1 the place's name, %2 its tz name (Asia/Tokyo).</extracomment>
         <translation>%1 — %2</translation>
     </message>
     <message>
@@ -106,11 +115,12 @@
         <translation>اكتب مدينة أو بلدًا أو منطقة زمنية، ثم اخترها.</translation>
     </message>
     <message>
-        <source>No place with a time zone of its own is called &quot;%1&quot;.</source>
+        <source>No place with a time zone of its own is called "%1".</source>
         <translation>لا يوجد مكان له منطقة زمنية خاصة به اسمه «%1».</translation>
     </message>
     <message>
         <source>%1, tomorrow</source>
+        <extracomment>%1 says which zone the clock follows; its date there is tomorrow (the user's today is today).</extracomment>
         <translation>%1، غدًا</translation>
     </message>
     <message>
@@ -127,6 +137,7 @@
     </message>
     <message>
         <source>Show the &amp;day when it differs</source>
+        <extracomment>Adds an icon reading +1 or −1 while the zone's date is not the user's.</extracomment>
         <translation>إظهار اليو&amp;م عند اختلافه</translation>
     </message>
     <message>
@@ -141,28 +152,28 @@
     </message>
     <message>
         <source>am/pm</source>
-        <extracomment>What a tray icon shows: &quot;am&quot; or &quot;pm&quot;.</extracomment>
+        <extracomment>What a tray icon shows: "am" or "pm".</extracomment>
         <translation>ص/م</translation>
     </message>
     <message>
         <source>%1, %2</source>
         <comment>zone, icon</comment>
-        <extracomment>A tray icon&apos;s name: %1 the zone&apos;s name, %2 what the icon shows.</extracomment>
+        <extracomment>A tray icon's name: %1 the zone's name, %2 what the icon shows.</extracomment>
         <translation>%1، %2</translation>
     </message>
     <message>
         <source>day</source>
-        <extracomment>What a tray icon shows: &quot;+1&quot; or &quot;-1&quot;, the zone&apos;s date against the local one.</extracomment>
+        <extracomment>What a tray icon shows: "+1" or "-1", the zone's date against the local one.</extracomment>
         <translation>اليوم</translation>
     </message>
     <message>
         <source>tomorrow</source>
-        <extracomment>The day icon&apos;s value for screen readers: the zone&apos;s date is the local one&apos;s next.</extracomment>
+        <extracomment>The day icon's value for screen readers: the zone's date is the local one's next.</extracomment>
         <translation>غدًا</translation>
     </message>
     <message>
         <source>yesterday</source>
-        <extracomment>The day icon&apos;s value for screen readers: the zone&apos;s date is the local one&apos;s last.</extracomment>
+        <extracomment>The day icon's value for screen readers: the zone's date is the local one's last.</extracomment>
         <translation>أمس</translation>
     </message>
     <message>
@@ -176,8 +187,84 @@
     <message>
         <source>%1: %2</source>
         <comment>icon, value</comment>
-        <extracomment>What a screen reader says for a tray icon: %1 its name (&quot;Tokyo (Japan), hours&quot;), %2 what it shows (&quot;10&quot;).</extracomment>
+        <extracomment>What a screen reader says for a tray icon: %1 its name ("Tokyo (Japan), hours"), %2 what it shows ("10").</extracomment>
         <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Copyright (C) %1 Korvanel</source>
+        <extracomment>The GNU programs' copyright line; "(C)" may become "©".</extracomment>
+        <translation>حقوق النشر © %1 Korvanel</translation>
+    </message>
+    <message>
+        <source>License GPLv3+: GNU GPL version 3 or later &lt;https://gnu.org/licenses/gpl.html&gt;.
+This is free software: you are free to change and redistribute it.
+There is NO WARRANTY, to the extent permitted by law.</source>
+        <extracomment>The GNU programs' licence lines, worded as GNU's own translations of them in your language; keep the address as it is.</extracomment>
+        <translation>الرخصة GPLv3+‏: رخصة جنو العمومية، الإصدار 3 أو أحدث &lt;https://gnu.org/licenses/gpl.html&gt;.
+هذا برنامج حر: لك حرية تعديله وإعادة توزيعه.
+لا يوجد أي ضمان، في حدود ما يسمح به القانون.</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [--help | --version | --find-zone TEXT]</source>
+        <extracomment>%1 is the program's name. Keep the options as they are; TEXT is what --find-zone looks for, and may be translated (as below).</extracomment>
+        <translation>الاستخدام: %1 [--help | --version | --find-zone نص]</translation>
+    </message>
+    <message>
+        <source>Shows the time of a second time zone in the system tray. A double-click
+on the clock opens its settings; other arguments are ignored.
+
+--find-zone TEXT  prints up to 10 places, zones.dat entries, countries and
+                  time zones matching TEXT, best first: the name, the tz
+                  name and the time there, tab-separated; exit status 1
+                  when nothing matches.
+</source>
+        <extracomment>--help. Lines of at most 80 characters; keep the option as it is and the tz name (such as Asia/Tokyo) untranslated.</extracomment>
+        <translation>يعرض الوقت في منطقة زمنية ثانية داخل صينية النظام. النقر المزدوج على الساعة
+يفتح إعداداتها؛ وتُتجاهل المعاملات الأخرى.
+
+--find-zone نص  يطبع حتى 10 أماكن ومدخلات من zones.dat وبلدان ومناطق
+                  زمنية تطابق النص، الأفضل أولًا: الاسم واسم tz والوقت هناك،
+                  مفصولة بعلامات جدولة؛ وحالة الخروج 1 إن لم يطابق شيء.
+</translation>
+    </message>
+    <message>
+        <source>Settings: $XDG_CONFIG_HOME/Korvanel/%1.conf (XDG_CONFIG_HOME defaults to ~/.config)
+Zone list: zones.dat in the working folder, else in velmora/ of
+$XDG_DATA_HOME (~/.local/share) or of each $XDG_DATA_DIRS folder
+(/usr/local/share:/usr/share), where the package installs it.</source>
+        <extracomment>--help. %1 is the settings file's name. Keep the variables, the paths and zones.dat as they are.</extracomment>
+        <translation>الإعدادات: ‎$XDG_CONFIG_HOME/Korvanel/%1.conf‎ (قيمة XDG_CONFIG_HOME المبدئية ‎~/.config‎)
+قائمة المناطق: zones.dat في مجلد العمل، وإلا ففي velmora/ داخل
+‎$XDG_DATA_HOME‎ (‎~/.local/share‎) أو داخل كل مجلد من ‎$XDG_DATA_DIRS‎
+(‎/usr/local/share:/usr/share‎)، حيث تثبّتها الحزمة.</translation>
+    </message>
+    <message>
+        <source>--find-zone needs a text to look for.</source>
+        <extracomment>An error on the command line, after "velmora: ". Keep the option as it is.</extracomment>
+        <translation>يحتاج --find-zone إلى نص للبحث عنه.</translation>
+    </message>
+    <message>
+        <source>no display could be opened (%1, %2); start it in a desktop session.</source>
+        <extracomment>An error on the command line, after "velmora: ". %1 and %2 describe the variables DISPLAY and WAYLAND_DISPLAY.</extracomment>
+        <translation>تعذّر فتح أي شاشة (%1، %2)؛ شغّل البرنامج داخل جلسة سطح مكتب.</translation>
+    </message>
+    <message>
+        <source>%1 is not set</source>
+        <extracomment>%1 is the name of an environment variable, such as DISPLAY.</extracomment>
+        <translation>%1 غير معيّن</translation>
+    </message>
+    <message>
+        <source>only %1 files may be open at once (ulimit -n), and the clock needs %2.</source>
+        <extracomment>An error on the command line, after "velmora: ". Keep "ulimit -n" as it is.</extracomment>
+        <translation>لا يمكن فتح أكثر من %1 ملفًا في وقت واحد (ulimit -n)، والساعة تحتاج إلى %2.</translation>
+    </message>
+    <message>
+        <source>the address space is limited to %1 MiB (ulimit -v), and the clock needs %2 MiB.</source>
+        <extracomment>An error on the command line, after "velmora: ". MiB: mebibytes; keep "ulimit -v" as it is.</extracomment>
+        <translation>مساحة العناوين محدودة بـ%1 ميبيبايت (ulimit -v)، والساعة تحتاج إلى %2 ميبيبايت.</translation>
     </message>
 </context>
 <context>
@@ -199,6 +286,7 @@
     </message>
     <message>
         <source>%1 %2, the day before yesterday</source>
+        <extracomment>A further zone's line in the tooltip: %1 its name, %2 the time there; the day words say its date seen from the user's today.</extracomment>
         <translation>%1 %2، أول أمس</translation>
     </message>
     <message>
@@ -219,13 +307,23 @@
     </message>
 </context>
 <context>
+    <name>LocaleFormats</name>
+    <message>
+        <source>%1 - %2</source>
+        <extracomment>The tray icons' tooltip: %1 the zone's name, %2 its date and time.</extracomment>
+        <translation>%1 – %2</translation>
+    </message>
+</context>
+<context>
     <name>PlaceSearch</name>
     <message>
         <source>%1%2 h</source>
+        <extracomment>A difference from local time: %1 the sign, %2 the hours (h: hours).</extracomment>
         <translation>%1%2 س</translation>
     </message>
     <message>
         <source>%1%2 h %3 min</source>
+        <extracomment>A difference from local time: %1 the sign, %2 the hours, %3 the minutes.</extracomment>
         <translation>%1%2 س %3 د</translation>
     </message>
     <message>
@@ -244,6 +342,7 @@
     <name>SecondZone</name>
     <message>
         <source>Follows %1 — now %2 h ahead</source>
+        <extracomment>The settings window's line under the buttons: %1 the tz name the clock follows (Asia/Tokyo), %2 hours and %3 minutes ahead of the user's own (local) time; h: hours.</extracomment>
         <translation>يتبع %1 — متقدّم الآن بمقدار %2 س</translation>
     </message>
     <message>
@@ -256,6 +355,7 @@
     </message>
     <message>
         <source>Follows %1 — now %2 h behind</source>
+        <extracomment>As above, behind the user's own time.</extracomment>
         <translation>يتبع %1 — متأخّر الآن بمقدار %2 س</translation>
     </message>
     <message>
@@ -275,7 +375,7 @@
         <translation>المنطقة الزمنية %1 غير معروفة هنا — تُستخدم ساعات كاملة</translation>
     </message>
     <message>
-        <source>The saved time zone &quot;%1&quot; is not known on this computer; the hour difference of %2 is used instead.</source>
+        <source>The saved time zone "%1" is not known on this computer; the hour difference of %2 is used instead.</source>
         <translation>المنطقة الزمنية المحفوظة «%1» غير معروفة على هذا الحاسوب؛ يُستخدم بدلًا منها فرق الساعات المحفوظ (%2).</translation>
     </message>
 </context>
@@ -323,19 +423,21 @@
     <name>SettingsWindow</name>
     <message>
         <source>&amp;Time Difference (hours):</source>
-        <translation>&amp;فرق التوقيت (بالساعات):</translation>
+        <translation>فا&amp;رق التوقيت (بالساعات):</translation>
     </message>
     <message>
         <source>&amp;Zone Name:</source>
-        <translation>&amp;اسم المنطقة:</translation>
+        <translation>منطقة &amp;زمنية:</translation>
     </message>
     <message>
         <source>&amp;Standard</source>
-        <translation>&amp;قياسي</translation>
+        <extracomment>The shape of the tray's digits: drawn with a font (as against LED shaped).</extracomment>
+        <translation>عاد&amp;ي</translation>
     </message>
     <message>
         <source>&amp;LED shaped</source>
-        <translation>&amp;نمط LED</translation>
+        <extracomment>The shape of the tray's digits: seven-segment digits, as on an LED display.</extracomment>
+        <translation>&amp;ذو سبعة مقاطع (LED)</translation>
     </message>
     <message>
         <source>OK</source>
@@ -343,48 +445,50 @@
     </message>
     <message>
         <source>&amp;About…</source>
-        <translation>&amp;عن البرنامج…</translation>
+        <translation>حو&amp;ل البرنامج…</translation>
     </message>
     <message>
         <source>E&amp;xit Velmora</source>
-        <translation>&amp;إنهاء Velmora</translation>
+        <translation>إنها&amp;ء Velmora</translation>
     </message>
     <message>
         <source>&amp;Further zones:</source>
-        <translation>&amp;مناطق أخرى:</translation>
+        <translation>مناطق &amp;أخرى:</translation>
     </message>
     <message>
         <source>&amp;Remove</source>
-        <translation>&amp;حذف</translation>
+        <translation>حذ&amp;ف</translation>
     </message>
     <message>
         <source>Move &amp;up</source>
-        <translation>&amp;تحريك لأعلى</translation>
+        <extracomment>Moves the chosen further zone up the list.</extracomment>
+        <translation>تحريك صعودً&amp;ا</translation>
     </message>
     <message>
         <source>Move do&amp;wn</source>
-        <translation>تحريك لأ&amp;سفل</translation>
+        <translation>تحريك نز&amp;ولًا</translation>
     </message>
     <message>
         <source>Add a &amp;place:</source>
-        <translation>إضافة م&amp;كان:</translation>
+        <translation>إضافة مكا&amp;ن:</translation>
     </message>
     <message>
         <source>A&amp;dd</source>
-        <translation>إ&amp;ضافة</translation>
+        <translation>&amp;إضافة</translation>
     </message>
 </context>
 <context>
     <name>Strings</name>
     <message>
         <source>&amp;About Velmora…</source>
-        <translation>&amp;عن Velmora…</translation>
+        <translation>حو&amp;ل Velmora…</translation>
     </message>
 </context>
 <context>
     <name>SuggestionPopup</name>
     <message>
         <source>Suggestions</source>
+        <extracomment>What a screen reader says for the list of places dropped down under the zone box.</extracomment>
         <translation>اقتراحات</translation>
     </message>
 </context>
@@ -392,19 +496,19 @@
     <name>SystemMenu</name>
     <message>
         <source>&amp;Close</source>
-        <translation>إ&amp;غلاق</translation>
+        <translation>&amp;إغلاق</translation>
     </message>
 </context>
 <context>
     <name>TrayNotificationArea</name>
     <message>
         <source>Velmora %1</source>
-        <extracomment>The name of one tray icon, for screen readers and for panels that sort icons by name. %1 is the icon&apos;s place from the left (1, 2, 3...). Keep the text in front of %1 the same for every icon and put nothing else before it: panels sort the names alphabetically, and only the number keeps them in reading order.</extracomment>
+        <extracomment>The name of one tray icon, for screen readers and for panels that sort icons by name. %1 is the icon's place from the left (1, 2, 3...). Keep the text in front of %1 the same for every icon and put nothing else before it: panels sort the names alphabetically, and only the number keeps them in reading order.</extracomment>
         <translation>Velmora %1</translation>
     </message>
     <message>
         <source>Velmora %1: %2</source>
-        <extracomment>The name of one tray icon, for screen readers and for panels that sort icons by name. %1 is the icon&apos;s place from the left (1, 2, 3...), %2 what it shows, such as &quot;Tokyo (Japan), hours&quot;. Keep %1 before %2 and the text in front of %1 the same for every icon: panels sort the names alphabetically, and only the number keeps them in reading order.</extracomment>
+        <extracomment>The name of one tray icon, for screen readers and for panels that sort icons by name. %1 is the icon's place from the left (1, 2, 3...), %2 what it shows, such as "Tokyo (Japan), hours". Keep %1 before %2 and the text in front of %1 the same for every icon: panels sort the names alphabetically, and only the number keeps them in reading order.</extracomment>
         <translation>Velmora %1: %2</translation>
     </message>
 </context>
@@ -412,6 +516,7 @@
     <name>UpDownControl</name>
     <message>
         <source>Increase</source>
+        <extracomment>What a screen reader says for the arrows beside the hour difference.</extracomment>
         <translation>زيادة</translation>
     </message>
     <message>
@@ -443,7 +548,7 @@
     </message>
     <message>
         <source>%1 is larger than 16 MB, too large for a zone list.</source>
-        <translation>حجم %1 يتجاوز 16 م.ب، وهو كبير جدًا على قائمة مناطق.</translation>
+        <translation>حجم %1 يتجاوز 16 ميغابايت، وهو كبير جدًا على قائمة مناطق.</translation>
     </message>
     <message>
         <source>An unknown error occurred while accessing %1.</source>

@@ -11,6 +11,11 @@
         <source>About Velmora</source>
         <translation>Über Velmora</translation>
     </message>
+    <message>
+        <source>Velmora Version %1</source>
+        <extracomment>The About box's version line; %1 is the version number (1.1).</extracomment>
+        <translation>Velmora Version %1</translation>
+    </message>
 </context>
 <context>
     <name>Autostart</name>
@@ -35,7 +40,7 @@
     <name>CClockDlg</name>
     <message>
         <source>The time zone the clock follows and how far ahead or behind local time it is</source>
-        <translation>Die Zeitzone, der die Uhr folgt, und wie weit sie der Ortszeit voraus ist oder hinterherhinkt</translation>
+        <translation>Die Zeitzone, der die Uhr folgt, und ihr Zeitunterschied zur Ortszeit</translation>
     </message>
     <message>
         <source>Settings…</source>
@@ -67,7 +72,8 @@
     </message>
     <message>
         <source>Label only: the clock shows your difference of %1</source>
-        <translation>Nur eine Bezeichnung: Die Uhr zeigt Ihre Zeitdifferenz von %1</translation>
+        <extracomment>The zone box holds a text that names no place: it only labels the icons, which keep the whole-hour difference %1 (+3 h) from the user's own time.</extracomment>
+        <translation>Nur eine Bezeichnung: Die Uhr zeigt Ihren Zeitunterschied von %1</translation>
     </message>
     <message>
         <source>No longer follows %1: the clock shows local time</source>
@@ -75,7 +81,7 @@
     </message>
     <message>
         <source>No longer follows %1: the clock shows local time %2</source>
-        <translation>Folgt %1 nicht mehr: Die Uhr zeigt Ortszeit %2</translation>
+        <translation>Folgt %1 nicht mehr: Die Uhr zeigt die Ortszeit %2</translation>
     </message>
     <message>
         <source>%1 h</source>
@@ -83,14 +89,17 @@
     </message>
     <message>
         <source>Show in the &amp;tray</source>
+        <extracomment>A submenu of the tray icons' menu listing every zone: the one checked is the one the icons show.</extracomment>
         <translation>Im Benachrichtigungs&amp;feld anzeigen</translation>
     </message>
     <message>
         <source>Local time</source>
+        <extracomment>The name of the zone the icons show when it is the user's own time, unnamed.</extracomment>
         <translation>Ortszeit</translation>
     </message>
     <message>
         <source>%1 — %2</source>
+        <extracomment>A line of the further zones' list: %1 the place's name, %2 its tz name (Asia/Tokyo).</extracomment>
         <translation>%1 – %2</translation>
     </message>
     <message>
@@ -106,11 +115,12 @@
         <translation>Geben Sie eine Stadt, ein Land oder eine Zeitzone ein und wählen Sie den Eintrag aus.</translation>
     </message>
     <message>
-        <source>No place with a time zone of its own is called &quot;%1&quot;.</source>
+        <source>No place with a time zone of its own is called "%1".</source>
         <translation>Es gibt keinen Ort mit eigener Zeitzone namens „%1“.</translation>
     </message>
     <message>
         <source>%1, tomorrow</source>
+        <extracomment>%1 says which zone the clock follows; its date there is tomorrow (the user's today is today).</extracomment>
         <translation>%1, morgen</translation>
     </message>
     <message>
@@ -127,6 +137,7 @@
     </message>
     <message>
         <source>Show the &amp;day when it differs</source>
+        <extracomment>Adds an icon reading +1 or −1 while the zone's date is not the user's.</extracomment>
         <translation>&amp;Tag anzeigen, wenn er abweicht</translation>
     </message>
     <message>
@@ -141,28 +152,28 @@
     </message>
     <message>
         <source>am/pm</source>
-        <extracomment>What a tray icon shows: &quot;am&quot; or &quot;pm&quot;.</extracomment>
+        <extracomment>What a tray icon shows: "am" or "pm".</extracomment>
         <translation>AM/PM</translation>
     </message>
     <message>
         <source>%1, %2</source>
         <comment>zone, icon</comment>
-        <extracomment>A tray icon&apos;s name: %1 the zone&apos;s name, %2 what the icon shows.</extracomment>
+        <extracomment>A tray icon's name: %1 the zone's name, %2 what the icon shows.</extracomment>
         <translation>%1, %2</translation>
     </message>
     <message>
         <source>day</source>
-        <extracomment>What a tray icon shows: &quot;+1&quot; or &quot;-1&quot;, the zone&apos;s date against the local one.</extracomment>
+        <extracomment>What a tray icon shows: "+1" or "-1", the zone's date against the local one.</extracomment>
         <translation>Tag</translation>
     </message>
     <message>
         <source>tomorrow</source>
-        <extracomment>The day icon&apos;s value for screen readers: the zone&apos;s date is the local one&apos;s next.</extracomment>
+        <extracomment>The day icon's value for screen readers: the zone's date is the local one's next.</extracomment>
         <translation>morgen</translation>
     </message>
     <message>
         <source>yesterday</source>
-        <extracomment>The day icon&apos;s value for screen readers: the zone&apos;s date is the local one&apos;s last.</extracomment>
+        <extracomment>The day icon's value for screen readers: the zone's date is the local one's last.</extracomment>
         <translation>gestern</translation>
     </message>
     <message>
@@ -176,8 +187,86 @@
     <message>
         <source>%1: %2</source>
         <comment>icon, value</comment>
-        <extracomment>What a screen reader says for a tray icon: %1 its name (&quot;Tokyo (Japan), hours&quot;), %2 what it shows (&quot;10&quot;).</extracomment>
+        <extracomment>What a screen reader says for a tray icon: %1 its name ("Tokyo (Japan), hours"), %2 what it shows ("10").</extracomment>
         <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Copyright (C) %1 Korvanel</source>
+        <extracomment>The GNU programs' copyright line; "(C)" may become "©".</extracomment>
+        <translation>Copyright © %1 Korvanel</translation>
+    </message>
+    <message>
+        <source>License GPLv3+: GNU GPL version 3 or later &lt;https://gnu.org/licenses/gpl.html&gt;.
+This is free software: you are free to change and redistribute it.
+There is NO WARRANTY, to the extent permitted by law.</source>
+        <extracomment>The GNU programs' licence lines, worded as GNU's own translations of them in your language; keep the address as it is.</extracomment>
+        <translation>Lizenz GPLv3+: GNU GPL Version 3 oder höher &lt;https://gnu.org/licenses/gpl.html&gt;.
+Dies ist freie Software: Sie können sie ändern und weitergeben.
+Es gibt keinerlei Garantien, soweit wie es das Gesetz erlaubt.</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [--help | --version | --find-zone TEXT]</source>
+        <extracomment>%1 is the program's name. Keep the options as they are; TEXT is what --find-zone looks for, and may be translated (as below).</extracomment>
+        <translation>Aufruf: %1 [--help | --version | --find-zone TEXT]</translation>
+    </message>
+    <message>
+        <source>Shows the time of a second time zone in the system tray. A double-click
+on the clock opens its settings; other arguments are ignored.
+
+--find-zone TEXT  prints up to 10 places, zones.dat entries, countries and
+                  time zones matching TEXT, best first: the name, the tz
+                  name and the time there, tab-separated; exit status 1
+                  when nothing matches.
+</source>
+        <extracomment>--help. Lines of at most 80 characters; keep the option as it is and the tz name (such as Asia/Tokyo) untranslated.</extracomment>
+        <translation>Zeigt die Uhrzeit einer zweiten Zeitzone im Benachrichtigungsfeld. Ein
+Doppelklick auf die Uhr öffnet ihre Einstellungen; andere Argumente werden
+ignoriert.
+
+--find-zone TEXT  gibt bis zu 10 Orte, Einträge aus zones.dat, Länder und
+                  Zeitzonen aus, die zu TEXT passen, die besten zuerst: den Namen,
+                  den tz-Namen und die Uhrzeit dort, durch Tabulatoren getrennt;
+                  Rückgabewert 1, wenn nichts passt.
+</translation>
+    </message>
+    <message>
+        <source>Settings: $XDG_CONFIG_HOME/Korvanel/%1.conf (XDG_CONFIG_HOME defaults to ~/.config)
+Zone list: zones.dat in the working folder, else in velmora/ of
+$XDG_DATA_HOME (~/.local/share) or of each $XDG_DATA_DIRS folder
+(/usr/local/share:/usr/share), where the package installs it.</source>
+        <extracomment>--help. %1 is the settings file's name. Keep the variables, the paths and zones.dat as they are.</extracomment>
+        <translation>Einstellungen: $XDG_CONFIG_HOME/Korvanel/%1.conf (ohne XDG_CONFIG_HOME: ~/.config)
+Zonenliste: zones.dat im Arbeitsordner, sonst in velmora/ unter
+$XDG_DATA_HOME (~/.local/share) oder unter jedem Ordner von $XDG_DATA_DIRS
+(/usr/local/share:/usr/share), wohin das Paket sie installiert.</translation>
+    </message>
+    <message>
+        <source>--find-zone needs a text to look for.</source>
+        <extracomment>An error on the command line, after "velmora: ". Keep the option as it is.</extracomment>
+        <translation>--find-zone braucht einen Text, nach dem gesucht wird.</translation>
+    </message>
+    <message>
+        <source>no display could be opened (%1, %2); start it in a desktop session.</source>
+        <extracomment>An error on the command line, after "velmora: ". %1 and %2 describe the variables DISPLAY and WAYLAND_DISPLAY.</extracomment>
+        <translation>Es konnte keine Anzeige geöffnet werden (%1, %2); starten Sie das Programm in einer Desktop-Sitzung.</translation>
+    </message>
+    <message>
+        <source>%1 is not set</source>
+        <extracomment>%1 is the name of an environment variable, such as DISPLAY.</extracomment>
+        <translation>%1 ist nicht gesetzt</translation>
+    </message>
+    <message>
+        <source>only %1 files may be open at once (ulimit -n), and the clock needs %2.</source>
+        <extracomment>An error on the command line, after "velmora: ". Keep "ulimit -n" as it is.</extracomment>
+        <translation>Es dürfen nur %1 Dateien gleichzeitig offen sein (ulimit -n), die Uhr braucht %2.</translation>
+    </message>
+    <message>
+        <source>the address space is limited to %1 MiB (ulimit -v), and the clock needs %2 MiB.</source>
+        <extracomment>An error on the command line, after "velmora: ". MiB: mebibytes; keep "ulimit -v" as it is.</extracomment>
+        <translation>Der Adressraum ist auf %1 MiB begrenzt (ulimit -v), die Uhr braucht %2 MiB.</translation>
     </message>
 </context>
 <context>
@@ -199,6 +288,7 @@
     </message>
     <message>
         <source>%1 %2, the day before yesterday</source>
+        <extracomment>A further zone's line in the tooltip: %1 its name, %2 the time there; the day words say its date seen from the user's today.</extracomment>
         <translation>%1 %2, vorgestern</translation>
     </message>
     <message>
@@ -219,13 +309,23 @@
     </message>
 </context>
 <context>
+    <name>LocaleFormats</name>
+    <message>
+        <source>%1 - %2</source>
+        <extracomment>The tray icons' tooltip: %1 the zone's name, %2 its date and time.</extracomment>
+        <translation>%1 – %2</translation>
+    </message>
+</context>
+<context>
     <name>PlaceSearch</name>
     <message>
         <source>%1%2 h</source>
+        <extracomment>A difference from local time: %1 the sign, %2 the hours (h: hours).</extracomment>
         <translation>%1%2 Std.</translation>
     </message>
     <message>
         <source>%1%2 h %3 min</source>
+        <extracomment>A difference from local time: %1 the sign, %2 the hours, %3 the minutes.</extracomment>
         <translation>%1%2 Std. %3 Min.</translation>
     </message>
     <message>
@@ -244,39 +344,41 @@
     <name>SecondZone</name>
     <message>
         <source>Follows %1 — now %2 h ahead</source>
-        <translation>Folgt %1 – zurzeit %2 Std. voraus</translation>
+        <extracomment>The settings window's line under the buttons: %1 the tz name the clock follows (Asia/Tokyo), %2 hours and %3 minutes ahead of the user's own (local) time; h: hours.</extracomment>
+        <translation>Folgt %1 – zurzeit %2 Std. vor der Ortszeit</translation>
     </message>
     <message>
         <source>Follows %1 — now %3 min ahead</source>
-        <translation>Folgt %1 – zurzeit %3 Min. voraus</translation>
+        <translation>Folgt %1 – zurzeit %3 Min. vor der Ortszeit</translation>
     </message>
     <message>
         <source>Follows %1 — now %2 h %3 min ahead</source>
-        <translation>Folgt %1 – zurzeit %2 Std. %3 Min. voraus</translation>
+        <translation>Folgt %1 – zurzeit %2 Std. %3 Min. vor der Ortszeit</translation>
     </message>
     <message>
         <source>Follows %1 — now %2 h behind</source>
-        <translation>Folgt %1 – zurzeit %2 Std. zurück</translation>
+        <extracomment>As above, behind the user's own time.</extracomment>
+        <translation>Folgt %1 – zurzeit %2 Std. hinter der Ortszeit</translation>
     </message>
     <message>
         <source>Follows %1 — now %3 min behind</source>
-        <translation>Folgt %1 – zurzeit %3 Min. zurück</translation>
+        <translation>Folgt %1 – zurzeit %3 Min. hinter der Ortszeit</translation>
     </message>
     <message>
         <source>Follows %1 — now %2 h %3 min behind</source>
-        <translation>Folgt %1 – zurzeit %2 Std. %3 Min. zurück</translation>
+        <translation>Folgt %1 – zurzeit %2 Std. %3 Min. hinter der Ortszeit</translation>
     </message>
     <message>
         <source>Follows %1 — now the same as local time</source>
-        <translation>Folgt %1 – zurzeit gleich mit der Ortszeit</translation>
+        <translation>Folgt %1 – entspricht zurzeit der Ortszeit</translation>
     </message>
     <message>
         <source>Time zone %1 is unknown here — whole hours are used</source>
         <translation>Zeitzone %1 ist hier unbekannt – es gelten ganze Stunden</translation>
     </message>
     <message>
-        <source>The saved time zone &quot;%1&quot; is not known on this computer; the hour difference of %2 is used instead.</source>
-        <translation>Die gespeicherte Zeitzone „%1“ ist auf diesem Rechner unbekannt; stattdessen gilt der gespeicherte Stundenunterschied (%2).</translation>
+        <source>The saved time zone "%1" is not known on this computer; the hour difference of %2 is used instead.</source>
+        <translation>Die gespeicherte Zeitzone „%1“ ist auf diesem Computer unbekannt; stattdessen gilt der gespeicherte Zeitunterschied (%2).</translation>
     </message>
 </context>
 <context>
@@ -300,7 +402,7 @@
     </message>
     <message>
         <source>%1 is a link to %2, which does not exist.</source>
-        <translation>%1 verweist auf %2, das es nicht gibt.</translation>
+        <translation>%1 verweist auf %2, aber das gibt es nicht.</translation>
     </message>
     <message>
         <source>The file is not in the expected format, and it could not be kept aside: %1</source>
@@ -331,10 +433,12 @@
     </message>
     <message>
         <source>&amp;Standard</source>
+        <extracomment>The shape of the tray's digits: drawn with a font (as against LED shaped).</extracomment>
         <translation>&amp;Standard</translation>
     </message>
     <message>
         <source>&amp;LED shaped</source>
+        <extracomment>The shape of the tray's digits: seven-segment digits, as on an LED display.</extracomment>
         <translation>&amp;LED-Ziffern</translation>
     </message>
     <message>
@@ -359,6 +463,7 @@
     </message>
     <message>
         <source>Move &amp;up</source>
+        <extracomment>Moves the chosen further zone up the list.</extracomment>
         <translation>Nach &amp;oben</translation>
     </message>
     <message>
@@ -385,6 +490,7 @@
     <name>SuggestionPopup</name>
     <message>
         <source>Suggestions</source>
+        <extracomment>What a screen reader says for the list of places dropped down under the zone box.</extracomment>
         <translation>Vorschläge</translation>
     </message>
 </context>
@@ -399,12 +505,12 @@
     <name>TrayNotificationArea</name>
     <message>
         <source>Velmora %1</source>
-        <extracomment>The name of one tray icon, for screen readers and for panels that sort icons by name. %1 is the icon&apos;s place from the left (1, 2, 3...). Keep the text in front of %1 the same for every icon and put nothing else before it: panels sort the names alphabetically, and only the number keeps them in reading order.</extracomment>
+        <extracomment>The name of one tray icon, for screen readers and for panels that sort icons by name. %1 is the icon's place from the left (1, 2, 3...). Keep the text in front of %1 the same for every icon and put nothing else before it: panels sort the names alphabetically, and only the number keeps them in reading order.</extracomment>
         <translation>Velmora %1</translation>
     </message>
     <message>
         <source>Velmora %1: %2</source>
-        <extracomment>The name of one tray icon, for screen readers and for panels that sort icons by name. %1 is the icon&apos;s place from the left (1, 2, 3...), %2 what it shows, such as &quot;Tokyo (Japan), hours&quot;. Keep %1 before %2 and the text in front of %1 the same for every icon: panels sort the names alphabetically, and only the number keeps them in reading order.</extracomment>
+        <extracomment>The name of one tray icon, for screen readers and for panels that sort icons by name. %1 is the icon's place from the left (1, 2, 3...), %2 what it shows, such as "Tokyo (Japan), hours". Keep %1 before %2 and the text in front of %1 the same for every icon: panels sort the names alphabetically, and only the number keeps them in reading order.</extracomment>
         <translation>Velmora %1: %2</translation>
     </message>
 </context>
@@ -412,6 +518,7 @@
     <name>UpDownControl</name>
     <message>
         <source>Increase</source>
+        <extracomment>What a screen reader says for the arrows beside the hour difference.</extracomment>
         <translation>Erhöhen</translation>
     </message>
     <message>
@@ -479,11 +586,11 @@
     </message>
     <message>
         <source>The difference saved with this zone lies outside -12 to 12 hours, so it cannot be used.</source>
-        <translation>Der mit dieser Zone gespeicherte Unterschied liegt außerhalb von -12 bis 12 Stunden und kann nicht verwendet werden.</translation>
+        <translation>Der mit dieser Zone gespeicherte Zeitunterschied liegt außerhalb von -12 bis 12 Stunden und kann nicht verwendet werden.</translation>
     </message>
     <message>
         <source>The difference saved with %1 lies outside -12 to 12 hours, so it cannot be used.</source>
-        <translation>Der mit %1 gespeicherte Unterschied liegt außerhalb von -12 bis 12 Stunden und kann nicht verwendet werden.</translation>
+        <translation>Der mit %1 gespeicherte Zeitunterschied liegt außerhalb von -12 bis 12 Stunden und kann nicht verwendet werden.</translation>
     </message>
 </context>
 </TS>

@@ -11,6 +11,11 @@
         <source>About Velmora</source>
         <translation>Acerca de Velmora</translation>
     </message>
+    <message>
+        <source>Velmora Version %1</source>
+        <extracomment>The About box's version line; %1 is the version number (1.1).</extracomment>
+        <translation>Velmora versión %1</translation>
+    </message>
 </context>
 <context>
     <name>Autostart</name>
@@ -35,7 +40,7 @@
     <name>CClockDlg</name>
     <message>
         <source>The time zone the clock follows and how far ahead or behind local time it is</source>
-        <translation>La zona horaria que sigue el reloj y cuánto se adelanta o se atrasa respecto a la hora local</translation>
+        <translation>La zona horaria que usa el reloj y cuánto se adelanta o se atrasa respecto a la hora local</translation>
     </message>
     <message>
         <source>Settings…</source>
@@ -67,15 +72,16 @@
     </message>
     <message>
         <source>Label only: the clock shows your difference of %1</source>
+        <extracomment>The zone box holds a text that names no place: it only labels the icons, which keep the whole-hour difference %1 (+3 h) from the user's own time.</extracomment>
         <translation>Solo una etiqueta: el reloj muestra su diferencia de %1</translation>
     </message>
     <message>
         <source>No longer follows %1: the clock shows local time</source>
-        <translation>Ya no sigue %1: el reloj muestra la hora local</translation>
+        <translation>Ya no usa la zona %1: el reloj muestra la hora local</translation>
     </message>
     <message>
         <source>No longer follows %1: the clock shows local time %2</source>
-        <translation>Ya no sigue %1: el reloj muestra la hora local %2</translation>
+        <translation>Ya no usa la zona %1: el reloj muestra la hora local %2</translation>
     </message>
     <message>
         <source>%1 h</source>
@@ -83,14 +89,17 @@
     </message>
     <message>
         <source>Show in the &amp;tray</source>
+        <extracomment>A submenu of the tray icons' menu listing every zone: the one checked is the one the icons show.</extracomment>
         <translation>Mostrar en la &amp;bandeja</translation>
     </message>
     <message>
         <source>Local time</source>
+        <extracomment>The name of the zone the icons show when it is the user's own time, unnamed.</extracomment>
         <translation>Hora local</translation>
     </message>
     <message>
         <source>%1 — %2</source>
+        <extracomment>A line of the further zones' list: %1 the place's name, %2 its tz name (Asia/Tokyo).</extracomment>
         <translation>%1 — %2</translation>
     </message>
     <message>
@@ -106,11 +115,12 @@
         <translation>Escriba una ciudad, un país o una zona horaria y elíjala.</translation>
     </message>
     <message>
-        <source>No place with a time zone of its own is called &quot;%1&quot;.</source>
+        <source>No place with a time zone of its own is called "%1".</source>
         <translation>Ningún lugar con zona horaria propia se llama «%1».</translation>
     </message>
     <message>
         <source>%1, tomorrow</source>
+        <extracomment>%1 says which zone the clock follows; its date there is tomorrow (the user's today is today).</extracomment>
         <translation>%1, mañana</translation>
     </message>
     <message>
@@ -127,6 +137,7 @@
     </message>
     <message>
         <source>Show the &amp;day when it differs</source>
+        <extracomment>Adds an icon reading +1 or −1 while the zone's date is not the user's.</extracomment>
         <translation>Mostrar el &amp;día cuando sea distinto</translation>
     </message>
     <message>
@@ -141,28 +152,28 @@
     </message>
     <message>
         <source>am/pm</source>
-        <extracomment>What a tray icon shows: &quot;am&quot; or &quot;pm&quot;.</extracomment>
+        <extracomment>What a tray icon shows: "am" or "pm".</extracomment>
         <translation>a. m./p. m.</translation>
     </message>
     <message>
         <source>%1, %2</source>
         <comment>zone, icon</comment>
-        <extracomment>A tray icon&apos;s name: %1 the zone&apos;s name, %2 what the icon shows.</extracomment>
+        <extracomment>A tray icon's name: %1 the zone's name, %2 what the icon shows.</extracomment>
         <translation>%1, %2</translation>
     </message>
     <message>
         <source>day</source>
-        <extracomment>What a tray icon shows: &quot;+1&quot; or &quot;-1&quot;, the zone&apos;s date against the local one.</extracomment>
+        <extracomment>What a tray icon shows: "+1" or "-1", the zone's date against the local one.</extracomment>
         <translation>día</translation>
     </message>
     <message>
         <source>tomorrow</source>
-        <extracomment>The day icon&apos;s value for screen readers: the zone&apos;s date is the local one&apos;s next.</extracomment>
+        <extracomment>The day icon's value for screen readers: the zone's date is the local one's next.</extracomment>
         <translation>mañana</translation>
     </message>
     <message>
         <source>yesterday</source>
-        <extracomment>The day icon&apos;s value for screen readers: the zone&apos;s date is the local one&apos;s last.</extracomment>
+        <extracomment>The day icon's value for screen readers: the zone's date is the local one's last.</extracomment>
         <translation>ayer</translation>
     </message>
     <message>
@@ -176,8 +187,86 @@
     <message>
         <source>%1: %2</source>
         <comment>icon, value</comment>
-        <extracomment>What a screen reader says for a tray icon: %1 its name (&quot;Tokyo (Japan), hours&quot;), %2 what it shows (&quot;10&quot;).</extracomment>
+        <extracomment>What a screen reader says for a tray icon: %1 its name ("Tokyo (Japan), hours"), %2 what it shows ("10").</extracomment>
         <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Copyright (C) %1 Korvanel</source>
+        <extracomment>The GNU programs' copyright line; "(C)" may become "©".</extracomment>
+        <translation>Copyright © %1 Korvanel</translation>
+    </message>
+    <message>
+        <source>License GPLv3+: GNU GPL version 3 or later &lt;https://gnu.org/licenses/gpl.html&gt;.
+This is free software: you are free to change and redistribute it.
+There is NO WARRANTY, to the extent permitted by law.</source>
+        <extracomment>The GNU programs' licence lines, worded as GNU's own translations of them in your language; keep the address as it is.</extracomment>
+        <translation>Licencia GPLv3+: GPL de GNU versión 3 o posterior &lt;https://gnu.org/licenses/gpl.html&gt;.
+Esto es software libre: usted es libre de cambiarlo y redistribuirlo.
+No hay NINGUNA GARANTÍA, hasta donde permite la ley.</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [--help | --version | --find-zone TEXT]</source>
+        <extracomment>%1 is the program's name. Keep the options as they are; TEXT is what --find-zone looks for, and may be translated (as below).</extracomment>
+        <translation>Uso: %1 [--help | --version | --find-zone TEXTO]</translation>
+    </message>
+    <message>
+        <source>Shows the time of a second time zone in the system tray. A double-click
+on the clock opens its settings; other arguments are ignored.
+
+--find-zone TEXT  prints up to 10 places, zones.dat entries, countries and
+                  time zones matching TEXT, best first: the name, the tz
+                  name and the time there, tab-separated; exit status 1
+                  when nothing matches.
+</source>
+        <extracomment>--help. Lines of at most 80 characters; keep the option as it is and the tz name (such as Asia/Tokyo) untranslated.</extracomment>
+        <translation>Muestra la hora de una segunda zona horaria en la bandeja del sistema. Un
+doble clic en el reloj abre su configuración; los demás argumentos se
+ignoran.
+
+--find-zone TEXTO muestra hasta 10 lugares, entradas de zones.dat, países y
+                  zonas horarias que coinciden con TEXTO, los mejores primero: el
+                  nombre, el nombre tz y la hora allí, separados por tabuladores;
+                  estado de salida 1 si nada coincide.
+</translation>
+    </message>
+    <message>
+        <source>Settings: $XDG_CONFIG_HOME/Korvanel/%1.conf (XDG_CONFIG_HOME defaults to ~/.config)
+Zone list: zones.dat in the working folder, else in velmora/ of
+$XDG_DATA_HOME (~/.local/share) or of each $XDG_DATA_DIRS folder
+(/usr/local/share:/usr/share), where the package installs it.</source>
+        <extracomment>--help. %1 is the settings file's name. Keep the variables, the paths and zones.dat as they are.</extracomment>
+        <translation>Configuración: $XDG_CONFIG_HOME/Korvanel/%1.conf (XDG_CONFIG_HOME es ~/.config si no se define)
+Lista de zonas: zones.dat en la carpeta de trabajo; si no, en velmora/ de
+$XDG_DATA_HOME (~/.local/share) o de cada carpeta de $XDG_DATA_DIRS
+(/usr/local/share:/usr/share), donde la instala el paquete.</translation>
+    </message>
+    <message>
+        <source>--find-zone needs a text to look for.</source>
+        <extracomment>An error on the command line, after "velmora: ". Keep the option as it is.</extracomment>
+        <translation>--find-zone necesita un texto que buscar.</translation>
+    </message>
+    <message>
+        <source>no display could be opened (%1, %2); start it in a desktop session.</source>
+        <extracomment>An error on the command line, after "velmora: ". %1 and %2 describe the variables DISPLAY and WAYLAND_DISPLAY.</extracomment>
+        <translation>no se pudo abrir ninguna pantalla (%1, %2); inicie el programa en una sesión de escritorio.</translation>
+    </message>
+    <message>
+        <source>%1 is not set</source>
+        <extracomment>%1 is the name of an environment variable, such as DISPLAY.</extracomment>
+        <translation>%1 no está definida</translation>
+    </message>
+    <message>
+        <source>only %1 files may be open at once (ulimit -n), and the clock needs %2.</source>
+        <extracomment>An error on the command line, after "velmora: ". Keep "ulimit -n" as it is.</extracomment>
+        <translation>solo se pueden tener %1 archivos abiertos a la vez (ulimit -n) y el reloj necesita %2.</translation>
+    </message>
+    <message>
+        <source>the address space is limited to %1 MiB (ulimit -v), and the clock needs %2 MiB.</source>
+        <extracomment>An error on the command line, after "velmora: ". MiB: mebibytes; keep "ulimit -v" as it is.</extracomment>
+        <translation>el espacio de direcciones está limitado a %1 MiB (ulimit -v) y el reloj necesita %2 MiB.</translation>
     </message>
 </context>
 <context>
@@ -199,6 +288,7 @@
     </message>
     <message>
         <source>%1 %2, the day before yesterday</source>
+        <extracomment>A further zone's line in the tooltip: %1 its name, %2 the time there; the day words say its date seen from the user's today.</extracomment>
         <translation>%1 %2, anteayer</translation>
     </message>
     <message>
@@ -219,13 +309,23 @@
     </message>
 </context>
 <context>
+    <name>LocaleFormats</name>
+    <message>
+        <source>%1 - %2</source>
+        <extracomment>The tray icons' tooltip: %1 the zone's name, %2 its date and time.</extracomment>
+        <translation>%1 – %2</translation>
+    </message>
+</context>
+<context>
     <name>PlaceSearch</name>
     <message>
         <source>%1%2 h</source>
+        <extracomment>A difference from local time: %1 the sign, %2 the hours (h: hours).</extracomment>
         <translation>%1%2 h</translation>
     </message>
     <message>
         <source>%1%2 h %3 min</source>
+        <extracomment>A difference from local time: %1 the sign, %2 the hours, %3 the minutes.</extracomment>
         <translation>%1%2 h %3 min</translation>
     </message>
     <message>
@@ -244,38 +344,40 @@
     <name>SecondZone</name>
     <message>
         <source>Follows %1 — now %2 h ahead</source>
-        <translation>Sigue %1 — ahora va %2 h por delante</translation>
+        <extracomment>The settings window's line under the buttons: %1 the tz name the clock follows (Asia/Tokyo), %2 hours and %3 minutes ahead of the user's own (local) time; h: hours.</extracomment>
+        <translation>Usa la zona %1 — ahora va %2 h por delante</translation>
     </message>
     <message>
         <source>Follows %1 — now %3 min ahead</source>
-        <translation>Sigue %1 — ahora va %3 min por delante</translation>
+        <translation>Usa la zona %1 — ahora va %3 min por delante</translation>
     </message>
     <message>
         <source>Follows %1 — now %2 h %3 min ahead</source>
-        <translation>Sigue %1 — ahora va %2 h %3 min por delante</translation>
+        <translation>Usa la zona %1 — ahora va %2 h %3 min por delante</translation>
     </message>
     <message>
         <source>Follows %1 — now %2 h behind</source>
-        <translation>Sigue %1 — ahora va %2 h por detrás</translation>
+        <extracomment>As above, behind the user's own time.</extracomment>
+        <translation>Usa la zona %1 — ahora va %2 h por detrás</translation>
     </message>
     <message>
         <source>Follows %1 — now %3 min behind</source>
-        <translation>Sigue %1 — ahora va %3 min por detrás</translation>
+        <translation>Usa la zona %1 — ahora va %3 min por detrás</translation>
     </message>
     <message>
         <source>Follows %1 — now %2 h %3 min behind</source>
-        <translation>Sigue %1 — ahora va %2 h %3 min por detrás</translation>
+        <translation>Usa la zona %1 — ahora va %2 h %3 min por detrás</translation>
     </message>
     <message>
         <source>Follows %1 — now the same as local time</source>
-        <translation>Sigue %1 — ahora coincide con la hora local</translation>
+        <translation>Usa la zona %1 — ahora coincide con la hora local</translation>
     </message>
     <message>
         <source>Time zone %1 is unknown here — whole hours are used</source>
         <translation>La zona horaria %1 no se conoce aquí — se usan horas enteras</translation>
     </message>
     <message>
-        <source>The saved time zone &quot;%1&quot; is not known on this computer; the hour difference of %2 is used instead.</source>
+        <source>The saved time zone "%1" is not known on this computer; the hour difference of %2 is used instead.</source>
         <translation>La zona horaria guardada «%1» no se conoce en este equipo; en su lugar se usa la diferencia horaria guardada (%2).</translation>
     </message>
 </context>
@@ -331,10 +433,12 @@
     </message>
     <message>
         <source>&amp;Standard</source>
+        <extracomment>The shape of the tray's digits: drawn with a font (as against LED shaped).</extracomment>
         <translation>&amp;Estándar</translation>
     </message>
     <message>
         <source>&amp;LED shaped</source>
+        <extracomment>The shape of the tray's digits: seven-segment digits, as on an LED display.</extracomment>
         <translation>Estilo &amp;LED</translation>
     </message>
     <message>
@@ -359,6 +463,7 @@
     </message>
     <message>
         <source>Move &amp;up</source>
+        <extracomment>Moves the chosen further zone up the list.</extracomment>
         <translation>S&amp;ubir</translation>
     </message>
     <message>
@@ -385,6 +490,7 @@
     <name>SuggestionPopup</name>
     <message>
         <source>Suggestions</source>
+        <extracomment>What a screen reader says for the list of places dropped down under the zone box.</extracomment>
         <translation>Sugerencias</translation>
     </message>
 </context>
@@ -399,12 +505,12 @@
     <name>TrayNotificationArea</name>
     <message>
         <source>Velmora %1</source>
-        <extracomment>The name of one tray icon, for screen readers and for panels that sort icons by name. %1 is the icon&apos;s place from the left (1, 2, 3...). Keep the text in front of %1 the same for every icon and put nothing else before it: panels sort the names alphabetically, and only the number keeps them in reading order.</extracomment>
+        <extracomment>The name of one tray icon, for screen readers and for panels that sort icons by name. %1 is the icon's place from the left (1, 2, 3...). Keep the text in front of %1 the same for every icon and put nothing else before it: panels sort the names alphabetically, and only the number keeps them in reading order.</extracomment>
         <translation>Velmora %1</translation>
     </message>
     <message>
         <source>Velmora %1: %2</source>
-        <extracomment>The name of one tray icon, for screen readers and for panels that sort icons by name. %1 is the icon&apos;s place from the left (1, 2, 3...), %2 what it shows, such as &quot;Tokyo (Japan), hours&quot;. Keep %1 before %2 and the text in front of %1 the same for every icon: panels sort the names alphabetically, and only the number keeps them in reading order.</extracomment>
+        <extracomment>The name of one tray icon, for screen readers and for panels that sort icons by name. %1 is the icon's place from the left (1, 2, 3...), %2 what it shows, such as "Tokyo (Japan), hours". Keep %1 before %2 and the text in front of %1 the same for every icon: panels sort the names alphabetically, and only the number keeps them in reading order.</extracomment>
         <translation>Velmora %1: %2</translation>
     </message>
 </context>
@@ -412,6 +518,7 @@
     <name>UpDownControl</name>
     <message>
         <source>Increase</source>
+        <extracomment>What a screen reader says for the arrows beside the hour difference.</extracomment>
         <translation>Aumentar</translation>
     </message>
     <message>

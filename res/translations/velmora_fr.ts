@@ -11,6 +11,11 @@
         <source>About Velmora</source>
         <translation>À propos de Velmora</translation>
     </message>
+    <message>
+        <source>Velmora Version %1</source>
+        <extracomment>The About box's version line; %1 is the version number (1.1).</extracomment>
+        <translation>Velmora version %1</translation>
+    </message>
 </context>
 <context>
     <name>Autostart</name>
@@ -20,11 +25,11 @@
     </message>
     <message>
         <source>Could not write %1: %2.</source>
-        <translation>Impossible d’écrire %1 : %2.</translation>
+        <translation>Impossible d’écrire %1 : %2.</translation>
     </message>
     <message>
         <source>Could not remove %1: %2.</source>
-        <translation>Impossible de supprimer %1 : %2.</translation>
+        <translation>Impossible de supprimer %1 : %2.</translation>
     </message>
     <message>
         <source>Start with the desktop &amp;session</source>
@@ -63,34 +68,38 @@
     </message>
     <message>
         <source>No system tray was found; the icons appear when one starts.</source>
-        <translation>Aucune zone de notification trouvée ; les icônes apparaîtront dès qu’il y en aura une.</translation>
+        <translation>Aucune zone de notification trouvée ; les icônes apparaîtront dès qu’il y en aura une.</translation>
     </message>
     <message>
         <source>Label only: the clock shows your difference of %1</source>
-        <translation>Simple libellé : l’horloge affiche votre décalage de %1</translation>
+        <extracomment>The zone box holds a text that names no place: it only labels the icons, which keep the whole-hour difference %1 (+3 h) from the user's own time.</extracomment>
+        <translation>Simple libellé : l’horloge affiche votre décalage de %1</translation>
     </message>
     <message>
         <source>No longer follows %1: the clock shows local time</source>
-        <translation>Ne suit plus %1 : l’horloge affiche l’heure locale</translation>
+        <translation>Ne suit plus %1 : l’horloge affiche l’heure locale</translation>
     </message>
     <message>
         <source>No longer follows %1: the clock shows local time %2</source>
-        <translation>Ne suit plus %1 : l’horloge affiche l’heure locale %2</translation>
+        <translation>Ne suit plus %1 : l’horloge affiche l’heure locale %2</translation>
     </message>
     <message>
         <source>%1 h</source>
-        <translation>%1 h</translation>
+        <translation>%1 h</translation>
     </message>
     <message>
         <source>Show in the &amp;tray</source>
+        <extracomment>A submenu of the tray icons' menu listing every zone: the one checked is the one the icons show.</extracomment>
         <translation>Afficher dans la &amp;zone de notification</translation>
     </message>
     <message>
         <source>Local time</source>
+        <extracomment>The name of the zone the icons show when it is the user's own time, unnamed.</extracomment>
         <translation>Heure locale</translation>
     </message>
     <message>
         <source>%1 — %2</source>
+        <extracomment>A line of the further zones' list: %1 the place's name, %2 its tz name (Asia/Tokyo).</extracomment>
         <translation>%1 — %2</translation>
     </message>
     <message>
@@ -106,11 +115,12 @@
         <translation>Saisissez une ville, un pays ou un fuseau horaire, puis choisissez-le.</translation>
     </message>
     <message>
-        <source>No place with a time zone of its own is called &quot;%1&quot;.</source>
-        <translation>Aucun lieu doté de son propre fuseau horaire ne s’appelle « %1 ».</translation>
+        <source>No place with a time zone of its own is called "%1".</source>
+        <translation>Aucun lieu doté de son propre fuseau horaire ne s’appelle « %1 ».</translation>
     </message>
     <message>
         <source>%1, tomorrow</source>
+        <extracomment>%1 says which zone the clock follows; its date there is tomorrow (the user's today is today).</extracomment>
         <translation>%1, demain</translation>
     </message>
     <message>
@@ -127,6 +137,7 @@
     </message>
     <message>
         <source>Show the &amp;day when it differs</source>
+        <extracomment>Adds an icon reading +1 or −1 while the zone's date is not the user's.</extracomment>
         <translation>Afficher le &amp;jour s’il diffère</translation>
     </message>
     <message>
@@ -141,28 +152,28 @@
     </message>
     <message>
         <source>am/pm</source>
-        <extracomment>What a tray icon shows: &quot;am&quot; or &quot;pm&quot;.</extracomment>
+        <extracomment>What a tray icon shows: "am" or "pm".</extracomment>
         <translation>AM/PM</translation>
     </message>
     <message>
         <source>%1, %2</source>
         <comment>zone, icon</comment>
-        <extracomment>A tray icon&apos;s name: %1 the zone&apos;s name, %2 what the icon shows.</extracomment>
+        <extracomment>A tray icon's name: %1 the zone's name, %2 what the icon shows.</extracomment>
         <translation>%1, %2</translation>
     </message>
     <message>
         <source>day</source>
-        <extracomment>What a tray icon shows: &quot;+1&quot; or &quot;-1&quot;, the zone&apos;s date against the local one.</extracomment>
+        <extracomment>What a tray icon shows: "+1" or "-1", the zone's date against the local one.</extracomment>
         <translation>jour</translation>
     </message>
     <message>
         <source>tomorrow</source>
-        <extracomment>The day icon&apos;s value for screen readers: the zone&apos;s date is the local one&apos;s next.</extracomment>
+        <extracomment>The day icon's value for screen readers: the zone's date is the local one's next.</extracomment>
         <translation>demain</translation>
     </message>
     <message>
         <source>yesterday</source>
-        <extracomment>The day icon&apos;s value for screen readers: the zone&apos;s date is the local one&apos;s last.</extracomment>
+        <extracomment>The day icon's value for screen readers: the zone's date is the local one's last.</extracomment>
         <translation>hier</translation>
     </message>
     <message>
@@ -176,8 +187,91 @@
     <message>
         <source>%1: %2</source>
         <comment>icon, value</comment>
-        <extracomment>What a screen reader says for a tray icon: %1 its name (&quot;Tokyo (Japan), hours&quot;), %2 what it shows (&quot;10&quot;).</extracomment>
+        <extracomment>What a screen reader says for a tray icon: %1 its name ("Tokyo (Japan), hours"), %2 what it shows ("10").</extracomment>
         <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3</source>
+        <extracomment>What a screen reader says for the tray icons: %1 the zone's name, %2 the time, %3 the date.</extracomment>
+        <translation>%1 : %2, %3</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Copyright (C) %1 Korvanel</source>
+        <extracomment>The GNU programs' copyright line; "(C)" may become "©".</extracomment>
+        <translation>Copyright © %1 Korvanel</translation>
+    </message>
+    <message>
+        <source>License GPLv3+: GNU GPL version 3 or later &lt;https://gnu.org/licenses/gpl.html&gt;.
+This is free software: you are free to change and redistribute it.
+There is NO WARRANTY, to the extent permitted by law.</source>
+        <extracomment>The GNU programs' licence lines, worded as GNU's own translations of them in your language; keep the address as it is.</extracomment>
+        <translation>Licence GPLv3+ : GNU GPL version 3 ou ultérieure &lt;https://gnu.org/licenses/gpl.html&gt;.
+Ceci est un logiciel libre : vous êtes libre de le modifier et de le redistribuer.
+Il n’y a AUCUNE GARANTIE, dans les limites permises par la loi.</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [--help | --version | --find-zone TEXT]</source>
+        <extracomment>%1 is the program's name. Keep the options as they are; TEXT is what --find-zone looks for, and may be translated (as below).</extracomment>
+        <translation>Utilisation : %1 [--help | --version | --find-zone TEXTE]</translation>
+    </message>
+    <message>
+        <source>Shows the time of a second time zone in the system tray. A double-click
+on the clock opens its settings; other arguments are ignored.
+
+--find-zone TEXT  prints up to 10 places, zones.dat entries, countries and
+                  time zones matching TEXT, best first: the name, the tz
+                  name and the time there, tab-separated; exit status 1
+                  when nothing matches.
+</source>
+        <extracomment>--help. Lines of at most 80 characters; keep the option as it is and the tz name (such as Asia/Tokyo) untranslated.</extracomment>
+        <translation>Affiche l’heure d’un second fuseau horaire dans la zone de notification. Un
+double-clic sur l’horloge ouvre ses paramètres ; les autres arguments sont
+ignorés.
+
+--find-zone TEXTE affiche jusqu’à 10 lieux, entrées de zones.dat, pays et
+                  fuseaux horaires correspondant à TEXTE, les meilleurs d’abord :
+                  le nom, le nom tz et l’heure sur place, séparés par des
+                  tabulations ; code de sortie 1 si rien ne correspond.
+</translation>
+    </message>
+    <message>
+        <source>Settings: $XDG_CONFIG_HOME/Korvanel/%1.conf (XDG_CONFIG_HOME defaults to ~/.config)
+Zone list: zones.dat in the working folder, else in velmora/ of
+$XDG_DATA_HOME (~/.local/share) or of each $XDG_DATA_DIRS folder
+(/usr/local/share:/usr/share), where the package installs it.</source>
+        <extracomment>--help. %1 is the settings file's name. Keep the variables, the paths and zones.dat as they are.</extracomment>
+        <translation>Paramètres : $XDG_CONFIG_HOME/Korvanel/%1.conf (XDG_CONFIG_HOME vaut ~/.config par défaut)
+Liste des fuseaux : zones.dat dans le dossier de travail, sinon dans velmora/
+de $XDG_DATA_HOME (~/.local/share) ou de chaque dossier de $XDG_DATA_DIRS
+(/usr/local/share:/usr/share), où le paquet l’installe.</translation>
+    </message>
+    <message>
+        <source>--find-zone needs a text to look for.</source>
+        <extracomment>An error on the command line, after "velmora: ". Keep the option as it is.</extracomment>
+        <translation>--find-zone attend un texte à rechercher.</translation>
+    </message>
+    <message>
+        <source>no display could be opened (%1, %2); start it in a desktop session.</source>
+        <extracomment>An error on the command line, after "velmora: ". %1 and %2 describe the variables DISPLAY and WAYLAND_DISPLAY.</extracomment>
+        <translation>impossible d’ouvrir un affichage (%1, %2) ; lancez le programme dans une session de bureau.</translation>
+    </message>
+    <message>
+        <source>%1 is not set</source>
+        <extracomment>%1 is the name of an environment variable, such as DISPLAY.</extracomment>
+        <translation>%1 n’est pas définie</translation>
+    </message>
+    <message>
+        <source>only %1 files may be open at once (ulimit -n), and the clock needs %2.</source>
+        <extracomment>An error on the command line, after "velmora: ". Keep "ulimit -n" as it is.</extracomment>
+        <translation>seuls %1 fichiers peuvent être ouverts à la fois (ulimit -n), et l’horloge en a besoin de %2.</translation>
+    </message>
+    <message>
+        <source>the address space is limited to %1 MiB (ulimit -v), and the clock needs %2 MiB.</source>
+        <extracomment>An error on the command line, after "velmora: ". MiB: mebibytes; keep "ulimit -v" as it is.</extracomment>
+        <translation>l’espace d’adressage est limité à %1 Mio (ulimit -v), et l’horloge a besoin de %2 Mio.</translation>
     </message>
 </context>
 <context>
@@ -195,10 +289,11 @@
     <name>FurtherZones</name>
     <message>
         <source>%1: time zone %2 is not known here</source>
-        <translation>%1 : fuseau horaire %2 inconnu ici</translation>
+        <translation>%1 : fuseau horaire %2 inconnu ici</translation>
     </message>
     <message>
         <source>%1 %2, the day before yesterday</source>
+        <extracomment>A further zone's line in the tooltip: %1 its name, %2 the time there; the day words say its date seen from the user's today.</extracomment>
         <translation>%1 %2, avant-hier</translation>
     </message>
     <message>
@@ -219,14 +314,24 @@
     </message>
 </context>
 <context>
+    <name>LocaleFormats</name>
+    <message>
+        <source>%1 - %2</source>
+        <extracomment>The tray icons' tooltip: %1 the zone's name, %2 its date and time.</extracomment>
+        <translation>%1 – %2</translation>
+    </message>
+</context>
+<context>
     <name>PlaceSearch</name>
     <message>
         <source>%1%2 h</source>
-        <translation>%1%2 h</translation>
+        <extracomment>A difference from local time: %1 the sign, %2 the hours (h: hours).</extracomment>
+        <translation>%1%2 h</translation>
     </message>
     <message>
         <source>%1%2 h %3 min</source>
-        <translation>%1%2 h %3 min</translation>
+        <extracomment>A difference from local time: %1 the sign, %2 the hours, %3 the minutes.</extracomment>
+        <translation>%1%2 h %3 min</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
@@ -244,39 +349,41 @@
     <name>SecondZone</name>
     <message>
         <source>Follows %1 — now %2 h ahead</source>
-        <translation>Suit %1 — actuellement %2 h d’avance</translation>
+        <extracomment>The settings window's line under the buttons: %1 the tz name the clock follows (Asia/Tokyo), %2 hours and %3 minutes ahead of the user's own (local) time; h: hours.</extracomment>
+        <translation>Suit %1 — actuellement %2 h d’avance</translation>
     </message>
     <message>
         <source>Follows %1 — now %3 min ahead</source>
-        <translation>Suit %1 — actuellement %3 min d’avance</translation>
+        <translation>Suit %1 — actuellement %3 min d’avance</translation>
     </message>
     <message>
         <source>Follows %1 — now %2 h %3 min ahead</source>
-        <translation>Suit %1 — actuellement %2 h %3 min d’avance</translation>
+        <translation>Suit %1 — actuellement %2 h %3 min d’avance</translation>
     </message>
     <message>
         <source>Follows %1 — now %2 h behind</source>
-        <translation>Suit %1 — actuellement %2 h de retard</translation>
+        <extracomment>As above, behind the user's own time.</extracomment>
+        <translation>Suit %1 — actuellement %2 h de retard</translation>
     </message>
     <message>
         <source>Follows %1 — now %3 min behind</source>
-        <translation>Suit %1 — actuellement %3 min de retard</translation>
+        <translation>Suit %1 — actuellement %3 min de retard</translation>
     </message>
     <message>
         <source>Follows %1 — now %2 h %3 min behind</source>
-        <translation>Suit %1 — actuellement %2 h %3 min de retard</translation>
+        <translation>Suit %1 — actuellement %2 h %3 min de retard</translation>
     </message>
     <message>
         <source>Follows %1 — now the same as local time</source>
-        <translation>Suit %1 — actuellement à la même heure que l’heure locale</translation>
+        <translation>Suit %1 — actuellement identique à l’heure locale</translation>
     </message>
     <message>
         <source>Time zone %1 is unknown here — whole hours are used</source>
         <translation>Le fuseau %1 est inconnu ici — l’écart en heures entières s’applique</translation>
     </message>
     <message>
-        <source>The saved time zone &quot;%1&quot; is not known on this computer; the hour difference of %2 is used instead.</source>
-        <translation>Le fuseau horaire enregistré « %1 » est inconnu sur cet ordinateur ; l’écart horaire enregistré (%2) est utilisé à la place.</translation>
+        <source>The saved time zone "%1" is not known on this computer; the hour difference of %2 is used instead.</source>
+        <translation>Le fuseau horaire enregistré « %1 » est inconnu sur cet ordinateur ; l’écart horaire enregistré (%2) est utilisé à la place.</translation>
     </message>
 </context>
 <context>
@@ -284,7 +391,7 @@
     <message>
         <source>The settings could not be saved to %1:
 %2</source>
-        <translation>Impossible d’enregistrer les paramètres dans %1 :
+        <translation>Impossible d’enregistrer les paramètres dans %1 :
 %2</translation>
     </message>
 </context>
@@ -304,7 +411,7 @@
     </message>
     <message>
         <source>The file is not in the expected format, and it could not be kept aside: %1</source>
-        <translation>Le fichier n’a pas le format attendu et n’a pas pu être mis de côté : %1</translation>
+        <translation>Le fichier n’a pas le format attendu et n’a pas pu être mis de côté : %1</translation>
     </message>
     <message>
         <source>The settings file %1 could not be read. It was kept as %2, and the settings were saved to a new %1.</source>
@@ -312,7 +419,7 @@
     </message>
     <message>
         <source>The folder %1 cannot be created: %2.</source>
-        <translation>Impossible de créer le dossier %1 : %2.</translation>
+        <translation>Impossible de créer le dossier %1 : %2.</translation>
     </message>
     <message>
         <source>The file could not be written.</source>
@@ -323,18 +430,20 @@
     <name>SettingsWindow</name>
     <message>
         <source>&amp;Time Difference (hours):</source>
-        <translation>&amp;Décalage horaire (heures) :</translation>
+        <translation>&amp;Décalage horaire (heures) :</translation>
     </message>
     <message>
         <source>&amp;Zone Name:</source>
-        <translation>Nom du &amp;fuseau :</translation>
+        <translation>Nom du &amp;fuseau :</translation>
     </message>
     <message>
         <source>&amp;Standard</source>
+        <extracomment>The shape of the tray's digits: drawn with a font (as against LED shaped).</extracomment>
         <translation>&amp;Standard</translation>
     </message>
     <message>
         <source>&amp;LED shaped</source>
+        <extracomment>The shape of the tray's digits: seven-segment digits, as on an LED display.</extracomment>
         <translation>Style &amp;LED</translation>
     </message>
     <message>
@@ -351,7 +460,7 @@
     </message>
     <message>
         <source>&amp;Further zones:</source>
-        <translation>&amp;Autres fuseaux :</translation>
+        <translation>&amp;Autres fuseaux :</translation>
     </message>
     <message>
         <source>&amp;Remove</source>
@@ -359,6 +468,7 @@
     </message>
     <message>
         <source>Move &amp;up</source>
+        <extracomment>Moves the chosen further zone up the list.</extracomment>
         <translation>&amp;Monter</translation>
     </message>
     <message>
@@ -367,7 +477,7 @@
     </message>
     <message>
         <source>Add a &amp;place:</source>
-        <translation>Ajouter un li&amp;eu :</translation>
+        <translation>Ajouter un li&amp;eu :</translation>
     </message>
     <message>
         <source>A&amp;dd</source>
@@ -385,6 +495,7 @@
     <name>SuggestionPopup</name>
     <message>
         <source>Suggestions</source>
+        <extracomment>What a screen reader says for the list of places dropped down under the zone box.</extracomment>
         <translation>Suggestions</translation>
     </message>
 </context>
@@ -399,19 +510,20 @@
     <name>TrayNotificationArea</name>
     <message>
         <source>Velmora %1</source>
-        <extracomment>The name of one tray icon, for screen readers and for panels that sort icons by name. %1 is the icon&apos;s place from the left (1, 2, 3...). Keep the text in front of %1 the same for every icon and put nothing else before it: panels sort the names alphabetically, and only the number keeps them in reading order.</extracomment>
+        <extracomment>The name of one tray icon, for screen readers and for panels that sort icons by name. %1 is the icon's place from the left (1, 2, 3...). Keep the text in front of %1 the same for every icon and put nothing else before it: panels sort the names alphabetically, and only the number keeps them in reading order.</extracomment>
         <translation>Velmora %1</translation>
     </message>
     <message>
         <source>Velmora %1: %2</source>
-        <extracomment>The name of one tray icon, for screen readers and for panels that sort icons by name. %1 is the icon&apos;s place from the left (1, 2, 3...), %2 what it shows, such as &quot;Tokyo (Japan), hours&quot;. Keep %1 before %2 and the text in front of %1 the same for every icon: panels sort the names alphabetically, and only the number keeps them in reading order.</extracomment>
-        <translation>Velmora %1 : %2</translation>
+        <extracomment>The name of one tray icon, for screen readers and for panels that sort icons by name. %1 is the icon's place from the left (1, 2, 3...), %2 what it shows, such as "Tokyo (Japan), hours". Keep %1 before %2 and the text in front of %1 the same for every icon: panels sort the names alphabetically, and only the number keeps them in reading order.</extracomment>
+        <translation>Velmora %1 : %2</translation>
     </message>
 </context>
 <context>
     <name>UpDownControl</name>
     <message>
         <source>Increase</source>
+        <extracomment>What a screen reader says for the arrows beside the hour difference.</extracomment>
         <translation>Augmenter</translation>
     </message>
     <message>
@@ -443,7 +555,7 @@
     </message>
     <message>
         <source>%1 is larger than 16 MB, too large for a zone list.</source>
-        <translation>%1 dépasse 16 Mo : c’est trop pour une liste de fuseaux.</translation>
+        <translation>%1 dépasse 16 Mo : c’est trop pour une liste de fuseaux.</translation>
     </message>
     <message>
         <source>An unknown error occurred while accessing %1.</source>
@@ -452,38 +564,38 @@
     <message numerus="yes">
         <source>This zone is %n hours behind local standard time, but the second zone can be at most 12 hours ahead or behind.</source>
         <translation>
-            <numerusform>Ce fuseau a %n heure de retard sur l’heure normale locale, or le second fuseau ne peut avoir plus de 12 heures d’avance ou de retard.</numerusform>
-            <numerusform>Ce fuseau a %n heures de retard sur l’heure normale locale, or le second fuseau ne peut avoir plus de 12 heures d’avance ou de retard.</numerusform>
+            <numerusform>Ce fuseau a %n heure de retard sur l’heure normale locale, or le second fuseau ne peut avoir plus de 12 heures d’avance ou de retard.</numerusform>
+            <numerusform>Ce fuseau a %n heures de retard sur l’heure normale locale, or le second fuseau ne peut avoir plus de 12 heures d’avance ou de retard.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>This zone is %n hours ahead of local standard time, but the second zone can be at most 12 hours ahead or behind.</source>
         <translation>
-            <numerusform>Ce fuseau a %n heure d’avance sur l’heure normale locale, or le second fuseau ne peut avoir plus de 12 heures d’avance ou de retard.</numerusform>
-            <numerusform>Ce fuseau a %n heures d’avance sur l’heure normale locale, or le second fuseau ne peut avoir plus de 12 heures d’avance ou de retard.</numerusform>
+            <numerusform>Ce fuseau a %n heure d’avance sur l’heure normale locale, or le second fuseau ne peut avoir plus de 12 heures d’avance ou de retard.</numerusform>
+            <numerusform>Ce fuseau a %n heures d’avance sur l’heure normale locale, or le second fuseau ne peut avoir plus de 12 heures d’avance ou de retard.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 is %n hours behind local standard time, but the second zone can be at most 12 hours ahead or behind.</source>
         <translation>
-            <numerusform>%1 a %n heure de retard sur l’heure normale locale, or le second fuseau ne peut avoir plus de 12 heures d’avance ou de retard.</numerusform>
-            <numerusform>%1 a %n heures de retard sur l’heure normale locale, or le second fuseau ne peut avoir plus de 12 heures d’avance ou de retard.</numerusform>
+            <numerusform>%1 a %n heure de retard sur l’heure normale locale, or le second fuseau ne peut avoir plus de 12 heures d’avance ou de retard.</numerusform>
+            <numerusform>%1 a %n heures de retard sur l’heure normale locale, or le second fuseau ne peut avoir plus de 12 heures d’avance ou de retard.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 is %n hours ahead of local standard time, but the second zone can be at most 12 hours ahead or behind.</source>
         <translation>
-            <numerusform>%1 a %n heure d’avance sur l’heure normale locale, or le second fuseau ne peut avoir plus de 12 heures d’avance ou de retard.</numerusform>
-            <numerusform>%1 a %n heures d’avance sur l’heure normale locale, or le second fuseau ne peut avoir plus de 12 heures d’avance ou de retard.</numerusform>
+            <numerusform>%1 a %n heure d’avance sur l’heure normale locale, or le second fuseau ne peut avoir plus de 12 heures d’avance ou de retard.</numerusform>
+            <numerusform>%1 a %n heures d’avance sur l’heure normale locale, or le second fuseau ne peut avoir plus de 12 heures d’avance ou de retard.</numerusform>
         </translation>
     </message>
     <message>
         <source>The difference saved with this zone lies outside -12 to 12 hours, so it cannot be used.</source>
-        <translation>L’écart enregistré pour ce fuseau sort de l’intervalle de -12 à 12 heures ; il ne peut pas être utilisé.</translation>
+        <translation>L’écart enregistré pour ce fuseau sort de l’intervalle de -12 à 12 heures ; il ne peut pas être utilisé.</translation>
     </message>
     <message>
         <source>The difference saved with %1 lies outside -12 to 12 hours, so it cannot be used.</source>
-        <translation>L’écart enregistré pour %1 sort de l’intervalle de -12 à 12 heures ; il ne peut pas être utilisé.</translation>
+        <translation>L’écart enregistré pour %1 sort de l’intervalle de -12 à 12 heures ; il ne peut pas être utilisé.</translation>
     </message>
 </context>
 </TS>

@@ -11,6 +11,11 @@
         <source>About Velmora</source>
         <translation>Informazioni su Velmora</translation>
     </message>
+    <message>
+        <source>Velmora Version %1</source>
+        <extracomment>The About box's version line; %1 is the version number (1.1).</extracomment>
+        <translation>Velmora versione %1</translation>
+    </message>
 </context>
 <context>
     <name>Autostart</name>
@@ -67,6 +72,7 @@
     </message>
     <message>
         <source>Label only: the clock shows your difference of %1</source>
+        <extracomment>The zone box holds a text that names no place: it only labels the icons, which keep the whole-hour difference %1 (+3 h) from the user's own time.</extracomment>
         <translation>Solo un’etichetta: l’orologio mostra la tua differenza di %1</translation>
     </message>
     <message>
@@ -83,14 +89,17 @@
     </message>
     <message>
         <source>Show in the &amp;tray</source>
+        <extracomment>A submenu of the tray icons' menu listing every zone: the one checked is the one the icons show.</extracomment>
         <translation>Mostra nell’area di &amp;notifica</translation>
     </message>
     <message>
         <source>Local time</source>
+        <extracomment>The name of the zone the icons show when it is the user's own time, unnamed.</extracomment>
         <translation>Ora locale</translation>
     </message>
     <message>
         <source>%1 — %2</source>
+        <extracomment>A line of the further zones' list: %1 the place's name, %2 its tz name (Asia/Tokyo).</extracomment>
         <translation>%1 — %2</translation>
     </message>
     <message>
@@ -106,11 +115,12 @@
         <translation>Digita una città, un paese o un fuso orario, poi sceglilo.</translation>
     </message>
     <message>
-        <source>No place with a time zone of its own is called &quot;%1&quot;.</source>
+        <source>No place with a time zone of its own is called "%1".</source>
         <translation>Nessun luogo con un proprio fuso orario si chiama «%1».</translation>
     </message>
     <message>
         <source>%1, tomorrow</source>
+        <extracomment>%1 says which zone the clock follows; its date there is tomorrow (the user's today is today).</extracomment>
         <translation>%1, domani</translation>
     </message>
     <message>
@@ -127,6 +137,7 @@
     </message>
     <message>
         <source>Show the &amp;day when it differs</source>
+        <extracomment>Adds an icon reading +1 or −1 while the zone's date is not the user's.</extracomment>
         <translation>Mostra il &amp;giorno quando è diverso</translation>
     </message>
     <message>
@@ -141,28 +152,28 @@
     </message>
     <message>
         <source>am/pm</source>
-        <extracomment>What a tray icon shows: &quot;am&quot; or &quot;pm&quot;.</extracomment>
+        <extracomment>What a tray icon shows: "am" or "pm".</extracomment>
         <translation>AM/PM</translation>
     </message>
     <message>
         <source>%1, %2</source>
         <comment>zone, icon</comment>
-        <extracomment>A tray icon&apos;s name: %1 the zone&apos;s name, %2 what the icon shows.</extracomment>
+        <extracomment>A tray icon's name: %1 the zone's name, %2 what the icon shows.</extracomment>
         <translation>%1, %2</translation>
     </message>
     <message>
         <source>day</source>
-        <extracomment>What a tray icon shows: &quot;+1&quot; or &quot;-1&quot;, the zone&apos;s date against the local one.</extracomment>
+        <extracomment>What a tray icon shows: "+1" or "-1", the zone's date against the local one.</extracomment>
         <translation>giorno</translation>
     </message>
     <message>
         <source>tomorrow</source>
-        <extracomment>The day icon&apos;s value for screen readers: the zone&apos;s date is the local one&apos;s next.</extracomment>
+        <extracomment>The day icon's value for screen readers: the zone's date is the local one's next.</extracomment>
         <translation>domani</translation>
     </message>
     <message>
         <source>yesterday</source>
-        <extracomment>The day icon&apos;s value for screen readers: the zone&apos;s date is the local one&apos;s last.</extracomment>
+        <extracomment>The day icon's value for screen readers: the zone's date is the local one's last.</extracomment>
         <translation>ieri</translation>
     </message>
     <message>
@@ -171,13 +182,90 @@
     </message>
     <message>
         <source>the day before yesterday</source>
-        <translation>l&apos;altro ieri</translation>
+        <translation>l'altro ieri</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <comment>icon, value</comment>
-        <extracomment>What a screen reader says for a tray icon: %1 its name (&quot;Tokyo (Japan), hours&quot;), %2 what it shows (&quot;10&quot;).</extracomment>
+        <extracomment>What a screen reader says for a tray icon: %1 its name ("Tokyo (Japan), hours"), %2 what it shows ("10").</extracomment>
         <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Copyright (C) %1 Korvanel</source>
+        <extracomment>The GNU programs' copyright line; "(C)" may become "©".</extracomment>
+        <translation>Copyright © %1 Korvanel</translation>
+    </message>
+    <message>
+        <source>License GPLv3+: GNU GPL version 3 or later &lt;https://gnu.org/licenses/gpl.html&gt;.
+This is free software: you are free to change and redistribute it.
+There is NO WARRANTY, to the extent permitted by law.</source>
+        <extracomment>The GNU programs' licence lines, worded as GNU's own translations of them in your language; keep the address as it is.</extracomment>
+        <translation>Licenza GPLv3+: GNU GPL versione 3 o successiva &lt;https://gnu.org/licenses/gpl.html&gt;.
+Questo è software libero: sei libero di modificarlo e ridistribuirlo.
+Non c’è ALCUNA GARANZIA, nei limiti consentiti dalla legge.</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [--help | --version | --find-zone TEXT]</source>
+        <extracomment>%1 is the program's name. Keep the options as they are; TEXT is what --find-zone looks for, and may be translated (as below).</extracomment>
+        <translation>Uso: %1 [--help | --version | --find-zone TESTO]</translation>
+    </message>
+    <message>
+        <source>Shows the time of a second time zone in the system tray. A double-click
+on the clock opens its settings; other arguments are ignored.
+
+--find-zone TEXT  prints up to 10 places, zones.dat entries, countries and
+                  time zones matching TEXT, best first: the name, the tz
+                  name and the time there, tab-separated; exit status 1
+                  when nothing matches.
+</source>
+        <extracomment>--help. Lines of at most 80 characters; keep the option as it is and the tz name (such as Asia/Tokyo) untranslated.</extracomment>
+        <translation>Mostra l’ora di un secondo fuso orario nell’area di notifica. Un doppio clic
+sull’orologio apre le impostazioni; gli altri argomenti vengono ignorati.
+
+--find-zone TESTO mostra fino a 10 luoghi, voci di zones.dat, paesi e fusi
+                  orari che corrispondono a TESTO, i migliori per primi: il nome,
+                  il nome tz e l’ora del luogo, separati da tabulazioni; stato di
+                  uscita 1 se non corrisponde nulla.
+</translation>
+    </message>
+    <message>
+        <source>Settings: $XDG_CONFIG_HOME/Korvanel/%1.conf (XDG_CONFIG_HOME defaults to ~/.config)
+Zone list: zones.dat in the working folder, else in velmora/ of
+$XDG_DATA_HOME (~/.local/share) or of each $XDG_DATA_DIRS folder
+(/usr/local/share:/usr/share), where the package installs it.</source>
+        <extracomment>--help. %1 is the settings file's name. Keep the variables, the paths and zones.dat as they are.</extracomment>
+        <translation>Impostazioni: $XDG_CONFIG_HOME/Korvanel/%1.conf (XDG_CONFIG_HOME è ~/.config se non impostata)
+Elenco dei fusi: zones.dat nella cartella di lavoro, altrimenti in velmora/ di
+$XDG_DATA_HOME (~/.local/share) o di ogni cartella di $XDG_DATA_DIRS
+(/usr/local/share:/usr/share), dove lo installa il pacchetto.</translation>
+    </message>
+    <message>
+        <source>--find-zone needs a text to look for.</source>
+        <extracomment>An error on the command line, after "velmora: ". Keep the option as it is.</extracomment>
+        <translation>--find-zone richiede un testo da cercare.</translation>
+    </message>
+    <message>
+        <source>no display could be opened (%1, %2); start it in a desktop session.</source>
+        <extracomment>An error on the command line, after "velmora: ". %1 and %2 describe the variables DISPLAY and WAYLAND_DISPLAY.</extracomment>
+        <translation>impossibile aprire uno schermo (%1, %2); avvia il programma in una sessione desktop.</translation>
+    </message>
+    <message>
+        <source>%1 is not set</source>
+        <extracomment>%1 is the name of an environment variable, such as DISPLAY.</extracomment>
+        <translation>%1 non è impostata</translation>
+    </message>
+    <message>
+        <source>only %1 files may be open at once (ulimit -n), and the clock needs %2.</source>
+        <extracomment>An error on the command line, after "velmora: ". Keep "ulimit -n" as it is.</extracomment>
+        <translation>possono essere aperti solo %1 file alla volta (ulimit -n), e l’orologio ne richiede %2.</translation>
+    </message>
+    <message>
+        <source>the address space is limited to %1 MiB (ulimit -v), and the clock needs %2 MiB.</source>
+        <extracomment>An error on the command line, after "velmora: ". MiB: mebibytes; keep "ulimit -v" as it is.</extracomment>
+        <translation>lo spazio di indirizzamento è limitato a %1 MiB (ulimit -v), e l’orologio richiede %2 MiB.</translation>
     </message>
 </context>
 <context>
@@ -199,6 +287,7 @@
     </message>
     <message>
         <source>%1 %2, the day before yesterday</source>
+        <extracomment>A further zone's line in the tooltip: %1 its name, %2 the time there; the day words say its date seen from the user's today.</extracomment>
         <translation>%1 %2, l’altro ieri</translation>
     </message>
     <message>
@@ -219,13 +308,23 @@
     </message>
 </context>
 <context>
+    <name>LocaleFormats</name>
+    <message>
+        <source>%1 - %2</source>
+        <extracomment>The tray icons' tooltip: %1 the zone's name, %2 its date and time.</extracomment>
+        <translation>%1 – %2</translation>
+    </message>
+</context>
+<context>
     <name>PlaceSearch</name>
     <message>
         <source>%1%2 h</source>
+        <extracomment>A difference from local time: %1 the sign, %2 the hours (h: hours).</extracomment>
         <translation>%1%2 h</translation>
     </message>
     <message>
         <source>%1%2 h %3 min</source>
+        <extracomment>A difference from local time: %1 the sign, %2 the hours, %3 the minutes.</extracomment>
         <translation>%1%2 h %3 min</translation>
     </message>
     <message>
@@ -244,38 +343,40 @@
     <name>SecondZone</name>
     <message>
         <source>Follows %1 — now %2 h ahead</source>
-        <translation>Segue %1 — ora avanti di %2 h</translation>
+        <extracomment>The settings window's line under the buttons: %1 the tz name the clock follows (Asia/Tokyo), %2 hours and %3 minutes ahead of the user's own (local) time; h: hours.</extracomment>
+        <translation>Segue %1 — attualmente avanti di %2 h</translation>
     </message>
     <message>
         <source>Follows %1 — now %3 min ahead</source>
-        <translation>Segue %1 — ora avanti di %3 min</translation>
+        <translation>Segue %1 — attualmente avanti di %3 min</translation>
     </message>
     <message>
         <source>Follows %1 — now %2 h %3 min ahead</source>
-        <translation>Segue %1 — ora avanti di %2 h %3 min</translation>
+        <translation>Segue %1 — attualmente avanti di %2 h %3 min</translation>
     </message>
     <message>
         <source>Follows %1 — now %2 h behind</source>
-        <translation>Segue %1 — ora indietro di %2 h</translation>
+        <extracomment>As above, behind the user's own time.</extracomment>
+        <translation>Segue %1 — attualmente indietro di %2 h</translation>
     </message>
     <message>
         <source>Follows %1 — now %3 min behind</source>
-        <translation>Segue %1 — ora indietro di %3 min</translation>
+        <translation>Segue %1 — attualmente indietro di %3 min</translation>
     </message>
     <message>
         <source>Follows %1 — now %2 h %3 min behind</source>
-        <translation>Segue %1 — ora indietro di %2 h %3 min</translation>
+        <translation>Segue %1 — attualmente indietro di %2 h %3 min</translation>
     </message>
     <message>
         <source>Follows %1 — now the same as local time</source>
-        <translation>Segue %1 — ora uguale all’ora locale</translation>
+        <translation>Segue %1 — attualmente uguale all’ora locale</translation>
     </message>
     <message>
         <source>Time zone %1 is unknown here — whole hours are used</source>
         <translation>Il fuso orario %1 qui non è noto — si usano ore intere</translation>
     </message>
     <message>
-        <source>The saved time zone &quot;%1&quot; is not known on this computer; the hour difference of %2 is used instead.</source>
+        <source>The saved time zone "%1" is not known on this computer; the hour difference of %2 is used instead.</source>
         <translation>Il fuso orario salvato «%1» non è noto su questo computer; al suo posto si usa la differenza in ore salvata (%2).</translation>
     </message>
 </context>
@@ -331,10 +432,12 @@
     </message>
     <message>
         <source>&amp;Standard</source>
+        <extracomment>The shape of the tray's digits: drawn with a font (as against LED shaped).</extracomment>
         <translation>&amp;Standard</translation>
     </message>
     <message>
         <source>&amp;LED shaped</source>
+        <extracomment>The shape of the tray's digits: seven-segment digits, as on an LED display.</extracomment>
         <translation>Stile &amp;LED</translation>
     </message>
     <message>
@@ -359,6 +462,7 @@
     </message>
     <message>
         <source>Move &amp;up</source>
+        <extracomment>Moves the chosen further zone up the list.</extracomment>
         <translation>Sp&amp;osta su</translation>
     </message>
     <message>
@@ -385,6 +489,7 @@
     <name>SuggestionPopup</name>
     <message>
         <source>Suggestions</source>
+        <extracomment>What a screen reader says for the list of places dropped down under the zone box.</extracomment>
         <translation>Suggerimenti</translation>
     </message>
 </context>
@@ -399,12 +504,12 @@
     <name>TrayNotificationArea</name>
     <message>
         <source>Velmora %1</source>
-        <extracomment>The name of one tray icon, for screen readers and for panels that sort icons by name. %1 is the icon&apos;s place from the left (1, 2, 3...). Keep the text in front of %1 the same for every icon and put nothing else before it: panels sort the names alphabetically, and only the number keeps them in reading order.</extracomment>
+        <extracomment>The name of one tray icon, for screen readers and for panels that sort icons by name. %1 is the icon's place from the left (1, 2, 3...). Keep the text in front of %1 the same for every icon and put nothing else before it: panels sort the names alphabetically, and only the number keeps them in reading order.</extracomment>
         <translation>Velmora %1</translation>
     </message>
     <message>
         <source>Velmora %1: %2</source>
-        <extracomment>The name of one tray icon, for screen readers and for panels that sort icons by name. %1 is the icon&apos;s place from the left (1, 2, 3...), %2 what it shows, such as &quot;Tokyo (Japan), hours&quot;. Keep %1 before %2 and the text in front of %1 the same for every icon: panels sort the names alphabetically, and only the number keeps them in reading order.</extracomment>
+        <extracomment>The name of one tray icon, for screen readers and for panels that sort icons by name. %1 is the icon's place from the left (1, 2, 3...), %2 what it shows, such as "Tokyo (Japan), hours". Keep %1 before %2 and the text in front of %1 the same for every icon: panels sort the names alphabetically, and only the number keeps them in reading order.</extracomment>
         <translation>Velmora %1: %2</translation>
     </message>
 </context>
@@ -412,6 +517,7 @@
     <name>UpDownControl</name>
     <message>
         <source>Increase</source>
+        <extracomment>What a screen reader says for the arrows beside the hour difference.</extracomment>
         <translation>Aumenta</translation>
     </message>
     <message>

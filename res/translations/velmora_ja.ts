@@ -11,6 +11,11 @@
         <source>About Velmora</source>
         <translation>Velmora について</translation>
     </message>
+    <message>
+        <source>Velmora Version %1</source>
+        <extracomment>The About box's version line; %1 is the version number (1.1).</extracomment>
+        <translation>Velmora バージョン %1</translation>
+    </message>
 </context>
 <context>
     <name>Autostart</name>
@@ -35,7 +40,7 @@
     <name>CClockDlg</name>
     <message>
         <source>The time zone the clock follows and how far ahead or behind local time it is</source>
-        <translation>時計が従うタイムゾーンと、現地時刻との時差</translation>
+        <translation>時計が従うタイムゾーンと、ローカル時刻との時差</translation>
     </message>
     <message>
         <source>Settings…</source>
@@ -67,15 +72,16 @@
     </message>
     <message>
         <source>Label only: the clock shows your difference of %1</source>
-        <translation>ラベルのみ: 時計は設定した時差 %1 で表示します</translation>
+        <extracomment>The zone box holds a text that names no place: it only labels the icons, which keep the whole-hour difference %1 (+3 h) from the user's own time.</extracomment>
+        <translation>ラベルのみ：時計は設定した時差 %1 で表示します</translation>
     </message>
     <message>
         <source>No longer follows %1: the clock shows local time</source>
-        <translation>%1 への追従を解除しました: 時計は現地時刻を表示します</translation>
+        <translation>%1 への追従を解除しました：時計はローカル時刻を表示します</translation>
     </message>
     <message>
         <source>No longer follows %1: the clock shows local time %2</source>
-        <translation>%1 への追従を解除しました: 時計は現地時刻 %2 を表示します</translation>
+        <translation>%1 への追従を解除しました：時計はローカル時刻 %2 を表示します</translation>
     </message>
     <message>
         <source>%1 h</source>
@@ -83,19 +89,22 @@
     </message>
     <message>
         <source>Show in the &amp;tray</source>
+        <extracomment>A submenu of the tray icons' menu listing every zone: the one checked is the one the icons show.</extracomment>
         <translation>トレイに表示(&amp;T)</translation>
     </message>
     <message>
         <source>Local time</source>
+        <extracomment>The name of the zone the icons show when it is the user's own time, unnamed.</extracomment>
         <translation>ローカル時刻</translation>
     </message>
     <message>
         <source>%1 — %2</source>
+        <extracomment>A line of the further zones' list: %1 the place's name, %2 its tz name (Asia/Tokyo).</extracomment>
         <translation>%1 — %2</translation>
     </message>
     <message>
         <source>%1 — %2, not known on this computer</source>
-        <translation>%1 — %2 (このコンピューターでは不明)</translation>
+        <translation>%1 — %2（このコンピューターでは不明）</translation>
     </message>
     <message>
         <source>The time zone %1 is not known on this computer.</source>
@@ -106,27 +115,29 @@
         <translation>都市、国、またはタイムゾーンを入力して選択してください。</translation>
     </message>
     <message>
-        <source>No place with a time zone of its own is called &quot;%1&quot;.</source>
+        <source>No place with a time zone of its own is called "%1".</source>
         <translation>「%1」という名前で独自のタイムゾーンを持つ場所はありません。</translation>
     </message>
     <message>
         <source>%1, tomorrow</source>
-        <translation>%1(現地は明日)</translation>
+        <extracomment>%1 says which zone the clock follows; its date there is tomorrow (the user's today is today).</extracomment>
+        <translation>%1（現地は明日）</translation>
     </message>
     <message>
         <source>%1, yesterday</source>
-        <translation>%1(現地は昨日)</translation>
+        <translation>%1（現地は昨日）</translation>
     </message>
     <message>
         <source>%1, the day after tomorrow</source>
-        <translation>%1(現地は明後日)</translation>
+        <translation>%1（現地は明後日）</translation>
     </message>
     <message>
         <source>%1, the day before yesterday</source>
-        <translation>%1(現地は一昨日)</translation>
+        <translation>%1（現地は一昨日）</translation>
     </message>
     <message>
         <source>Show the &amp;day when it differs</source>
+        <extracomment>Adds an icon reading +1 or −1 while the zone's date is not the user's.</extracomment>
         <translation>日付が違うときに日の差を表示(&amp;D)</translation>
     </message>
     <message>
@@ -141,28 +152,28 @@
     </message>
     <message>
         <source>am/pm</source>
-        <extracomment>What a tray icon shows: &quot;am&quot; or &quot;pm&quot;.</extracomment>
+        <extracomment>What a tray icon shows: "am" or "pm".</extracomment>
         <translation>午前/午後</translation>
     </message>
     <message>
         <source>%1, %2</source>
         <comment>zone, icon</comment>
-        <extracomment>A tray icon&apos;s name: %1 the zone&apos;s name, %2 what the icon shows.</extracomment>
+        <extracomment>A tray icon's name: %1 the zone's name, %2 what the icon shows.</extracomment>
         <translation>%1、%2</translation>
     </message>
     <message>
         <source>day</source>
-        <extracomment>What a tray icon shows: &quot;+1&quot; or &quot;-1&quot;, the zone&apos;s date against the local one.</extracomment>
+        <extracomment>What a tray icon shows: "+1" or "-1", the zone's date against the local one.</extracomment>
         <translation>日</translation>
     </message>
     <message>
         <source>tomorrow</source>
-        <extracomment>The day icon&apos;s value for screen readers: the zone&apos;s date is the local one&apos;s next.</extracomment>
+        <extracomment>The day icon's value for screen readers: the zone's date is the local one's next.</extracomment>
         <translation>明日</translation>
     </message>
     <message>
         <source>yesterday</source>
-        <extracomment>The day icon&apos;s value for screen readers: the zone&apos;s date is the local one&apos;s last.</extracomment>
+        <extracomment>The day icon's value for screen readers: the zone's date is the local one's last.</extracomment>
         <translation>昨日</translation>
     </message>
     <message>
@@ -176,8 +187,85 @@
     <message>
         <source>%1: %2</source>
         <comment>icon, value</comment>
-        <extracomment>What a screen reader says for a tray icon: %1 its name (&quot;Tokyo (Japan), hours&quot;), %2 what it shows (&quot;10&quot;).</extracomment>
+        <extracomment>What a screen reader says for a tray icon: %1 its name ("Tokyo (Japan), hours"), %2 what it shows ("10").</extracomment>
         <translation>%1：%2</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Copyright (C) %1 Korvanel</source>
+        <extracomment>The GNU programs' copyright line; "(C)" may become "©".</extracomment>
+        <translation>Copyright © %1 Korvanel</translation>
+    </message>
+    <message>
+        <source>License GPLv3+: GNU GPL version 3 or later &lt;https://gnu.org/licenses/gpl.html&gt;.
+This is free software: you are free to change and redistribute it.
+There is NO WARRANTY, to the extent permitted by law.</source>
+        <extracomment>The GNU programs' licence lines, worded as GNU's own translations of them in your language; keep the address as it is.</extracomment>
+        <translation>ライセンス GPLv3+：GNU GPL バージョン 3 以降 &lt;https://gnu.org/licenses/gpl.html&gt;。
+これはフリーソフトウェアです。自由に変更および再配布できます。
+法律で認められる範囲で、一切の保証はありません。</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [--help | --version | --find-zone TEXT]</source>
+        <extracomment>%1 is the program's name. Keep the options as they are; TEXT is what --find-zone looks for, and may be translated (as below).</extracomment>
+        <translation>使い方：%1 [--help | --version | --find-zone テキスト]</translation>
+    </message>
+    <message>
+        <source>Shows the time of a second time zone in the system tray. A double-click
+on the clock opens its settings; other arguments are ignored.
+
+--find-zone TEXT  prints up to 10 places, zones.dat entries, countries and
+                  time zones matching TEXT, best first: the name, the tz
+                  name and the time there, tab-separated; exit status 1
+                  when nothing matches.
+</source>
+        <extracomment>--help. Lines of at most 80 characters; keep the option as it is and the tz name (such as Asia/Tokyo) untranslated.</extracomment>
+        <translation>システムトレイに 2 つ目のタイムゾーンの時刻を表示します。時計をダブルクリック
+すると設定が開きます。その他の引数は無視します。
+
+--find-zone テキスト  テキストに一致する場所、zones.dat の項目、国、
+                  タイムゾーンを、よく一致するものから 10 件まで表示します。
+                  名前、tz 名、その場所の時刻をタブ区切りで出力し、
+                  一致しないときは終了ステータス 1 で終わります。
+</translation>
+    </message>
+    <message>
+        <source>Settings: $XDG_CONFIG_HOME/Korvanel/%1.conf (XDG_CONFIG_HOME defaults to ~/.config)
+Zone list: zones.dat in the working folder, else in velmora/ of
+$XDG_DATA_HOME (~/.local/share) or of each $XDG_DATA_DIRS folder
+(/usr/local/share:/usr/share), where the package installs it.</source>
+        <extracomment>--help. %1 is the settings file's name. Keep the variables, the paths and zones.dat as they are.</extracomment>
+        <translation>設定：$XDG_CONFIG_HOME/Korvanel/%1.conf（XDG_CONFIG_HOME の既定値は ~/.config）
+ゾーン一覧：作業フォルダーの zones.dat、なければ $XDG_DATA_HOME
+（~/.local/share）または $XDG_DATA_DIRS の各フォルダー
+（/usr/local/share:/usr/share、パッケージのインストール先）の velmora/ 内。</translation>
+    </message>
+    <message>
+        <source>--find-zone needs a text to look for.</source>
+        <extracomment>An error on the command line, after "velmora: ". Keep the option as it is.</extracomment>
+        <translation>--find-zone には検索するテキストが必要です。</translation>
+    </message>
+    <message>
+        <source>no display could be opened (%1, %2); start it in a desktop session.</source>
+        <extracomment>An error on the command line, after "velmora: ". %1 and %2 describe the variables DISPLAY and WAYLAND_DISPLAY.</extracomment>
+        <translation>ディスプレイを開けませんでした（%1、%2）。デスクトップセッションの中で起動してください。</translation>
+    </message>
+    <message>
+        <source>%1 is not set</source>
+        <extracomment>%1 is the name of an environment variable, such as DISPLAY.</extracomment>
+        <translation>%1 が設定されていません</translation>
+    </message>
+    <message>
+        <source>only %1 files may be open at once (ulimit -n), and the clock needs %2.</source>
+        <extracomment>An error on the command line, after "velmora: ". Keep "ulimit -n" as it is.</extracomment>
+        <translation>同時に開けるファイルが %1 個に制限されています（ulimit -n）。時計には %2 個必要です。</translation>
+    </message>
+    <message>
+        <source>the address space is limited to %1 MiB (ulimit -v), and the clock needs %2 MiB.</source>
+        <extracomment>An error on the command line, after "velmora: ". MiB: mebibytes; keep "ulimit -v" as it is.</extracomment>
+        <translation>アドレス空間が %1 MiB に制限されています（ulimit -v）。時計には %2 MiB 必要です。</translation>
     </message>
 </context>
 <context>
@@ -195,15 +283,16 @@
     <name>FurtherZones</name>
     <message>
         <source>%1: time zone %2 is not known here</source>
-        <translation>%1: タイムゾーン %2 はここでは不明です</translation>
+        <translation>%1：タイムゾーン %2 はここでは不明です</translation>
     </message>
     <message>
         <source>%1 %2, the day before yesterday</source>
-        <translation>%1 %2 (一昨日)</translation>
+        <extracomment>A further zone's line in the tooltip: %1 its name, %2 the time there; the day words say its date seen from the user's today.</extracomment>
+        <translation>%1 %2（一昨日）</translation>
     </message>
     <message>
         <source>%1 %2, yesterday</source>
-        <translation>%1 %2 (昨日)</translation>
+        <translation>%1 %2（昨日）</translation>
     </message>
     <message>
         <source>%1 %2</source>
@@ -211,21 +300,31 @@
     </message>
     <message>
         <source>%1 %2, tomorrow</source>
-        <translation>%1 %2 (明日)</translation>
+        <translation>%1 %2（明日）</translation>
     </message>
     <message>
         <source>%1 %2, the day after tomorrow</source>
-        <translation>%1 %2 (明後日)</translation>
+        <translation>%1 %2（明後日）</translation>
+    </message>
+</context>
+<context>
+    <name>LocaleFormats</name>
+    <message>
+        <source>%1 - %2</source>
+        <extracomment>The tray icons' tooltip: %1 the zone's name, %2 its date and time.</extracomment>
+        <translation>%1：%2</translation>
     </message>
 </context>
 <context>
     <name>PlaceSearch</name>
     <message>
         <source>%1%2 h</source>
+        <extracomment>A difference from local time: %1 the sign, %2 the hours (h: hours).</extracomment>
         <translation>%1%2 時間</translation>
     </message>
     <message>
         <source>%1%2 h %3 min</source>
+        <extracomment>A difference from local time: %1 the sign, %2 the hours, %3 the minutes.</extracomment>
         <translation>%1%2 時間 %3 分</translation>
     </message>
     <message>
@@ -244,6 +343,7 @@
     <name>SecondZone</name>
     <message>
         <source>Follows %1 — now %2 h ahead</source>
+        <extracomment>The settings window's line under the buttons: %1 the tz name the clock follows (Asia/Tokyo), %2 hours and %3 minutes ahead of the user's own (local) time; h: hours.</extracomment>
         <translation>%1 に追従 — 現在 %2 時間進んでいます</translation>
     </message>
     <message>
@@ -256,6 +356,7 @@
     </message>
     <message>
         <source>Follows %1 — now %2 h behind</source>
+        <extracomment>As above, behind the user's own time.</extracomment>
         <translation>%1 に追従 — 現在 %2 時間遅れています</translation>
     </message>
     <message>
@@ -268,15 +369,15 @@
     </message>
     <message>
         <source>Follows %1 — now the same as local time</source>
-        <translation>%1 に追従 — 現在は現地時刻と同じです</translation>
+        <translation>%1 に追従 — 現在はローカル時刻と同じです</translation>
     </message>
     <message>
         <source>Time zone %1 is unknown here — whole hours are used</source>
         <translation>タイムゾーン %1 はこのコンピューターにありません — 時間単位の時差を使います</translation>
     </message>
     <message>
-        <source>The saved time zone &quot;%1&quot; is not known on this computer; the hour difference of %2 is used instead.</source>
-        <translation>保存されたタイムゾーン「%1」はこのコンピューターにありません。代わりに保存された時差 (%2 時間) を使います。</translation>
+        <source>The saved time zone "%1" is not known on this computer; the hour difference of %2 is used instead.</source>
+        <translation>保存されたタイムゾーン「%1」はこのコンピューターにありません。代わりに保存された時差（%2 時間） を使います。</translation>
     </message>
 </context>
 <context>
@@ -284,7 +385,7 @@
     <message>
         <source>The settings could not be saved to %1:
 %2</source>
-        <translation>設定を %1 に保存できませんでした:
+        <translation>設定を %1 に保存できませんでした：
 %2</translation>
     </message>
 </context>
@@ -304,7 +405,7 @@
     </message>
     <message>
         <source>The file is not in the expected format, and it could not be kept aside: %1</source>
-        <translation>ファイルの形式が正しくなく、退避することもできませんでした: %1</translation>
+        <translation>ファイルの形式が正しくなく、退避することもできませんでした：%1</translation>
     </message>
     <message>
         <source>The settings file %1 could not be read. It was kept as %2, and the settings were saved to a new %1.</source>
@@ -323,18 +424,20 @@
     <name>SettingsWindow</name>
     <message>
         <source>&amp;Time Difference (hours):</source>
-        <translation>時差 (時間)(&amp;T):</translation>
+        <translation>時差（時間）(&amp;T)：</translation>
     </message>
     <message>
         <source>&amp;Zone Name:</source>
-        <translation>ゾーン名(&amp;Z):</translation>
+        <translation>ゾーン名(&amp;Z)：</translation>
     </message>
     <message>
         <source>&amp;Standard</source>
+        <extracomment>The shape of the tray's digits: drawn with a font (as against LED shaped).</extracomment>
         <translation>標準(&amp;S)</translation>
     </message>
     <message>
         <source>&amp;LED shaped</source>
+        <extracomment>The shape of the tray's digits: seven-segment digits, as on an LED display.</extracomment>
         <translation>LED 風(&amp;L)</translation>
     </message>
     <message>
@@ -351,7 +454,7 @@
     </message>
     <message>
         <source>&amp;Further zones:</source>
-        <translation>他のゾーン(&amp;F):</translation>
+        <translation>他のゾーン(&amp;F)：</translation>
     </message>
     <message>
         <source>&amp;Remove</source>
@@ -359,6 +462,7 @@
     </message>
     <message>
         <source>Move &amp;up</source>
+        <extracomment>Moves the chosen further zone up the list.</extracomment>
         <translation>上へ(&amp;U)</translation>
     </message>
     <message>
@@ -367,7 +471,7 @@
     </message>
     <message>
         <source>Add a &amp;place:</source>
-        <translation>場所を追加(&amp;P):</translation>
+        <translation>場所を追加(&amp;P)：</translation>
     </message>
     <message>
         <source>A&amp;dd</source>
@@ -385,6 +489,7 @@
     <name>SuggestionPopup</name>
     <message>
         <source>Suggestions</source>
+        <extracomment>What a screen reader says for the list of places dropped down under the zone box.</extracomment>
         <translation>候補</translation>
     </message>
 </context>
@@ -399,12 +504,12 @@
     <name>TrayNotificationArea</name>
     <message>
         <source>Velmora %1</source>
-        <extracomment>The name of one tray icon, for screen readers and for panels that sort icons by name. %1 is the icon&apos;s place from the left (1, 2, 3...). Keep the text in front of %1 the same for every icon and put nothing else before it: panels sort the names alphabetically, and only the number keeps them in reading order.</extracomment>
+        <extracomment>The name of one tray icon, for screen readers and for panels that sort icons by name. %1 is the icon's place from the left (1, 2, 3...). Keep the text in front of %1 the same for every icon and put nothing else before it: panels sort the names alphabetically, and only the number keeps them in reading order.</extracomment>
         <translation>Velmora %1</translation>
     </message>
     <message>
         <source>Velmora %1: %2</source>
-        <extracomment>The name of one tray icon, for screen readers and for panels that sort icons by name. %1 is the icon&apos;s place from the left (1, 2, 3...), %2 what it shows, such as &quot;Tokyo (Japan), hours&quot;. Keep %1 before %2 and the text in front of %1 the same for every icon: panels sort the names alphabetically, and only the number keeps them in reading order.</extracomment>
+        <extracomment>The name of one tray icon, for screen readers and for panels that sort icons by name. %1 is the icon's place from the left (1, 2, 3...), %2 what it shows, such as "Tokyo (Japan), hours". Keep %1 before %2 and the text in front of %1 the same for every icon: panels sort the names alphabetically, and only the number keeps them in reading order.</extracomment>
         <translation>Velmora %1：%2</translation>
     </message>
 </context>
@@ -412,6 +517,7 @@
     <name>UpDownControl</name>
     <message>
         <source>Increase</source>
+        <extracomment>What a screen reader says for the arrows beside the hour difference.</extracomment>
         <translation>増やす</translation>
     </message>
     <message>
@@ -452,25 +558,25 @@
     <message numerus="yes">
         <source>This zone is %n hours behind local standard time, but the second zone can be at most 12 hours ahead or behind.</source>
         <translation>
-            <numerusform>このゾーンは現地の標準時より %n 時間遅れていますが、2 つ目のゾーンの時差は前後 12 時間までです。</numerusform>
+            <numerusform>このゾーンはローカル標準時より %n 時間遅れていますが、2 つ目のゾーンの時差は前後 12 時間までです。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>This zone is %n hours ahead of local standard time, but the second zone can be at most 12 hours ahead or behind.</source>
         <translation>
-            <numerusform>このゾーンは現地の標準時より %n 時間進んでいますが、2 つ目のゾーンの時差は前後 12 時間までです。</numerusform>
+            <numerusform>このゾーンはローカル標準時より %n 時間進んでいますが、2 つ目のゾーンの時差は前後 12 時間までです。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 is %n hours behind local standard time, but the second zone can be at most 12 hours ahead or behind.</source>
         <translation>
-            <numerusform>%1 は現地の標準時より %n 時間遅れていますが、2 つ目のゾーンの時差は前後 12 時間までです。</numerusform>
+            <numerusform>%1 はローカル標準時より %n 時間遅れていますが、2 つ目のゾーンの時差は前後 12 時間までです。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 is %n hours ahead of local standard time, but the second zone can be at most 12 hours ahead or behind.</source>
         <translation>
-            <numerusform>%1 は現地の標準時より %n 時間進んでいますが、2 つ目のゾーンの時差は前後 12 時間までです。</numerusform>
+            <numerusform>%1 はローカル標準時より %n 時間進んでいますが、2 つ目のゾーンの時差は前後 12 時間までです。</numerusform>
         </translation>
     </message>
     <message>

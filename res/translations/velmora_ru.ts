@@ -11,6 +11,11 @@
         <source>About Velmora</source>
         <translation>О программе Velmora</translation>
     </message>
+    <message>
+        <source>Velmora Version %1</source>
+        <extracomment>The About box's version line; %1 is the version number (1.1).</extracomment>
+        <translation>Velmora, версия %1</translation>
+    </message>
 </context>
 <context>
     <name>Autostart</name>
@@ -67,7 +72,8 @@
     </message>
     <message>
         <source>Label only: the clock shows your difference of %1</source>
-        <translation>Только подпись: часы показывают вашу разницу %1</translation>
+        <extracomment>The zone box holds a text that names no place: it only labels the icons, which keep the whole-hour difference %1 (+3 h) from the user's own time.</extracomment>
+        <translation>Только название: часы показывают заданную вами разницу %1</translation>
     </message>
     <message>
         <source>No longer follows %1: the clock shows local time</source>
@@ -83,14 +89,17 @@
     </message>
     <message>
         <source>Show in the &amp;tray</source>
+        <extracomment>A submenu of the tray icons' menu listing every zone: the one checked is the one the icons show.</extracomment>
         <translation>Показывать в &amp;области уведомлений</translation>
     </message>
     <message>
         <source>Local time</source>
+        <extracomment>The name of the zone the icons show when it is the user's own time, unnamed.</extracomment>
         <translation>Местное время</translation>
     </message>
     <message>
         <source>%1 — %2</source>
+        <extracomment>A line of the further zones' list: %1 the place's name, %2 its tz name (Asia/Tokyo).</extracomment>
         <translation>%1 — %2</translation>
     </message>
     <message>
@@ -106,11 +115,12 @@
         <translation>Введите город, страну или часовой пояс и выберите его.</translation>
     </message>
     <message>
-        <source>No place with a time zone of its own is called &quot;%1&quot;.</source>
+        <source>No place with a time zone of its own is called "%1".</source>
         <translation>Места с собственным часовым поясом под названием «%1» нет.</translation>
     </message>
     <message>
         <source>%1, tomorrow</source>
+        <extracomment>%1 says which zone the clock follows; its date there is tomorrow (the user's today is today).</extracomment>
         <translation>%1, завтра</translation>
     </message>
     <message>
@@ -127,42 +137,43 @@
     </message>
     <message>
         <source>Show the &amp;day when it differs</source>
+        <extracomment>Adds an icon reading +1 or −1 while the zone's date is not the user's.</extracomment>
         <translation>Показывать &amp;день, если он другой</translation>
     </message>
     <message>
         <source>hours</source>
         <extracomment>What a tray icon shows: the hour digits.</extracomment>
-        <translation>часы</translation>
+        <translation>часовые цифры</translation>
     </message>
     <message>
         <source>minutes</source>
         <extracomment>What a tray icon shows: the minute digits.</extracomment>
-        <translation>минуты</translation>
+        <translation>минутные цифры</translation>
     </message>
     <message>
         <source>am/pm</source>
-        <extracomment>What a tray icon shows: &quot;am&quot; or &quot;pm&quot;.</extracomment>
+        <extracomment>What a tray icon shows: "am" or "pm".</extracomment>
         <translation>до/после полудня</translation>
     </message>
     <message>
         <source>%1, %2</source>
         <comment>zone, icon</comment>
-        <extracomment>A tray icon&apos;s name: %1 the zone&apos;s name, %2 what the icon shows.</extracomment>
+        <extracomment>A tray icon's name: %1 the zone's name, %2 what the icon shows.</extracomment>
         <translation>%1, %2</translation>
     </message>
     <message>
         <source>day</source>
-        <extracomment>What a tray icon shows: &quot;+1&quot; or &quot;-1&quot;, the zone&apos;s date against the local one.</extracomment>
+        <extracomment>What a tray icon shows: "+1" or "-1", the zone's date against the local one.</extracomment>
         <translation>день</translation>
     </message>
     <message>
         <source>tomorrow</source>
-        <extracomment>The day icon&apos;s value for screen readers: the zone&apos;s date is the local one&apos;s next.</extracomment>
+        <extracomment>The day icon's value for screen readers: the zone's date is the local one's next.</extracomment>
         <translation>завтра</translation>
     </message>
     <message>
         <source>yesterday</source>
-        <extracomment>The day icon&apos;s value for screen readers: the zone&apos;s date is the local one&apos;s last.</extracomment>
+        <extracomment>The day icon's value for screen readers: the zone's date is the local one's last.</extracomment>
         <translation>вчера</translation>
     </message>
     <message>
@@ -176,8 +187,85 @@
     <message>
         <source>%1: %2</source>
         <comment>icon, value</comment>
-        <extracomment>What a screen reader says for a tray icon: %1 its name (&quot;Tokyo (Japan), hours&quot;), %2 what it shows (&quot;10&quot;).</extracomment>
+        <extracomment>What a screen reader says for a tray icon: %1 its name ("Tokyo (Japan), hours"), %2 what it shows ("10").</extracomment>
         <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Copyright (C) %1 Korvanel</source>
+        <extracomment>The GNU programs' copyright line; "(C)" may become "©".</extracomment>
+        <translation>Copyright © %1 Korvanel</translation>
+    </message>
+    <message>
+        <source>License GPLv3+: GNU GPL version 3 or later &lt;https://gnu.org/licenses/gpl.html&gt;.
+This is free software: you are free to change and redistribute it.
+There is NO WARRANTY, to the extent permitted by law.</source>
+        <extracomment>The GNU programs' licence lines, worded as GNU's own translations of them in your language; keep the address as it is.</extracomment>
+        <translation>Лицензия GPLv3+: GNU GPL версии 3 или новее &lt;https://gnu.org/licenses/gpl.html&gt;.
+Это свободное ПО: вы можете изменять и распространять его.
+Нет НИКАКИХ ГАРАНТИЙ в пределах действующего законодательства.</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [--help | --version | --find-zone TEXT]</source>
+        <extracomment>%1 is the program's name. Keep the options as they are; TEXT is what --find-zone looks for, and may be translated (as below).</extracomment>
+        <translation>Использование: %1 [--help | --version | --find-zone ТЕКСТ]</translation>
+    </message>
+    <message>
+        <source>Shows the time of a second time zone in the system tray. A double-click
+on the clock opens its settings; other arguments are ignored.
+
+--find-zone TEXT  prints up to 10 places, zones.dat entries, countries and
+                  time zones matching TEXT, best first: the name, the tz
+                  name and the time there, tab-separated; exit status 1
+                  when nothing matches.
+</source>
+        <extracomment>--help. Lines of at most 80 characters; keep the option as it is and the tz name (such as Asia/Tokyo) untranslated.</extracomment>
+        <translation>Показывает время второго часового пояса в области уведомлений. Двойной
+щелчок по часам открывает настройки; остальные аргументы не учитываются.
+
+--find-zone ТЕКСТ выводит до 10 мест, записей zones.dat, стран и часовых
+                  поясов, подходящих под ТЕКСТ, лучшие первыми: название, имя
+                  пояса tz и время там, через табуляцию; код возврата 1, если
+                  ничего не найдено.
+</translation>
+    </message>
+    <message>
+        <source>Settings: $XDG_CONFIG_HOME/Korvanel/%1.conf (XDG_CONFIG_HOME defaults to ~/.config)
+Zone list: zones.dat in the working folder, else in velmora/ of
+$XDG_DATA_HOME (~/.local/share) or of each $XDG_DATA_DIRS folder
+(/usr/local/share:/usr/share), where the package installs it.</source>
+        <extracomment>--help. %1 is the settings file's name. Keep the variables, the paths and zones.dat as they are.</extracomment>
+        <translation>Настройки: $XDG_CONFIG_HOME/Korvanel/%1.conf (по умолчанию XDG_CONFIG_HOME — ~/.config)
+Список поясов: zones.dat в рабочей папке, иначе в velmora/ внутри
+$XDG_DATA_HOME (~/.local/share) или каждой папки из $XDG_DATA_DIRS
+(/usr/local/share:/usr/share), куда его устанавливает пакет.</translation>
+    </message>
+    <message>
+        <source>--find-zone needs a text to look for.</source>
+        <extracomment>An error on the command line, after "velmora: ". Keep the option as it is.</extracomment>
+        <translation>для --find-zone нужен текст для поиска.</translation>
+    </message>
+    <message>
+        <source>no display could be opened (%1, %2); start it in a desktop session.</source>
+        <extracomment>An error on the command line, after "velmora: ". %1 and %2 describe the variables DISPLAY and WAYLAND_DISPLAY.</extracomment>
+        <translation>не удалось открыть дисплей (%1, %2); запустите программу в сеансе рабочего стола.</translation>
+    </message>
+    <message>
+        <source>%1 is not set</source>
+        <extracomment>%1 is the name of an environment variable, such as DISPLAY.</extracomment>
+        <translation>%1 не задана</translation>
+    </message>
+    <message>
+        <source>only %1 files may be open at once (ulimit -n), and the clock needs %2.</source>
+        <extracomment>An error on the command line, after "velmora: ". Keep "ulimit -n" as it is.</extracomment>
+        <translation>одновременно можно открыть только %1 файлов (ulimit -n), а часам нужно %2.</translation>
+    </message>
+    <message>
+        <source>the address space is limited to %1 MiB (ulimit -v), and the clock needs %2 MiB.</source>
+        <extracomment>An error on the command line, after "velmora: ". MiB: mebibytes; keep "ulimit -v" as it is.</extracomment>
+        <translation>адресное пространство ограничено %1 МиБ (ulimit -v), а часам нужно %2 МиБ.</translation>
     </message>
 </context>
 <context>
@@ -199,6 +287,7 @@
     </message>
     <message>
         <source>%1 %2, the day before yesterday</source>
+        <extracomment>A further zone's line in the tooltip: %1 its name, %2 the time there; the day words say its date seen from the user's today.</extracomment>
         <translation>%1 %2, позавчера</translation>
     </message>
     <message>
@@ -219,13 +308,23 @@
     </message>
 </context>
 <context>
+    <name>LocaleFormats</name>
+    <message>
+        <source>%1 - %2</source>
+        <extracomment>The tray icons' tooltip: %1 the zone's name, %2 its date and time.</extracomment>
+        <translation>%1 — %2</translation>
+    </message>
+</context>
+<context>
     <name>PlaceSearch</name>
     <message>
         <source>%1%2 h</source>
+        <extracomment>A difference from local time: %1 the sign, %2 the hours (h: hours).</extracomment>
         <translation>%1%2 ч</translation>
     </message>
     <message>
         <source>%1%2 h %3 min</source>
+        <extracomment>A difference from local time: %1 the sign, %2 the hours, %3 the minutes.</extracomment>
         <translation>%1%2 ч %3 мин</translation>
     </message>
     <message>
@@ -244,6 +343,7 @@
     <name>SecondZone</name>
     <message>
         <source>Follows %1 — now %2 h ahead</source>
+        <extracomment>The settings window's line under the buttons: %1 the tz name the clock follows (Asia/Tokyo), %2 hours and %3 minutes ahead of the user's own (local) time; h: hours.</extracomment>
         <translation>Пояс %1 — сейчас опережает на %2 ч</translation>
     </message>
     <message>
@@ -256,6 +356,7 @@
     </message>
     <message>
         <source>Follows %1 — now %2 h behind</source>
+        <extracomment>As above, behind the user's own time.</extracomment>
         <translation>Пояс %1 — сейчас отстаёт на %2 ч</translation>
     </message>
     <message>
@@ -275,7 +376,7 @@
         <translation>Часовой пояс %1 здесь неизвестен — используются целые часы</translation>
     </message>
     <message>
-        <source>The saved time zone &quot;%1&quot; is not known on this computer; the hour difference of %2 is used instead.</source>
+        <source>The saved time zone "%1" is not known on this computer; the hour difference of %2 is used instead.</source>
         <translation>Сохранённый часовой пояс «%1» неизвестен на этом компьютере; вместо него используется сохранённая разница в часах (%2).</translation>
     </message>
 </context>
@@ -331,10 +432,12 @@
     </message>
     <message>
         <source>&amp;Standard</source>
+        <extracomment>The shape of the tray's digits: drawn with a font (as against LED shaped).</extracomment>
         <translation>&amp;Обычные</translation>
     </message>
     <message>
         <source>&amp;LED shaped</source>
+        <extracomment>The shape of the tray's digits: seven-segment digits, as on an LED display.</extracomment>
         <translation>&amp;Светодиодные</translation>
     </message>
     <message>
@@ -359,6 +462,7 @@
     </message>
     <message>
         <source>Move &amp;up</source>
+        <extracomment>Moves the chosen further zone up the list.</extracomment>
         <translation>Вв&amp;ерх</translation>
     </message>
     <message>
@@ -385,6 +489,7 @@
     <name>SuggestionPopup</name>
     <message>
         <source>Suggestions</source>
+        <extracomment>What a screen reader says for the list of places dropped down under the zone box.</extracomment>
         <translation>Варианты</translation>
     </message>
 </context>
@@ -399,12 +504,12 @@
     <name>TrayNotificationArea</name>
     <message>
         <source>Velmora %1</source>
-        <extracomment>The name of one tray icon, for screen readers and for panels that sort icons by name. %1 is the icon&apos;s place from the left (1, 2, 3...). Keep the text in front of %1 the same for every icon and put nothing else before it: panels sort the names alphabetically, and only the number keeps them in reading order.</extracomment>
+        <extracomment>The name of one tray icon, for screen readers and for panels that sort icons by name. %1 is the icon's place from the left (1, 2, 3...). Keep the text in front of %1 the same for every icon and put nothing else before it: panels sort the names alphabetically, and only the number keeps them in reading order.</extracomment>
         <translation>Velmora %1</translation>
     </message>
     <message>
         <source>Velmora %1: %2</source>
-        <extracomment>The name of one tray icon, for screen readers and for panels that sort icons by name. %1 is the icon&apos;s place from the left (1, 2, 3...), %2 what it shows, such as &quot;Tokyo (Japan), hours&quot;. Keep %1 before %2 and the text in front of %1 the same for every icon: panels sort the names alphabetically, and only the number keeps them in reading order.</extracomment>
+        <extracomment>The name of one tray icon, for screen readers and for panels that sort icons by name. %1 is the icon's place from the left (1, 2, 3...), %2 what it shows, such as "Tokyo (Japan), hours". Keep %1 before %2 and the text in front of %1 the same for every icon: panels sort the names alphabetically, and only the number keeps them in reading order.</extracomment>
         <translation>Velmora %1: %2</translation>
     </message>
 </context>
@@ -412,6 +517,7 @@
     <name>UpDownControl</name>
     <message>
         <source>Increase</source>
+        <extracomment>What a screen reader says for the arrows beside the hour difference.</extracomment>
         <translation>Увеличить</translation>
     </message>
     <message>

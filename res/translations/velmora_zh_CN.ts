@@ -11,6 +11,11 @@
         <source>About Velmora</source>
         <translation>关于 Velmora</translation>
     </message>
+    <message>
+        <source>Velmora Version %1</source>
+        <extracomment>The About box's version line; %1 is the version number (1.1).</extracomment>
+        <translation>Velmora 版本 %1</translation>
+    </message>
 </context>
 <context>
     <name>Autostart</name>
@@ -67,6 +72,7 @@
     </message>
     <message>
         <source>Label only: the clock shows your difference of %1</source>
+        <extracomment>The zone box holds a text that names no place: it only labels the icons, which keep the whole-hour difference %1 (+3 h) from the user's own time.</extracomment>
         <translation>仅作标签：时钟按您设置的时差 %1 显示</translation>
     </message>
     <message>
@@ -83,19 +89,22 @@
     </message>
     <message>
         <source>Show in the &amp;tray</source>
+        <extracomment>A submenu of the tray icons' menu listing every zone: the one checked is the one the icons show.</extracomment>
         <translation>在托盘中显示(&amp;T)</translation>
     </message>
     <message>
         <source>Local time</source>
+        <extracomment>The name of the zone the icons show when it is the user's own time, unnamed.</extracomment>
         <translation>本地时间</translation>
     </message>
     <message>
         <source>%1 — %2</source>
+        <extracomment>A line of the further zones' list: %1 the place's name, %2 its tz name (Asia/Tokyo).</extracomment>
         <translation>%1 — %2</translation>
     </message>
     <message>
         <source>%1 — %2, not known on this computer</source>
-        <translation>%1 — %2（此计算机上未知）</translation>
+        <translation>%1 — %2（本机上没有此时区）</translation>
     </message>
     <message>
         <source>The time zone %1 is not known on this computer.</source>
@@ -106,27 +115,29 @@
         <translation>请输入城市、国家或时区，然后选择。</translation>
     </message>
     <message>
-        <source>No place with a time zone of its own is called &quot;%1&quot;.</source>
+        <source>No place with a time zone of its own is called "%1".</source>
         <translation>没有名为“%1”且有自己时区的地点。</translation>
     </message>
     <message>
         <source>%1, tomorrow</source>
-        <translation>%1(当地为明天)</translation>
+        <extracomment>%1 says which zone the clock follows; its date there is tomorrow (the user's today is today).</extracomment>
+        <translation>%1（当地为明天）</translation>
     </message>
     <message>
         <source>%1, yesterday</source>
-        <translation>%1(当地为昨天)</translation>
+        <translation>%1（当地为昨天）</translation>
     </message>
     <message>
         <source>%1, the day after tomorrow</source>
-        <translation>%1(当地为后天)</translation>
+        <translation>%1（当地为后天）</translation>
     </message>
     <message>
         <source>%1, the day before yesterday</source>
-        <translation>%1(当地为前天)</translation>
+        <translation>%1（当地为前天）</translation>
     </message>
     <message>
         <source>Show the &amp;day when it differs</source>
+        <extracomment>Adds an icon reading +1 or −1 while the zone's date is not the user's.</extracomment>
         <translation>日期不同时显示日差(&amp;D)</translation>
     </message>
     <message>
@@ -141,28 +152,28 @@
     </message>
     <message>
         <source>am/pm</source>
-        <extracomment>What a tray icon shows: &quot;am&quot; or &quot;pm&quot;.</extracomment>
+        <extracomment>What a tray icon shows: "am" or "pm".</extracomment>
         <translation>上午/下午</translation>
     </message>
     <message>
         <source>%1, %2</source>
         <comment>zone, icon</comment>
-        <extracomment>A tray icon&apos;s name: %1 the zone&apos;s name, %2 what the icon shows.</extracomment>
+        <extracomment>A tray icon's name: %1 the zone's name, %2 what the icon shows.</extracomment>
         <translation>%1，%2</translation>
     </message>
     <message>
         <source>day</source>
-        <extracomment>What a tray icon shows: &quot;+1&quot; or &quot;-1&quot;, the zone&apos;s date against the local one.</extracomment>
+        <extracomment>What a tray icon shows: "+1" or "-1", the zone's date against the local one.</extracomment>
         <translation>日</translation>
     </message>
     <message>
         <source>tomorrow</source>
-        <extracomment>The day icon&apos;s value for screen readers: the zone&apos;s date is the local one&apos;s next.</extracomment>
+        <extracomment>The day icon's value for screen readers: the zone's date is the local one's next.</extracomment>
         <translation>明天</translation>
     </message>
     <message>
         <source>yesterday</source>
-        <extracomment>The day icon&apos;s value for screen readers: the zone&apos;s date is the local one&apos;s last.</extracomment>
+        <extracomment>The day icon's value for screen readers: the zone's date is the local one's last.</extracomment>
         <translation>昨天</translation>
     </message>
     <message>
@@ -176,8 +187,83 @@
     <message>
         <source>%1: %2</source>
         <comment>icon, value</comment>
-        <extracomment>What a screen reader says for a tray icon: %1 its name (&quot;Tokyo (Japan), hours&quot;), %2 what it shows (&quot;10&quot;).</extracomment>
+        <extracomment>What a screen reader says for a tray icon: %1 its name ("Tokyo (Japan), hours"), %2 what it shows ("10").</extracomment>
         <translation>%1：%2</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Copyright (C) %1 Korvanel</source>
+        <extracomment>The GNU programs' copyright line; "(C)" may become "©".</extracomment>
+        <translation>版权所有 © %1 Korvanel</translation>
+    </message>
+    <message>
+        <source>License GPLv3+: GNU GPL version 3 or later &lt;https://gnu.org/licenses/gpl.html&gt;.
+This is free software: you are free to change and redistribute it.
+There is NO WARRANTY, to the extent permitted by law.</source>
+        <extracomment>The GNU programs' licence lines, worded as GNU's own translations of them in your language; keep the address as it is.</extracomment>
+        <translation>许可证 GPLv3+：GNU 通用公共许可证第 3 版或更新版本 &lt;https://gnu.org/licenses/gpl.html&gt;。
+本软件是自由软件：您可以自由修改和重新发布它。
+在法律允许的范围内，不提供任何保证。</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [--help | --version | --find-zone TEXT]</source>
+        <extracomment>%1 is the program's name. Keep the options as they are; TEXT is what --find-zone looks for, and may be translated (as below).</extracomment>
+        <translation>用法：%1 [--help | --version | --find-zone 文本]</translation>
+    </message>
+    <message>
+        <source>Shows the time of a second time zone in the system tray. A double-click
+on the clock opens its settings; other arguments are ignored.
+
+--find-zone TEXT  prints up to 10 places, zones.dat entries, countries and
+                  time zones matching TEXT, best first: the name, the tz
+                  name and the time there, tab-separated; exit status 1
+                  when nothing matches.
+</source>
+        <extracomment>--help. Lines of at most 80 characters; keep the option as it is and the tz name (such as Asia/Tokyo) untranslated.</extracomment>
+        <translation>在系统托盘中显示第二个时区的时间。双击时钟可打开设置；其他参数将被忽略。
+
+--find-zone 文本  列出与“文本”匹配的地点、zones.dat 条目、国家和时区，
+                  最多 10 个，最佳匹配在前：名称、tz 名称和当地时间，
+                  以制表符分隔；没有匹配时退出状态为 1。
+</translation>
+    </message>
+    <message>
+        <source>Settings: $XDG_CONFIG_HOME/Korvanel/%1.conf (XDG_CONFIG_HOME defaults to ~/.config)
+Zone list: zones.dat in the working folder, else in velmora/ of
+$XDG_DATA_HOME (~/.local/share) or of each $XDG_DATA_DIRS folder
+(/usr/local/share:/usr/share), where the package installs it.</source>
+        <extracomment>--help. %1 is the settings file's name. Keep the variables, the paths and zones.dat as they are.</extracomment>
+        <translation>设置：$XDG_CONFIG_HOME/Korvanel/%1.conf（XDG_CONFIG_HOME 默认为 ~/.config）
+时区列表：工作文件夹中的 zones.dat，否则为 $XDG_DATA_HOME（~/.local/share）
+或 $XDG_DATA_DIRS 各文件夹（/usr/local/share:/usr/share，软件包安装的位置）
+下 velmora/ 中的 zones.dat。</translation>
+    </message>
+    <message>
+        <source>--find-zone needs a text to look for.</source>
+        <extracomment>An error on the command line, after "velmora: ". Keep the option as it is.</extracomment>
+        <translation>--find-zone 需要一个要查找的文本。</translation>
+    </message>
+    <message>
+        <source>no display could be opened (%1, %2); start it in a desktop session.</source>
+        <extracomment>An error on the command line, after "velmora: ". %1 and %2 describe the variables DISPLAY and WAYLAND_DISPLAY.</extracomment>
+        <translation>无法打开显示（%1，%2）；请在桌面会话中启动。</translation>
+    </message>
+    <message>
+        <source>%1 is not set</source>
+        <extracomment>%1 is the name of an environment variable, such as DISPLAY.</extracomment>
+        <translation>%1 未设置</translation>
+    </message>
+    <message>
+        <source>only %1 files may be open at once (ulimit -n), and the clock needs %2.</source>
+        <extracomment>An error on the command line, after "velmora: ". Keep "ulimit -n" as it is.</extracomment>
+        <translation>同时只能打开 %1 个文件（ulimit -n），而时钟需要 %2 个。</translation>
+    </message>
+    <message>
+        <source>the address space is limited to %1 MiB (ulimit -v), and the clock needs %2 MiB.</source>
+        <extracomment>An error on the command line, after "velmora: ". MiB: mebibytes; keep "ulimit -v" as it is.</extracomment>
+        <translation>地址空间被限制为 %1 MiB（ulimit -v），而时钟需要 %2 MiB。</translation>
     </message>
 </context>
 <context>
@@ -195,10 +281,11 @@
     <name>FurtherZones</name>
     <message>
         <source>%1: time zone %2 is not known here</source>
-        <translation>%1：此处未知时区 %2</translation>
+        <translation>%1：本机上没有时区 %2</translation>
     </message>
     <message>
         <source>%1 %2, the day before yesterday</source>
+        <extracomment>A further zone's line in the tooltip: %1 its name, %2 the time there; the day words say its date seen from the user's today.</extracomment>
         <translation>%1 %2，前天</translation>
     </message>
     <message>
@@ -219,13 +306,23 @@
     </message>
 </context>
 <context>
+    <name>LocaleFormats</name>
+    <message>
+        <source>%1 - %2</source>
+        <extracomment>The tray icons' tooltip: %1 the zone's name, %2 its date and time.</extracomment>
+        <translation>%1：%2</translation>
+    </message>
+</context>
+<context>
     <name>PlaceSearch</name>
     <message>
         <source>%1%2 h</source>
+        <extracomment>A difference from local time: %1 the sign, %2 the hours (h: hours).</extracomment>
         <translation>%1%2 小时</translation>
     </message>
     <message>
         <source>%1%2 h %3 min</source>
+        <extracomment>A difference from local time: %1 the sign, %2 the hours, %3 the minutes.</extracomment>
         <translation>%1%2 小时 %3 分钟</translation>
     </message>
     <message>
@@ -244,39 +341,41 @@
     <name>SecondZone</name>
     <message>
         <source>Follows %1 — now %2 h ahead</source>
-        <translation>跟随 %1 — 目前快 %2 小时</translation>
+        <extracomment>The settings window's line under the buttons: %1 the tz name the clock follows (Asia/Tokyo), %2 hours and %3 minutes ahead of the user's own (local) time; h: hours.</extracomment>
+        <translation>跟随 %1，目前比本地时间快 %2 小时</translation>
     </message>
     <message>
         <source>Follows %1 — now %3 min ahead</source>
-        <translation>跟随 %1 — 目前快 %3 分钟</translation>
+        <translation>跟随 %1，目前比本地时间快 %3 分钟</translation>
     </message>
     <message>
         <source>Follows %1 — now %2 h %3 min ahead</source>
-        <translation>跟随 %1 — 目前快 %2 小时 %3 分钟</translation>
+        <translation>跟随 %1，目前比本地时间快 %2 小时 %3 分钟</translation>
     </message>
     <message>
         <source>Follows %1 — now %2 h behind</source>
-        <translation>跟随 %1 — 目前慢 %2 小时</translation>
+        <extracomment>As above, behind the user's own time.</extracomment>
+        <translation>跟随 %1，目前比本地时间慢 %2 小时</translation>
     </message>
     <message>
         <source>Follows %1 — now %3 min behind</source>
-        <translation>跟随 %1 — 目前慢 %3 分钟</translation>
+        <translation>跟随 %1，目前比本地时间慢 %3 分钟</translation>
     </message>
     <message>
         <source>Follows %1 — now %2 h %3 min behind</source>
-        <translation>跟随 %1 — 目前慢 %2 小时 %3 分钟</translation>
+        <translation>跟随 %1，目前比本地时间慢 %2 小时 %3 分钟</translation>
     </message>
     <message>
         <source>Follows %1 — now the same as local time</source>
-        <translation>跟随 %1 — 目前与本地时间相同</translation>
+        <translation>跟随 %1，目前与本地时间相同</translation>
     </message>
     <message>
         <source>Time zone %1 is unknown here — whole hours are used</source>
-        <translation>本机不认识时区 %1 — 改用整小时时差</translation>
+        <translation>本机上没有时区 %1，改用整小时时差</translation>
     </message>
     <message>
-        <source>The saved time zone &quot;%1&quot; is not known on this computer; the hour difference of %2 is used instead.</source>
-        <translation>本机不认识已保存的时区“%1”；改用已保存的时差（%2 小时）。</translation>
+        <source>The saved time zone "%1" is not known on this computer; the hour difference of %2 is used instead.</source>
+        <translation>本机上没有已保存的时区“%1”；改用已保存的时差（%2 小时）。</translation>
     </message>
 </context>
 <context>
@@ -331,10 +430,12 @@
     </message>
     <message>
         <source>&amp;Standard</source>
+        <extracomment>The shape of the tray's digits: drawn with a font (as against LED shaped).</extracomment>
         <translation>标准(&amp;S)</translation>
     </message>
     <message>
         <source>&amp;LED shaped</source>
+        <extracomment>The shape of the tray's digits: seven-segment digits, as on an LED display.</extracomment>
         <translation>LED 样式(&amp;L)</translation>
     </message>
     <message>
@@ -359,6 +460,7 @@
     </message>
     <message>
         <source>Move &amp;up</source>
+        <extracomment>Moves the chosen further zone up the list.</extracomment>
         <translation>上移(&amp;U)</translation>
     </message>
     <message>
@@ -385,6 +487,7 @@
     <name>SuggestionPopup</name>
     <message>
         <source>Suggestions</source>
+        <extracomment>What a screen reader says for the list of places dropped down under the zone box.</extracomment>
         <translation>建议</translation>
     </message>
 </context>
@@ -399,12 +502,12 @@
     <name>TrayNotificationArea</name>
     <message>
         <source>Velmora %1</source>
-        <extracomment>The name of one tray icon, for screen readers and for panels that sort icons by name. %1 is the icon&apos;s place from the left (1, 2, 3...). Keep the text in front of %1 the same for every icon and put nothing else before it: panels sort the names alphabetically, and only the number keeps them in reading order.</extracomment>
+        <extracomment>The name of one tray icon, for screen readers and for panels that sort icons by name. %1 is the icon's place from the left (1, 2, 3...). Keep the text in front of %1 the same for every icon and put nothing else before it: panels sort the names alphabetically, and only the number keeps them in reading order.</extracomment>
         <translation>Velmora %1</translation>
     </message>
     <message>
         <source>Velmora %1: %2</source>
-        <extracomment>The name of one tray icon, for screen readers and for panels that sort icons by name. %1 is the icon&apos;s place from the left (1, 2, 3...), %2 what it shows, such as &quot;Tokyo (Japan), hours&quot;. Keep %1 before %2 and the text in front of %1 the same for every icon: panels sort the names alphabetically, and only the number keeps them in reading order.</extracomment>
+        <extracomment>The name of one tray icon, for screen readers and for panels that sort icons by name. %1 is the icon's place from the left (1, 2, 3...), %2 what it shows, such as "Tokyo (Japan), hours". Keep %1 before %2 and the text in front of %1 the same for every icon: panels sort the names alphabetically, and only the number keeps them in reading order.</extracomment>
         <translation>Velmora %1：%2</translation>
     </message>
 </context>
@@ -412,6 +515,7 @@
     <name>UpDownControl</name>
     <message>
         <source>Increase</source>
+        <extracomment>What a screen reader says for the arrows beside the hour difference.</extracomment>
         <translation>增加</translation>
     </message>
     <message>

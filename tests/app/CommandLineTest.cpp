@@ -6,15 +6,24 @@
 
 namespace {
 std::optional<std::string> Reply(std::vector<const char*> args, std::string_view name = "velmora") {
-    return CommandLineReply(args, name);
+    const auto reply = CommandLineReply(args, name);
+    if (!reply) return std::nullopt;
+    return JoinedLines(*reply, [](const UserText& text) { return text.English(); });
 }
+
+constexpr const char* kVersion =
+    "Velmora 1.1\n"
+    "Copyright (C) 2026 Korvanel\n"
+    "License GPLv3+: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>.\n"
+    "This is free software: you are free to change and redistribute it.\n"
+    "There is NO WARRANTY, to the extent permitted by law.\n";
 }  // namespace
 
 TEST(CommandLine, OnlyHelpAndVersionAreAnswered) {
     EXPECT_EQ(Reply({}), std::nullopt);
     EXPECT_EQ(Reply({"--verbose", "-v", "zones.dat", "-version"}), std::nullopt);
-    EXPECT_EQ(Reply({"--version"}), "Velmora 1.1\n");
-    EXPECT_EQ(Reply({"--unknown", "--version", "--help"}), "Velmora 1.1\n");
+    EXPECT_EQ(Reply({"--version"}), kVersion);
+    EXPECT_EQ(Reply({"--unknown", "--version", "--help"}), kVersion);
     EXPECT_EQ(Reply({"--help", "--version"})->rfind("Usage: velmora ", 0), 0u);
 }
 

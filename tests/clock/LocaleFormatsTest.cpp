@@ -8,6 +8,7 @@
 
 #include "clock/LocaleFormats.h"
 #include "clock/Tick.h"
+#include "support/FakeZone.h"
 
 namespace {
 
@@ -25,9 +26,10 @@ TEST(LocaleFormats, WriteTheTimeWithoutSecondsAndTheLongDate) {
         {"C", "HH:mm", "13:45", "Thursday, 15 January 2026", false},
         {"en_US", "h:mm AP", "1:45 PM", "Thursday, January 15, 2026", true},
         {"de_DE", "HH:mm", "13:45", "Donnerstag, 15. Januar 2026", false},
-        {"ko_KR", "AP h:mm", "오후 1:45", "2026년 1월 15일 목요일", false},
+        {"ko_KR", "AP h:mm", "오후 1:45", "2026년 1월 15일 목요일", true},
         // Qt's own data says "Bh:mm", a day period its formatter does not know.
-        {"zh_TW", "APh:mm", "下午1:45", "2026年1月15日 星期四", false},
+        {"zh_TW", "APh:mm", "下午1:45", "2026年1月15日 星期四", true},
+        {"ar_EG", "h:mm AP", "١:٤٥ م", "الخميس، ١٥ يناير ٢٠٢٦", true},
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.locale);
@@ -35,8 +37,79 @@ TEST(LocaleFormats, WriteTheTimeWithoutSecondsAndTheLongDate) {
         EXPECT_EQ(formats.TimeFormat(), c.timeFormat);
         EXPECT_EQ(formats.FormatTime(kAfternoon), c.time);
         EXPECT_EQ(formats.FormatLongDate(kAfternoon), c.date);
-        EXPECT_EQ(IsTwelveHourTime(formats.FormatTime(kAfternoon)), c.twelveHour);
+        EXPECT_EQ(formats.TwelveHourFormat(), c.twelveHour);
     }
+}
+
+// The day period decides, not an "M" in the formatted time: every locale that writes AM or
+// PM in Latin letters keeps today's answer, and those that write their marker in their own
+// script (Arabic, Korean, Chinese, ...) become 12-hour too, as their tooltip reads.
+TEST(LocaleFormats, TwelveHourComesFromTheDayPeriodInTheTimeFormat) {
+    const QList<QLocale> locales =
+        QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory);
+    ASSERT_GT(locales.size(), 300);
+    int latinMarkers = 0;
+    QStringList ownScript;
+    for (const QLocale& locale : locales) {
+        const LocaleFormats formats(locale);
+        const QString morning =
+            QString::fromStdString(formats.FormatTime({.hour = 1, .minute = 45}));
+        const QString afternoon =
+            QString::fromStdString(formats.FormatTime({.hour = 13, .minute = 45}));
+        const bool twelveHour = formats.TwelveHourFormat().value();
+        const bool before = IsTwelveHourTime(afternoon.toStdString());
+        const QString name = locale.name() + u' ' + afternoon;
+        if (afternoon.contains(u"AM", Qt::CaseInsensitive) ||
+            afternoon.contains(u"PM", Qt::CaseInsensitive)) {
+            ++latinMarkers;
+            EXPECT_TRUE(before && twelveHour) << name.toStdString();
+        }
+        // 12-hour exactly when the clock's hour repeats after noon with its marker changed.
+        EXPECT_EQ(twelveHour, afternoon.contains(locale.toString(1)) && morning != afternoon &&
+                                  !afternoon.contains(locale.toString(13)))
+            << name.toStdString();
+        if (twelveHour && !before) ownScript << locale.name();
+    }
+    EXPECT_GT(latinMarkers, 10);
+    for (const char* mustHave : {"ar_EG", "ko_KR", "zh_TW"})
+        EXPECT_TRUE(ownScript.contains(QString::fromLatin1(mustHave))) << mustHave;
+    std::cout << ownScript.size()
+              << " locales became 12-hour: " << ownScript.join(u' ').toStdString() << '\n';
+}
+
+// Icons and tooltip agree: where the tooltip says the afternoon in the locale's own
+// script, the icons are 12-hour, the hours run 1 to 12, and the am/pm icon says "pm".
+TEST(LocaleFormats, ArabicAndKoreanIconsAgreeWithTheTooltip) {
+    const FakeZone utc(0);
+    const std::int64_t at = 1'765'811'520;  // 2025-12-15 15:12 UTC
+    const struct {
+        const char* locale;
+        const char* time;
+    } kCases[] = {{"ar_EG", "٣:١٢ م"}, {"ko_KR", "오후 3:12"}, {"en_US", "3:12 PM"}};
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.locale);
+        const LocaleFormats formats{QLocale(c.locale)};
+        TickInput input;
+        input.now = at;
+        input.zoneName = "Z";
+        input.zone = &utc;
+        const auto tick = ComputeTick(input, formats);
+        ASSERT_TRUE(tick);
+        EXPECT_TRUE(tick->twelveHour);
+        EXPECT_EQ(tick->hourText, "03:");
+        EXPECT_EQ(tick->amPmText, "pm");
+        EXPECT_EQ(tick->timeText, c.time);
+        EXPECT_NE(tick->tooltip.find(c.time), std::string::npos) << tick->tooltip;
+    }
+    // 24-hour locales stay so.
+    const LocaleFormats german{QLocale("de_DE")};
+    TickInput input;
+    input.now = at;
+    input.zone = &utc;
+    const auto tick = ComputeTick(input, german);
+    ASSERT_TRUE(tick);
+    EXPECT_FALSE(tick->twelveHour);
+    EXPECT_EQ(tick->hourText, "15:");
 }
 
 TEST(LocaleFormats, InvalidRecordsGiveEmptyTexts) {

@@ -83,7 +83,7 @@ inspect)
     depends=$(dpkg-deb -f "$package" Depends)
     echo "Depends: $depends"
     for needed in libc6 libstdc++6 libqt6widgets6 libqt6gui6 libqt6core6 fonts-liberation tzdata \
-        qt6-qpa-plugins libgeonames0; do
+        qt6-qpa-plugins libgeonames0 qt6-translations-l10n; do
         [[ ", $depends," == *", $needed"[\ ,]* ]] || fail "Depends lacks $needed"
     done
     [[ -n $(dpkg-deb -f "$package" Description | sed -n 2p) ]] || fail "no long description"
@@ -108,8 +108,17 @@ inspect)
     grep -qx 'Exec=/usr/bin/velmora' "$unpacked/usr/share/applications/velmora.desktop" ||
         fail "the launcher does not start /usr/bin/velmora"
 
-    # Errors fail; the remaining warnings are printed for the record.
-    lintian --tag-display-limit 0 --fail-on error "$package" || fail "lintian reports errors"
+    [[ $(sed -n 's/^License: //p' "$unpacked/usr/share/doc/velmora/copyright" | head -1) == GPL-3+ ]] ||
+        fail "the copyright file does not license our files GPL-3+"
+    grep -qx '  <project_license>GPL-3.0-or-later</project_license>' \
+        "$unpacked/usr/share/metainfo/org.korvanel.Velmora.metainfo.xml" ||
+        fail "AppStream's project_license is not GPL-3.0-or-later"
+
+    # Errors fail, and so does any tag about the copyright file or a licence; the remaining
+    # warnings are printed for the record.
+    lint=$(lintian --tag-display-limit 0 --fail-on error "$package") || fail "lintian reports errors"
+    [[ -z $lint ]] || echo "$lint"
+    if grep -Ei 'copyright|licen[cs]e|gpl' <<<"$lint"; then fail "lintian reports licence tags"; fi
     ;;
 install)
     need apt-get
@@ -121,7 +130,7 @@ install)
     fi
     as_root env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=900 install -y -qq \
         --no-install-recommends "$(realpath "$package")" >/dev/null || { echo "apt could not install $package" >&2; exit 1; }
-    [[ $(cd / && env -i PATH=/usr/bin:/bin velmora --version) == "Velmora 1.1" ]] ||
+    [[ $(cd / && env -i PATH=/usr/bin:/bin velmora --version | head -1) == "Velmora 1.1" ]] ||
         fail "velmora --version from PATH"
     # The menu starts the program in the launcher's working folder.
     path=$(sed -n 's/^Path=//p' /usr/share/applications/velmora.desktop)

@@ -5,7 +5,10 @@ Runs lupdate over the sources into copies of the .ts files, so a text added to t
 without a translation fails here before anyone ships it. A translation must also keep the
 source's place markers (%1 … %9, and %n in some plural form), keep a mnemonic where the
 source has one, and give each control of a window, and each item of its menu, a mnemonic
-letter of its own.
+letter of its own. The launcher (res/velmora.desktop.in) and the AppStream metadata
+(res/org.korvanel.Velmora.metainfo.xml.in) must say each of their texts in every language
+too: the launcher's Name, GenericName, Comment and Keywords, AppStream's summary, each
+paragraph of the description and the keywords.
 
 Usage: check-translations.py LUPDATE SOURCE_DIR [LUPDATE_OPTION …] -- TS_FILE …
 """
@@ -66,6 +69,38 @@ def check(ts_path, problems):
                     seen[letter] = forms[0]
 
 
+DESKTOP_KEYS = ["Name", "GenericName", "Comment", "Keywords"]
+XML_LANG = "{http://www.w3.org/XML/1998/namespace}lang"
+
+
+def check_desktop(path, languages, problems):
+    keys = {}
+    for line in path.read_text(encoding="utf-8").splitlines():
+        match = re.match(r"([A-Za-z]+)(?:\[([^]]+)\])?=(.*)", line)
+        if match:
+            keys[(match.group(1), match.group(2))] = match.group(3)
+    for key in DESKTOP_KEYS:
+        if (key, None) not in keys:
+            continue
+        for language in languages:
+            if not keys.get((key, language), "").strip():
+                problems.append(f"{language}: {path.name}: no {key}[{language}]")
+
+
+def check_metainfo(path, languages, problems):
+    root = ET.parse(path).getroot()
+    for element in ["summary", "description/p", "keywords/keyword"]:
+        found = root.findall(element)
+        source = [e for e in found if XML_LANG not in e.attrib]
+        for language in languages:
+            translated = [e for e in found if e.get(XML_LANG) == language]
+            # Keywords are a set of their own in each language; other texts go one for one.
+            short = not translated if element.endswith("keyword") else len(translated) < len(source)
+            if source and short:
+                problems.append(f"{language}: {path.name}: {len(translated)} of {len(source)} "
+                                f"<{element}> translated")
+
+
 def main():
     lupdate, source_dir = sys.argv[1], Path(sys.argv[2])
     split = sys.argv.index("--")
@@ -86,10 +121,14 @@ def main():
             return 1
         for copy in copies:
             check(copy, problems)
+    languages = [re.sub(r"^velmora_|\.ts$", "", ts.name) for ts in ts_files]
+    check_desktop(source_dir / "res/velmora.desktop.in", languages, problems)
+    check_metainfo(source_dir / "res/org.korvanel.Velmora.metainfo.xml.in", languages, problems)
     for problem in problems:
         print(problem)
     if problems:
-        print(f"{len(problems)} problems; add the translations to res/translations/*.ts")
+        print(f"{len(problems)} problems; add the translations to res/translations/*.ts, "
+              "res/velmora.desktop.in or res/org.korvanel.Velmora.metainfo.xml.in")
     return 1 if problems else 0
 
 

@@ -14,7 +14,7 @@ check() {  # what, found
 }
 
 reply=$("$program" --version)
-check "--version" "${reply#Velmora }"
+check "--version" "$(sed -n "1s/^Velmora //p" <<<"$reply")"
 check "the manual page" "$(sed -n '1s/^\.TH [^"]*"[^"]*" "Velmora \([^"]*\)".*/\1/p' "$manpage")"
 check "the newest AppStream release" \
     "$(grep -o -m1 '<release version="[^"]*"' "$metainfo" | sed 's/.*version="//; s/"$//')"

@@ -5,9 +5,13 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTranslator>
+#include <cstdlib>
+#include <iostream>
 
 #include "res/Dialog100.h"
 #include "res/Dialog102.h"
@@ -92,6 +96,26 @@ TEST_P(Languages, TheAboutBoxIsTranslatedAndEveryTextFits) {
     BuildDialog(dialog, Dialog100());
     EXPECT_NE(dialog.windowTitle(), "About Velmora");
     ExpectEverythingFits(dialog);
+}
+
+// Qt's own buttons speak the language as well: the package depends on Qt's translations,
+// and the program loads them with its own once a window is made. In a child, since
+// translations installed this way stay for the process.
+TEST_P(Languages, QtsOwnButtonsAreTranslatedToo) {
+    const QLocale locale(QString::fromLatin1(GetParam()));
+    EXPECT_EXIT(
+        {
+            const bool own = InstallTranslations(locale);
+            InstallQtTranslations();
+            QDialogButtonBox box(QDialogButtonBox::Cancel | QDialogButtonBox::Close);
+            const QString cancel = box.button(QDialogButtonBox::Cancel)->text();
+            const QString close = box.button(QDialogButtonBox::Close)->text();
+            std::cerr << cancel.toStdString() << ' ' << close.toStdString() << '\n';
+            const bool translated = QString(cancel).remove(u'&') != u"Cancel" &&
+                                    QString(close).remove(u'&') != u"Close";
+            std::_Exit(own && translated ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, Languages, ::testing::ValuesIn(kLanguages),

@@ -20,6 +20,7 @@ SuggestionPopup::SuggestionPopup(QLineEdit* field, QWidget* keys)
     list_->setAttribute(Qt::WA_ShowWithoutActivating);
     list_->setFocusPolicy(Qt::NoFocus);
     list_->setObjectName(QStringLiteral("suggestions"));
+    //: What a screen reader says for the list of places dropped down under the zone box.
     list_->setAccessibleName(tr("Suggestions"));
     list_->setColumnCount(2);
     list_->setHeaderHidden(true);

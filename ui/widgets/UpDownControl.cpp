@@ -15,6 +15,7 @@ UpDownControl::UpDownControl(QWidget* parent)
     down_->setArrowType(Qt::DownArrow);
     up_->setObjectName(QStringLiteral("up"));
     down_->setObjectName(QStringLiteral("down"));
+    //: What a screen reader says for the arrows beside the hour difference.
     up_->setAccessibleName(tr("Increase"));
     down_->setAccessibleName(tr("Decrease"));
     connect(up_, &QToolButton::clicked, this, [this] { Step(1); });
