@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QTimer>
-#include <algorithm>
 
 #include "clock/Tick.h"
 #include "res/Translations.h"
@@ -13,6 +12,7 @@
 #include "settings/Settings.h"
 #include "ui/ClockDlg.h"
 #include "ui/widgets/MessageBoxes.h"
+#include "ui_ClockDlg.h"
 
 void CClockDlg::CreateIconMenu() {
     m_pIconMenu = new QMenu(this);
@@ -119,19 +119,5 @@ void CClockDlg::ShowWindow() {
 void CClockDlg::SetTrayPresent(bool present) {
     m_bTrayPresent = present;
     if (present && m_pTrayWait != nullptr) m_pTrayWait->stop();
-    if (!HasControls()) return;
-    if (m_pNoTrayLine == nullptr) {
-        m_nBaseHeight = height();
-        m_pNoTrayLine =
-            new QLabel(tr("No system tray was found; the icons appear when one starts."), this);
-        m_pNoTrayLine->setObjectName(QStringLiteral("noTrayLine"));
-        m_pNoTrayLine->setWordWrap(false);
-        const int lineHeight = m_pNoTrayLine->sizeHint().height();
-        m_pNoTrayLine->setGeometry(8, m_nBaseHeight, width() - 16, lineHeight);
-    }
-    m_pNoTrayLine->setVisible(!present);
-    const int grown = m_nBaseHeight + (present ? 0 : m_pNoTrayLine->height() + 6);
-    setFixedSize(std::max(width(), present ? width() : m_pNoTrayLine->sizeHint().width() + 16),
-                 grown);
-    m_pNoTrayLine->setFixedWidth(width() - 16);
+    if (HasControls()) ui->noTrayLine->setVisible(!present);
 }

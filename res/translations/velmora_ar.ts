@@ -11,6 +11,22 @@
         <source>About Velmora</source>
         <translation>عن Velmora</translation>
     </message>
+    <message>
+        <source>Velmora Version %1</source>
+        <translation>Velmora الإصدار %1</translation>
+    </message>
+    <message>
+        <source>Free software under the GNU GPL, version 3 or later</source>
+        <translation>برنامج حر مرخّص بموجب GNU GPL، الإصدار 3 أو أحدث</translation>
+    </message>
+    <message>
+        <source>&amp;License…</source>
+        <translation>&amp;الرخصة…</translation>
+    </message>
+    <message>
+        <source>Place names: GeoNames (CC BY 4.0)</source>
+        <translation>أسماء الأماكن: GeoNames (CC BY 4.0)</translation>
+    </message>
 </context>
 <context>
     <name>Autostart</name>
@@ -32,11 +48,18 @@
     </message>
 </context>
 <context>
-    <name>CClockDlg</name>
+    <name>CAboutDlg</name>
     <message>
-        <source>The time zone the clock follows and how far ahead or behind local time it is</source>
-        <translation>المنطقة الزمنية التي تتبعها الساعة، ومقدار تقدّمها على الوقت المحلي أو تأخّرها عنه</translation>
+        <source>The license text is not installed. It can be read at %1.</source>
+        <translation>نص الرخصة غير مثبّت. يمكن قراءته على %1.</translation>
     </message>
+    <message>
+        <source>License</source>
+        <translation>الرخصة</translation>
+    </message>
+</context>
+<context>
+    <name>CClockDlg</name>
     <message>
         <source>Settings…</source>
         <translation>الإعدادات…</translation>
@@ -60,10 +83,6 @@
     <message>
         <source>Exit Velmora</source>
         <translation>إنهاء Velmora</translation>
-    </message>
-    <message>
-        <source>No system tray was found; the icons appear when one starts.</source>
-        <translation>لم يُعثر على صينية النظام؛ ستظهر الأيقونات فور تشغيلها.</translation>
     </message>
     <message>
         <source>Label only: the clock shows your difference of %1</source>
@@ -360,12 +379,13 @@
         <source>A&amp;dd</source>
         <translation>إ&amp;ضافة</translation>
     </message>
-</context>
-<context>
-    <name>Strings</name>
     <message>
-        <source>&amp;About Velmora…</source>
-        <translation>&amp;عن Velmora…</translation>
+        <source>The time zone the clock follows and how far ahead or behind local time it is</source>
+        <translation>المنطقة الزمنية التي تتبعها الساعة، ومقدار تقدّمها على الوقت المحلي أو تأخّرها عنه</translation>
+    </message>
+    <message>
+        <source>No system tray was found; the icons appear when one starts.</source>
+        <translation>لم يُعثر على صينية النظام؛ ستظهر الأيقونات فور تشغيلها.</translation>
     </message>
 </context>
 <context>
@@ -373,13 +393,6 @@
     <message>
         <source>Suggestions</source>
         <translation>اقتراحات</translation>
-    </message>
-</context>
-<context>
-    <name>SystemMenu</name>
-    <message>
-        <source>&amp;Close</source>
-        <translation>إ&amp;غلاق</translation>
     </message>
 </context>
 <context>
@@ -396,14 +409,14 @@
     </message>
 </context>
 <context>
-    <name>UpDownControl</name>
+    <name>WindowMenu</name>
     <message>
-        <source>Increase</source>
-        <translation>زيادة</translation>
+        <source>&amp;Close</source>
+        <translation>إ&amp;غلاق</translation>
     </message>
     <message>
-        <source>Decrease</source>
-        <translation>إنقاص</translation>
+        <source>&amp;About Velmora…</source>
+        <translation>&amp;عن Velmora…</translation>
     </message>
 </context>
 <context>

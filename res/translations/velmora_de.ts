@@ -11,6 +11,22 @@
         <source>About Velmora</source>
         <translation>Über Velmora</translation>
     </message>
+    <message>
+        <source>Velmora Version %1</source>
+        <translation>Velmora Version %1</translation>
+    </message>
+    <message>
+        <source>Free software under the GNU GPL, version 3 or later</source>
+        <translation>Freie Software unter der GNU GPL, Version 3 oder neuer</translation>
+    </message>
+    <message>
+        <source>&amp;License…</source>
+        <translation>&amp;Lizenz…</translation>
+    </message>
+    <message>
+        <source>Place names: GeoNames (CC BY 4.0)</source>
+        <translation>Ortsnamen: GeoNames (CC BY 4.0)</translation>
+    </message>
 </context>
 <context>
     <name>Autostart</name>
@@ -32,11 +48,18 @@
     </message>
 </context>
 <context>
-    <name>CClockDlg</name>
+    <name>CAboutDlg</name>
     <message>
-        <source>The time zone the clock follows and how far ahead or behind local time it is</source>
-        <translation>Die Zeitzone, der die Uhr folgt, und wie weit sie der Ortszeit voraus ist oder hinterherhinkt</translation>
+        <source>The license text is not installed. It can be read at %1.</source>
+        <translation>Der Lizenztext ist nicht installiert. Sie finden ihn unter %1.</translation>
     </message>
+    <message>
+        <source>License</source>
+        <translation>Lizenz</translation>
+    </message>
+</context>
+<context>
+    <name>CClockDlg</name>
     <message>
         <source>Settings…</source>
         <translation>Einstellungen…</translation>
@@ -60,10 +83,6 @@
     <message>
         <source>Exit Velmora</source>
         <translation>Velmora beenden</translation>
-    </message>
-    <message>
-        <source>No system tray was found; the icons appear when one starts.</source>
-        <translation>Kein Benachrichtigungsfeld gefunden; die Symbole erscheinen, sobald eines bereitsteht.</translation>
     </message>
     <message>
         <source>Label only: the clock shows your difference of %1</source>
@@ -360,12 +379,13 @@
         <source>A&amp;dd</source>
         <translation>&amp;Hinzufügen</translation>
     </message>
-</context>
-<context>
-    <name>Strings</name>
     <message>
-        <source>&amp;About Velmora…</source>
-        <translation>&amp;Über Velmora…</translation>
+        <source>The time zone the clock follows and how far ahead or behind local time it is</source>
+        <translation>Die Zeitzone, der die Uhr folgt, und wie weit sie der Ortszeit voraus ist oder hinterherhinkt</translation>
+    </message>
+    <message>
+        <source>No system tray was found; the icons appear when one starts.</source>
+        <translation>Kein Benachrichtigungsfeld gefunden; die Symbole erscheinen, sobald eines bereitsteht.</translation>
     </message>
 </context>
 <context>
@@ -373,13 +393,6 @@
     <message>
         <source>Suggestions</source>
         <translation>Vorschläge</translation>
-    </message>
-</context>
-<context>
-    <name>SystemMenu</name>
-    <message>
-        <source>&amp;Close</source>
-        <translation>&amp;Schließen</translation>
     </message>
 </context>
 <context>
@@ -396,14 +409,14 @@
     </message>
 </context>
 <context>
-    <name>UpDownControl</name>
+    <name>WindowMenu</name>
     <message>
-        <source>Increase</source>
-        <translation>Erhöhen</translation>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
     </message>
     <message>
-        <source>Decrease</source>
-        <translation>Verringern</translation>
+        <source>&amp;About Velmora…</source>
+        <translation>&amp;Über Velmora…</translation>
     </message>
 </context>
 <context>

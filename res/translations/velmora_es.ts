@@ -11,6 +11,22 @@
         <source>About Velmora</source>
         <translation>Acerca de Velmora</translation>
     </message>
+    <message>
+        <source>Velmora Version %1</source>
+        <translation>Velmora versión %1</translation>
+    </message>
+    <message>
+        <source>Free software under the GNU GPL, version 3 or later</source>
+        <translation>Software libre bajo la licencia GNU GPL, versión 3 o posterior</translation>
+    </message>
+    <message>
+        <source>&amp;License…</source>
+        <translation>&amp;Licencia…</translation>
+    </message>
+    <message>
+        <source>Place names: GeoNames (CC BY 4.0)</source>
+        <translation>Nombres de lugares: GeoNames (CC BY 4.0)</translation>
+    </message>
 </context>
 <context>
     <name>Autostart</name>
@@ -32,11 +48,18 @@
     </message>
 </context>
 <context>
-    <name>CClockDlg</name>
+    <name>CAboutDlg</name>
     <message>
-        <source>The time zone the clock follows and how far ahead or behind local time it is</source>
-        <translation>La zona horaria que sigue el reloj y cuánto se adelanta o se atrasa respecto a la hora local</translation>
+        <source>The license text is not installed. It can be read at %1.</source>
+        <translation>El texto de la licencia no está instalado. Puede leerlo en %1.</translation>
     </message>
+    <message>
+        <source>License</source>
+        <translation>Licencia</translation>
+    </message>
+</context>
+<context>
+    <name>CClockDlg</name>
     <message>
         <source>Settings…</source>
         <translation>Configuración…</translation>
@@ -60,10 +83,6 @@
     <message>
         <source>Exit Velmora</source>
         <translation>Salir de Velmora</translation>
-    </message>
-    <message>
-        <source>No system tray was found; the icons appear when one starts.</source>
-        <translation>No se encontró ninguna bandeja del sistema; los iconos aparecerán en cuanto se inicie una.</translation>
     </message>
     <message>
         <source>Label only: the clock shows your difference of %1</source>
@@ -360,12 +379,13 @@
         <source>A&amp;dd</source>
         <translation>Añad&amp;ir</translation>
     </message>
-</context>
-<context>
-    <name>Strings</name>
     <message>
-        <source>&amp;About Velmora…</source>
-        <translation>&amp;Acerca de Velmora…</translation>
+        <source>The time zone the clock follows and how far ahead or behind local time it is</source>
+        <translation>La zona horaria que sigue el reloj y cuánto se adelanta o se atrasa respecto a la hora local</translation>
+    </message>
+    <message>
+        <source>No system tray was found; the icons appear when one starts.</source>
+        <translation>No se encontró ninguna bandeja del sistema; los iconos aparecerán en cuanto se inicie una.</translation>
     </message>
 </context>
 <context>
@@ -373,13 +393,6 @@
     <message>
         <source>Suggestions</source>
         <translation>Sugerencias</translation>
-    </message>
-</context>
-<context>
-    <name>SystemMenu</name>
-    <message>
-        <source>&amp;Close</source>
-        <translation>&amp;Cerrar</translation>
     </message>
 </context>
 <context>
@@ -396,14 +409,14 @@
     </message>
 </context>
 <context>
-    <name>UpDownControl</name>
+    <name>WindowMenu</name>
     <message>
-        <source>Increase</source>
-        <translation>Aumentar</translation>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
     </message>
     <message>
-        <source>Decrease</source>
-        <translation>Disminuir</translation>
+        <source>&amp;About Velmora…</source>
+        <translation>&amp;Acerca de Velmora…</translation>
     </message>
 </context>
 <context>

@@ -11,6 +11,22 @@
         <source>About Velmora</source>
         <translation>À propos de Velmora</translation>
     </message>
+    <message>
+        <source>Velmora Version %1</source>
+        <translation>Velmora version %1</translation>
+    </message>
+    <message>
+        <source>Free software under the GNU GPL, version 3 or later</source>
+        <translation>Logiciel libre sous licence GNU GPL, version 3 ou ultérieure</translation>
+    </message>
+    <message>
+        <source>&amp;License…</source>
+        <translation>&amp;Licence…</translation>
+    </message>
+    <message>
+        <source>Place names: GeoNames (CC BY 4.0)</source>
+        <translation>Noms de lieux&#xa0;: GeoNames (CC BY 4.0)</translation>
+    </message>
 </context>
 <context>
     <name>Autostart</name>
@@ -32,11 +48,18 @@
     </message>
 </context>
 <context>
-    <name>CClockDlg</name>
+    <name>CAboutDlg</name>
     <message>
-        <source>The time zone the clock follows and how far ahead or behind local time it is</source>
-        <translation>Le fuseau horaire que suit l’horloge, et son avance ou son retard sur l’heure locale</translation>
+        <source>The license text is not installed. It can be read at %1.</source>
+        <translation>Le texte de la licence n’est pas installé. Vous pouvez le lire à l’adresse %1.</translation>
     </message>
+    <message>
+        <source>License</source>
+        <translation>Licence</translation>
+    </message>
+</context>
+<context>
+    <name>CClockDlg</name>
     <message>
         <source>Settings…</source>
         <translation>Paramètres…</translation>
@@ -60,10 +83,6 @@
     <message>
         <source>Exit Velmora</source>
         <translation>Quitter Velmora</translation>
-    </message>
-    <message>
-        <source>No system tray was found; the icons appear when one starts.</source>
-        <translation>Aucune zone de notification trouvée ; les icônes apparaîtront dès qu’il y en aura une.</translation>
     </message>
     <message>
         <source>Label only: the clock shows your difference of %1</source>
@@ -360,12 +379,13 @@
         <source>A&amp;dd</source>
         <translation>Ajou&amp;ter</translation>
     </message>
-</context>
-<context>
-    <name>Strings</name>
     <message>
-        <source>&amp;About Velmora…</source>
-        <translation>À &amp;propos de Velmora…</translation>
+        <source>The time zone the clock follows and how far ahead or behind local time it is</source>
+        <translation>Le fuseau horaire que suit l’horloge, et son avance ou son retard sur l’heure locale</translation>
+    </message>
+    <message>
+        <source>No system tray was found; the icons appear when one starts.</source>
+        <translation>Aucune zone de notification trouvée ; les icônes apparaîtront dès qu’il y en aura une.</translation>
     </message>
 </context>
 <context>
@@ -373,13 +393,6 @@
     <message>
         <source>Suggestions</source>
         <translation>Suggestions</translation>
-    </message>
-</context>
-<context>
-    <name>SystemMenu</name>
-    <message>
-        <source>&amp;Close</source>
-        <translation>&amp;Fermer</translation>
     </message>
 </context>
 <context>
@@ -396,14 +409,14 @@
     </message>
 </context>
 <context>
-    <name>UpDownControl</name>
+    <name>WindowMenu</name>
     <message>
-        <source>Increase</source>
-        <translation>Augmenter</translation>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
     </message>
     <message>
-        <source>Decrease</source>
-        <translation>Diminuer</translation>
+        <source>&amp;About Velmora…</source>
+        <translation>À &amp;propos de Velmora…</translation>
     </message>
 </context>
 <context>

@@ -11,6 +11,22 @@
         <source>About Velmora</source>
         <translation>Informazioni su Velmora</translation>
     </message>
+    <message>
+        <source>Velmora Version %1</source>
+        <translation>Velmora versione %1</translation>
+    </message>
+    <message>
+        <source>Free software under the GNU GPL, version 3 or later</source>
+        <translation>Software libero con licenza GNU GPL, versione 3 o successiva</translation>
+    </message>
+    <message>
+        <source>&amp;License…</source>
+        <translation>&amp;Licenza…</translation>
+    </message>
+    <message>
+        <source>Place names: GeoNames (CC BY 4.0)</source>
+        <translation>Nomi dei luoghi: GeoNames (CC BY 4.0)</translation>
+    </message>
 </context>
 <context>
     <name>Autostart</name>
@@ -32,11 +48,18 @@
     </message>
 </context>
 <context>
-    <name>CClockDlg</name>
+    <name>CAboutDlg</name>
     <message>
-        <source>The time zone the clock follows and how far ahead or behind local time it is</source>
-        <translation>Il fuso orario seguito dall’orologio e di quanto è avanti o indietro rispetto all’ora locale</translation>
+        <source>The license text is not installed. It can be read at %1.</source>
+        <translation>Il testo della licenza non è installato. Si può leggere all’indirizzo %1.</translation>
     </message>
+    <message>
+        <source>License</source>
+        <translation>Licenza</translation>
+    </message>
+</context>
+<context>
+    <name>CClockDlg</name>
     <message>
         <source>Settings…</source>
         <translation>Impostazioni…</translation>
@@ -60,10 +83,6 @@
     <message>
         <source>Exit Velmora</source>
         <translation>Esci da Velmora</translation>
-    </message>
-    <message>
-        <source>No system tray was found; the icons appear when one starts.</source>
-        <translation>Nessuna area di notifica trovata; le icone compariranno appena ne verrà avviata una.</translation>
     </message>
     <message>
         <source>Label only: the clock shows your difference of %1</source>
@@ -360,12 +379,13 @@
         <source>A&amp;dd</source>
         <translation>Aggiu&amp;ngi</translation>
     </message>
-</context>
-<context>
-    <name>Strings</name>
     <message>
-        <source>&amp;About Velmora…</source>
-        <translation>&amp;Informazioni su Velmora…</translation>
+        <source>The time zone the clock follows and how far ahead or behind local time it is</source>
+        <translation>Il fuso orario seguito dall’orologio e di quanto è avanti o indietro rispetto all’ora locale</translation>
+    </message>
+    <message>
+        <source>No system tray was found; the icons appear when one starts.</source>
+        <translation>Nessuna area di notifica trovata; le icone compariranno appena ne verrà avviata una.</translation>
     </message>
 </context>
 <context>
@@ -373,13 +393,6 @@
     <message>
         <source>Suggestions</source>
         <translation>Suggerimenti</translation>
-    </message>
-</context>
-<context>
-    <name>SystemMenu</name>
-    <message>
-        <source>&amp;Close</source>
-        <translation>&amp;Chiudi</translation>
     </message>
 </context>
 <context>
@@ -396,14 +409,14 @@
     </message>
 </context>
 <context>
-    <name>UpDownControl</name>
+    <name>WindowMenu</name>
     <message>
-        <source>Increase</source>
-        <translation>Aumenta</translation>
+        <source>&amp;Close</source>
+        <translation>&amp;Chiudi</translation>
     </message>
     <message>
-        <source>Decrease</source>
-        <translation>Diminuisci</translation>
+        <source>&amp;About Velmora…</source>
+        <translation>&amp;Informazioni su Velmora…</translation>
     </message>
 </context>
 <context>

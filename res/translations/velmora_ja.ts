@@ -11,6 +11,22 @@
         <source>About Velmora</source>
         <translation>Velmora について</translation>
     </message>
+    <message>
+        <source>Velmora Version %1</source>
+        <translation>Velmora バージョン %1</translation>
+    </message>
+    <message>
+        <source>Free software under the GNU GPL, version 3 or later</source>
+        <translation>GNU GPL バージョン 3 以降で提供されるフリーソフトウェア</translation>
+    </message>
+    <message>
+        <source>&amp;License…</source>
+        <translation>ライセンス(&amp;L)…</translation>
+    </message>
+    <message>
+        <source>Place names: GeoNames (CC BY 4.0)</source>
+        <translation>地名：GeoNames（CC BY 4.0）</translation>
+    </message>
 </context>
 <context>
     <name>Autostart</name>
@@ -32,11 +48,18 @@
     </message>
 </context>
 <context>
-    <name>CClockDlg</name>
+    <name>CAboutDlg</name>
     <message>
-        <source>The time zone the clock follows and how far ahead or behind local time it is</source>
-        <translation>時計が従うタイムゾーンと、現地時刻との時差</translation>
+        <source>The license text is not installed. It can be read at %1.</source>
+        <translation>ライセンス文書はインストールされていません。%1 で読むことができます。</translation>
     </message>
+    <message>
+        <source>License</source>
+        <translation>ライセンス</translation>
+    </message>
+</context>
+<context>
+    <name>CClockDlg</name>
     <message>
         <source>Settings…</source>
         <translation>設定…</translation>
@@ -60,10 +83,6 @@
     <message>
         <source>Exit Velmora</source>
         <translation>Velmora を終了</translation>
-    </message>
-    <message>
-        <source>No system tray was found; the icons appear when one starts.</source>
-        <translation>システムトレイが見つかりません。トレイが起動するとアイコンが表示されます。</translation>
     </message>
     <message>
         <source>Label only: the clock shows your difference of %1</source>
@@ -360,12 +379,13 @@
         <source>A&amp;dd</source>
         <translation>追加(&amp;D)</translation>
     </message>
-</context>
-<context>
-    <name>Strings</name>
     <message>
-        <source>&amp;About Velmora…</source>
-        <translation>Velmora について(&amp;A)…</translation>
+        <source>The time zone the clock follows and how far ahead or behind local time it is</source>
+        <translation>時計が従うタイムゾーンと、現地時刻との時差</translation>
+    </message>
+    <message>
+        <source>No system tray was found; the icons appear when one starts.</source>
+        <translation>システムトレイが見つかりません。トレイが起動するとアイコンが表示されます。</translation>
     </message>
 </context>
 <context>
@@ -373,13 +393,6 @@
     <message>
         <source>Suggestions</source>
         <translation>候補</translation>
-    </message>
-</context>
-<context>
-    <name>SystemMenu</name>
-    <message>
-        <source>&amp;Close</source>
-        <translation>閉じる(&amp;C)</translation>
     </message>
 </context>
 <context>
@@ -396,14 +409,14 @@
     </message>
 </context>
 <context>
-    <name>UpDownControl</name>
+    <name>WindowMenu</name>
     <message>
-        <source>Increase</source>
-        <translation>増やす</translation>
+        <source>&amp;Close</source>
+        <translation>閉じる(&amp;C)</translation>
     </message>
     <message>
-        <source>Decrease</source>
-        <translation>減らす</translation>
+        <source>&amp;About Velmora…</source>
+        <translation>Velmora について(&amp;A)…</translation>
     </message>
 </context>
 <context>

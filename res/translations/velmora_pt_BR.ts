@@ -11,6 +11,22 @@
         <source>About Velmora</source>
         <translation>Sobre o Velmora</translation>
     </message>
+    <message>
+        <source>Velmora Version %1</source>
+        <translation>Velmora versão %1</translation>
+    </message>
+    <message>
+        <source>Free software under the GNU GPL, version 3 or later</source>
+        <translation>Software livre sob a licença GNU GPL, versão 3 ou posterior</translation>
+    </message>
+    <message>
+        <source>&amp;License…</source>
+        <translation>&amp;Licença…</translation>
+    </message>
+    <message>
+        <source>Place names: GeoNames (CC BY 4.0)</source>
+        <translation>Nomes de lugares: GeoNames (CC BY 4.0)</translation>
+    </message>
 </context>
 <context>
     <name>Autostart</name>
@@ -32,11 +48,18 @@
     </message>
 </context>
 <context>
-    <name>CClockDlg</name>
+    <name>CAboutDlg</name>
     <message>
-        <source>The time zone the clock follows and how far ahead or behind local time it is</source>
-        <translation>O fuso horário que o relógio segue e quanto ele está adiantado ou atrasado em relação à hora local</translation>
+        <source>The license text is not installed. It can be read at %1.</source>
+        <translation>O texto da licença não está instalado. Você pode lê-lo em %1.</translation>
     </message>
+    <message>
+        <source>License</source>
+        <translation>Licença</translation>
+    </message>
+</context>
+<context>
+    <name>CClockDlg</name>
     <message>
         <source>Settings…</source>
         <translation>Configurações…</translation>
@@ -60,10 +83,6 @@
     <message>
         <source>Exit Velmora</source>
         <translation>Sair do Velmora</translation>
-    </message>
-    <message>
-        <source>No system tray was found; the icons appear when one starts.</source>
-        <translation>Nenhuma bandeja do sistema foi encontrada; os ícones aparecerão assim que uma for iniciada.</translation>
     </message>
     <message>
         <source>Label only: the clock shows your difference of %1</source>
@@ -360,12 +379,13 @@
         <source>A&amp;dd</source>
         <translation>Adicio&amp;nar</translation>
     </message>
-</context>
-<context>
-    <name>Strings</name>
     <message>
-        <source>&amp;About Velmora…</source>
-        <translation>&amp;Sobre o Velmora…</translation>
+        <source>The time zone the clock follows and how far ahead or behind local time it is</source>
+        <translation>O fuso horário que o relógio segue e quanto ele está adiantado ou atrasado em relação à hora local</translation>
+    </message>
+    <message>
+        <source>No system tray was found; the icons appear when one starts.</source>
+        <translation>Nenhuma bandeja do sistema foi encontrada; os ícones aparecerão assim que uma for iniciada.</translation>
     </message>
 </context>
 <context>
@@ -373,13 +393,6 @@
     <message>
         <source>Suggestions</source>
         <translation>Sugestões</translation>
-    </message>
-</context>
-<context>
-    <name>SystemMenu</name>
-    <message>
-        <source>&amp;Close</source>
-        <translation>&amp;Fechar</translation>
     </message>
 </context>
 <context>
@@ -396,14 +409,14 @@
     </message>
 </context>
 <context>
-    <name>UpDownControl</name>
+    <name>WindowMenu</name>
     <message>
-        <source>Increase</source>
-        <translation>Aumentar</translation>
+        <source>&amp;Close</source>
+        <translation>&amp;Fechar</translation>
     </message>
     <message>
-        <source>Decrease</source>
-        <translation>Diminuir</translation>
+        <source>&amp;About Velmora…</source>
+        <translation>&amp;Sobre o Velmora…</translation>
     </message>
 </context>
 <context>

@@ -9,10 +9,10 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "support/Controls.h"
 #include "support/FakeClockServices.h"
 #include "support/RunModal.h"
 #include "ui/ClockDlg.h"
-#include "ui/widgets/DialogBuilder.h"
 
 namespace {
 
@@ -125,7 +125,7 @@ TEST_F(ClockDlgTrayTest, WithoutATrayTheWindowStaysAndSaysSo) {
                   "No system tray was found; the icons appear when one starts.");
         EXPECT_GE(dlg.width(), NoTrayLine(dlg)->sizeHint().width()) << "one whole line";
 
-        QTest::mouseClick(DialogItem(dlg, 1000), Qt::LeftButton);
+        QTest::mouseClick(Control(dlg, "okButton"), Qt::LeftButton);
         EXPECT_TRUE(dlg.isVisible()) << "OK hid the only way in";
         EXPECT_EQ(fakes.store.Get("Difference"), "4") << "OK still saves";
 
