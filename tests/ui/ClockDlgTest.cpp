@@ -27,7 +27,8 @@ protected:
         if (dlg.HasControls()) {
             ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
         }
-        QTest::qWait(50);
+        // What the paint posted (the hide of a start with settings).
+        QCoreApplication::sendPostedEvents();
     }
 
     static QLineEdit* Edit(const CClockDlg& dlg) { return DifferenceField(dlg); }
@@ -77,14 +78,14 @@ TEST_F(ClockDlgTest, AStoredDifferenceStartsHiddenUntilTheHourOrMinuteIconIsDoub
         dlg.HandleMessage(msg::kUser, CClockDlg::kMinuteIconId, msg::kLButtonDown);
         dlg.HandleMessage(msg::kUser, CClockDlg::kMinuteIconId, msg::kRButtonUp);
         EXPECT_EQ(dlg.OnIconNotify(CClockDlg::kHourIconId, msg::kMouseMove), 0);
-        QTest::qWait(20);
+        QCoreApplication::processEvents();
         EXPECT_FALSE(dlg.isVisible());
         EXPECT_EQ(dlg.OnIconNotify(CClockDlg::kMinuteIconId, msg::kLButtonDblClk), 0);
         EXPECT_TRUE(dlg.isVisible());
         EXPECT_EQ(Edit(dlg)->text(), "-5");
         // Later paints never hide it again.
         dlg.repaint();
-        QTest::qWait(20);
+        QCoreApplication::sendPostedEvents();
         EXPECT_TRUE(dlg.isVisible());
         dlg.hide();
         DoubleClickIcon(dlg, CClockDlg::kHourIconId);
