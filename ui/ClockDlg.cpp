@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTimer>
 #include <cstdio>
@@ -191,6 +192,9 @@ void CClockDlg::CreateControls() {
     m_cbZone->SetDropDown(true);
     m_cbZone->SetSorted(true);
     ui->differenceBox->SetRange(Difference::kMin, Difference::kMax);
+    // Room for four zones at the user's font size; more scroll.
+    QListWidget* list = ui->moreZoneList;
+    list->setFixedHeight(list->fontMetrics().height() * 4 + 2 * list->frameWidth());
     NameAfterLabels();
     ConnectCommands();
     ConnectZoneEdits();
