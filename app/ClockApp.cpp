@@ -46,7 +46,7 @@ bool CClockApp::InitInstance() {
     InstallTranslations();
     // The same icon and launcher name for every window, so the desktop's task list
     // matches the installed launcher.
-    QApplication::setWindowIcon(LoadIconResource(kIdrMainFrame, kWindowIconSize));
+    QApplication::setWindowIcon(ApplicationIcon(kWindowIconSize));
     QApplication::setDesktopFileName(QStringLiteral("velmora"));
     // Qt's pixmap cache keeps every icon image it has drawn and wakes the program 30 s
     // after each insertion to age them out: once a minute for the tray alone. The tray's

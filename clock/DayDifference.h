@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "zones/Difference.h"
-#include "zones/ZoneRules.h"
+#include "clock/Difference.h"
+#include "clock/ZoneRules.h"
 
 // How many calendar days the second zone's date lies ahead of the local date: +1 when it
 // is already tomorrow there, -1 when it is still yesterday, 0 on the same date. Zones more

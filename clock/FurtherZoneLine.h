@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "clock/LocaleFormatter.h"
+#include "clock/ZoneRules.h"
 #include "res/UserText.h"
-#include "zones/ZoneRules.h"
 
 // One further zone's line in the tooltip and the icons' menu, at instant: its name, its time
 // in the user's format and, when its date is not the local date, which day it is there:

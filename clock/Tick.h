@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
+#include "clock/Difference.h"
 #include "clock/LocaleFormatter.h"
-#include "zones/Difference.h"
-#include "zones/ZoneRules.h"
+#include "clock/ZoneRules.h"
 
 // The window timer that drives the clock, and the delays it is armed with outside a tick.
 inline constexpr unsigned ClockTimerId = 103;

@@ -4,7 +4,6 @@
 #include <QImageReader>
 #include <QPixmap>
 #include <map>
-#include <utility>
 
 // The resources sit in a static library, where nothing else would pull their
 // registration into the program.
@@ -23,9 +22,9 @@ void AddPng(QIcon& icon, const QString& path) {
     if (!image.isNull()) icon.addPixmap(QPixmap::fromImage(image));
 }
 
-QIcon ReadIconResource(int id, int size) {
+QIcon ReadApplicationIcon(int size) {
     QIcon icon;
-    const QDir images(QStringLiteral(":/icons/%1").arg(id));
+    const QDir images(QStringLiteral(":/icons/app"));
     if (size > 0) {
         const QString name = QStringLiteral("%1.png").arg(size);
         if (images.exists(name)) AddPng(icon, images.filePath(name));
@@ -39,13 +38,12 @@ QIcon ReadIconResource(int id, int size) {
 
 }  // namespace
 
-QIcon LoadIconResource(int id, int size) {
+QIcon ApplicationIcon(int size) {
     static const bool initialised = (InitResources(), true);
     (void)initialised;
     // Never destroyed: a pixmap must not be released after the application object.
-    static auto* const loaded = new std::map<std::pair<int, int>, QIcon>;
-    const auto key = std::make_pair(id, size);
-    auto it = loaded->find(key);
-    if (it == loaded->end()) it = loaded->emplace(key, ReadIconResource(id, size)).first;
+    static auto* const loaded = new std::map<int, QIcon>;
+    auto it = loaded->find(size);
+    if (it == loaded->end()) it = loaded->emplace(size, ReadApplicationIcon(size)).first;
     return it->second;
 }

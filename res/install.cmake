@@ -8,6 +8,12 @@ if(EXISTS ${CMAKE_CURRENT_LIST_DIR}/zones.dat)
     install(FILES ${CMAKE_CURRENT_LIST_DIR}/zones.dat DESTINATION ${CMAKE_INSTALL_DATADIR}/velmora)
 endif()
 
+# The licence, which the About box shows; the system's GPL-3 copy stands in where it is
+# missing.
+if(EXISTS ${PROJECT_SOURCE_DIR}/LICENSE)
+    install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/velmora)
+endif()
+
 # zones.dat is read from the working directory, so the launcher starts the program in
 # the folder that holds the installed list. The paths are filled in at install time so
 # that `cmake --install --prefix` gives a launcher that points into that prefix.

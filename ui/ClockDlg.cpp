@@ -1,36 +1,34 @@
 #include "ui/ClockDlg.h"
 
 #include <QApplication>
+#include <QButtonGroup>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTimer>
 #include <cstdio>
 #include <utility>
 
 #include "clock/Clock.h"
+#include "clock/Difference.h"
 #include "clock/Tick.h"
-#include "res/Dialog102.h"
 #include "res/Resources.h"
 #include "res/Translations.h"
 #include "settings/Autostart.h"
 #include "settings/Settings.h"
 #include "ui/DifferenceField.h"
 #include "ui/widgets/ComboBox.h"
-#include "ui/widgets/DialogBuilder.h"
 #include "ui/widgets/MessageBoxes.h"
-#include "ui/widgets/SystemMenu.h"
-#include "ui/widgets/UpDownControl.h"
-#include "zones/Difference.h"
+#include "ui/widgets/SpinBox.h"
+#include "ui_ClockDlg.h"
 
 namespace {
-// How long a start with stored settings waits for a tray before it shows the window: the
-// time the tray layer takes to choose between the protocols, and some.
-constexpr int kTraySearchMs = 3000;
-
 bool InRange(int difference) {
     return Difference::FromHours(difference).has_value();
 }
@@ -60,18 +58,20 @@ CClockDlg::~CClockDlg() {
 }
 
 void CClockDlg::ConnectCommands() {
-    using namespace dialog102;
-    connect(DialogItemAs<QPushButton>(*this, kOk), &QPushButton::clicked, this,
-            &CClockDlg::OnOkButton);
-    connect(DialogItemAs<QPushButton>(*this, kExit), &QPushButton::clicked, this,
-            &CClockDlg::reject);
-    connect(DialogItemAs<ComboBox>(*this, kZone), &ComboBox::SelChange, this,
-            &CClockDlg::OnSelChangeZone);
-    connect(DialogItemAs<QPushButton>(*this, kAbout), &QPushButton::clicked, this,
-            &CClockDlg::OnAboutButton);
-    m_pSystemMenu = new SystemMenu(*this);
-    connect(m_pSystemMenu, &SystemMenu::Command, this,
-            [this](unsigned nID) { OnSysCommand(nID, 0); });
+    connect(ui->okButton, &QPushButton::clicked, this, &CClockDlg::OnOkButton);
+    connect(ui->exitButton, &QPushButton::clicked, this, &CClockDlg::reject);
+    connect(ui->zoneBox, &ComboBox::SelChange, this, &CClockDlg::OnSelChangeZone);
+    connect(ui->aboutButton, &QPushButton::clicked, this, &CClockDlg::OnAboutButton);
+    // The shape buttons are one stop for Tab, the checked one; the arrow keys move within.
+    connect(ui->shapeGroup, &QButtonGroup::buttonToggled, this, [this] {
+        const bool none = ui->shapeGroup->checkedButton() == nullptr;
+        for (QAbstractButton* button : ui->shapeGroup->buttons()) {
+            const bool stop = button->isChecked() || (none && button == ui->shapeStandard);
+            button->setFocusPolicy(stop ? Qt::StrongFocus : Qt::ClickFocus);
+        }
+    });
+    // Enter in "Add a place" is the Add button's, not OK's.
+    ui->addZoneField->installEventFilter(this);
 }
 
 int CClockDlg::DoModal() {
@@ -105,7 +105,7 @@ void CClockDlg::AwaitTray() {
         ShowWindow();
         m_bShownForNoTray = true;
     });
-    m_pTrayWait->start(kTraySearchMs);
+    m_pTrayWait->start(m_services.traySearchMs);
 }
 
 void CClockDlg::EndDialog(int nResult) {
@@ -119,18 +119,26 @@ bool CClockDlg::UpdateData(bool bSaveAndValidate) {
     return DoDataExchange(bSaveAndValidate);
 }
 
-QLineEdit* CClockDlg::DifferenceEdit() const {
-    return DialogItemAs<QLineEdit>(*this, dialog102::kDifferenceEdit);
+int CClockDlg::CheckedShape() const {
+    if (ui->shapeStandard->isChecked()) return 0;
+    return ui->shapeLed->isChecked() ? 1 : -1;
+}
+
+void CClockDlg::CheckShape(int shape) {
+    // An exclusive group refuses to lose its last checked button.
+    ui->shapeGroup->setExclusive(false);
+    ui->shapeStandard->setChecked(shape == 0);
+    ui->shapeLed->setChecked(shape == 1);
+    ui->shapeGroup->setExclusive(true);
 }
 
 bool CClockDlg::DoDataExchange(bool bSaveAndValidate) {
-    using namespace dialog102;
     if (!HasControls()) return true;
 
     if (!bSaveAndValidate) {
-        DifferenceEdit()->setText(QString::number(m_storedOutOfRange.value_or(m_nDifference)));
+        ui->differenceBox->SetText(QString::number(m_storedOutOfRange.value_or(m_nDifference)));
         m_storedOutOfRange.reset();
-        CheckRadioIndex(*this, kShapeStandard, m_nShape);
+        CheckShape(m_nShape);
         return true;
     }
 
@@ -143,17 +151,17 @@ bool CClockDlg::DoDataExchange(bool bSaveAndValidate) {
 }
 
 DifferenceEntry CClockDlg::ReadForm() {
-    const DifferenceEntry entry = CheckDifferenceText(DifferenceEdit()->text().toStdString());
+    const DifferenceEntry entry = CheckDifferenceText(ui->differenceBox->text().toStdString());
     if (entry.value) {
         m_nDifference = *entry.value;
-        m_nShape = CheckedRadioIndex(*this, dialog102::kShapeStandard);
+        m_nShape = CheckedShape();
     }
     return entry;
 }
 
 void CClockDlg::FailExchange(const UserText& message) {
     m_services.messageBoxes.Show(this, MessageIcon::Warning, Translated(message));
-    QLineEdit* edit = DifferenceEdit();
+    SpinBox* edit = ui->differenceBox;
     // OK and the tick exchange with the window hidden: the user meets the box on the next show.
     if (isVisible()) {
         edit->setFocus();
@@ -177,30 +185,58 @@ bool CClockDlg::OnInitDialog() {
 void CClockDlg::CreateControls() {
     if (HasControls()) return;
     InstallQtTranslations();
-    BuildDialog(*this, Dialog102());
-    m_cbZone = DialogItemAs<QComboBox>(*this, dialog102::kZone);
-    m_spinDifference = DialogItemAs<UpDownControl>(*this, dialog102::kDifferenceSpin);
+    ui = std::make_unique<Ui::SettingsWindow>();
+    ui->setupUi(this);
+    // A title and a close box, neither minimise nor maximise.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    m_cbZone = ui->zoneBox;
+    m_cbZone->SetDropDown(true);
+    m_cbZone->SetSorted(true);
+    ui->differenceBox->SetRange(Difference::kMin, Difference::kMax);
+    // Room for four zones at the user's font size; more scroll.
+    QListWidget* list = ui->moreZoneList;
+    list->setFixedHeight(list->fontMetrics().height() * 4 + 2 * list->frameWidth());
+    NameAfterLabels();
     ConnectCommands();
     ConnectZoneEdits();
     UpdateData(false);
-    m_pShowDayWindowItem = AddShowDayItem(*m_pSystemMenu);
-    AddAutostartItem(*m_pSystemMenu, Autostart::ForThisProgram(), [this](const QString& error) {
-        m_services.messageBoxes.Show(this, MessageIcon::Warning, error);
-    });
-    AppendAboutItem();
-    setWindowIcon(LoadIconResource(kIdrMainFrame, kWindowIconSize));
-    m_spinDifference->SetRange(Difference::kMin, Difference::kMax);
+    CreateWindowMenu();
+    setWindowIcon(ApplicationIcon(kWindowIconSize));
     FillZoneList();
     ConnectZoneSearch();
     ConnectMoreZoneControls();
     // What the window says was decided before it existed.
     const QString line = std::exchange(m_strZoneLine, {});
     SetZoneLine(line);
-    DialogItem(*this, dialog102::kZoneLine)
-        ->setAccessibleDescription(tr("The time zone the clock follows and how far ahead or "
-                                      "behind local time it is"));
     SetTrayPresent(m_bTrayPresent);
-    if (QWidget* first = FirstTabStop(*this, Dialog102())) first->setFocus(Qt::TabFocusReason);
+    ui->differenceBox->setFocus(Qt::TabFocusReason);
+}
+
+void CClockDlg::NameAfterLabels() {
+    // Qt names a field after its label, but not a list, nor the entry field inside a combo
+    // box, which screen readers read out apart from the box.
+    const auto name = [](const QLabel* label) {
+        QString text = label->text();
+        return text.replace(QStringLiteral("&&"), QStringLiteral("\x01"))
+            .remove(u'&')
+            .replace(QStringLiteral("\x01"), QStringLiteral("&"));
+    };
+    ui->zoneBox->lineEdit()->setAccessibleName(name(ui->zoneLabel));
+    ui->moreZoneList->setAccessibleName(name(ui->moreZonesLabel));
+    ui->differenceBox->setAccessibleName(name(ui->differenceLabel));
+}
+
+bool CClockDlg::eventFilter(QObject* watched, QEvent* event) {
+    if (HasControls() && watched == ui->addZoneField && event->type() == QEvent::KeyPress &&
+        !m_pAddSuggestions->IsOpen() && !ui->addZoneField->text().trimmed().isEmpty()) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            OnAddZoneButton();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void CClockDlg::paintEvent(QPaintEvent* event) {
@@ -239,6 +275,7 @@ void CClockDlg::showEvent(QShowEvent* event) {
         m_pFocusOnShow->setFocus(Qt::ActiveWindowFocusReason);
         // As a dialog gives the focus back to a text box: with the whole text selected.
         if (auto* edit = qobject_cast<QLineEdit*>(m_pFocusOnShow.data())) edit->selectAll();
+        if (auto* spin = qobject_cast<QAbstractSpinBox*>(m_pFocusOnShow.data())) spin->selectAll();
         m_pFocusOnShow.clear();
     }
     m_pFocusedAtShow = focusWidget();
@@ -259,6 +296,9 @@ void CClockDlg::OnOkButton() {
     // A refused entry keeps the window open, with its message and the focus in the box;
     // nothing is saved until the entry is put right.
     if (!UpdateData(true)) return;
+    // What the user typed is taken: a label typed later is a label over what is in force
+    // now, not over a zone of an earlier visit of the window.
+    m_typedFrom.reset();
     TakeMoreZoneList();
     if (m_bTrayPresent) hide();
     SaveSettings();

@@ -20,16 +20,16 @@
 struct TickResult;
 class QAction;
 class QActionGroup;
-class QComboBox;
+class ComboBox;
 class QEventLoop;
-class QLabel;
-class QLineEdit;
 class QListWidget;
 class QMenu;
 class QTimer;
-class SystemMenu;
-class UpDownControl;
 struct DifferenceEntry;
+
+namespace Ui {
+class SettingsWindow;
+}
 
 // The settings window, the program's only window. It is the target of the tray icons'
 // messages and hosts the clock, the zone list and the About box.
@@ -57,7 +57,7 @@ public:
     // refused entry is reported, the exchange stops there and the result is false. Before
     // the controls exist the members are all there is: nothing to exchange.
     bool UpdateData(bool bSaveAndValidate = true);
-    bool HasControls() const { return m_cbZone != nullptr; }
+    bool HasControls() const { return ui != nullptr; }
 
     void HandleMessage(unsigned message, std::uintptr_t wParam, std::intptr_t lParam) override;
 
@@ -78,11 +78,12 @@ public:
     // The user typed into the difference box or stepped it: back to the whole-hour difference.
     void OnDifferenceEdited();
 
-    // The About box, from button 1008 and from the window menu's About item.
+    // The About box, from the About button and from the window menu's About item.
     void OnAboutButton();
-    void OnSysCommand(unsigned nID, std::intptr_t lParam);
-    // The window's own menu, standing in for the system menu (ui/widgets/SystemMenu.h).
-    SystemMenu* GetSystemMenu() const { return m_pSystemMenu; }
+    // The window's context menu (a right-click on its background, or the menu key), which
+    // stands in for the system menu that X11 window managers keep to themselves: Close,
+    // the day icon's switch, starting with the session and About. Made with the controls.
+    QMenu* WindowMenu() const { return m_pWindowMenu; }
 
     // The clock (ui/ClockDlgClock.cpp). OnTimer is the timers' handler; OnWinIniChange
     // answers a changed system setting (clock, zone, locale, tray icon size) by bringing
@@ -132,6 +133,8 @@ protected:
     void OnPaint();
 
     void paintEvent(QPaintEvent* event) override;
+    // Enter in "Add a place" adds the place typed, or says that none matched.
+    bool eventFilter(QObject* watched, QEvent* event) override;
     // A hidden window holds no focus; shown again, it gets back what it had.
     void hideEvent(QHideEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -154,12 +157,16 @@ private:
     DifferenceEntry ReadForm();
     // Reports a refused entry and puts the user back into the difference box.
     void FailExchange(const UserText& message);
-    QLineEdit* DifferenceEdit() const;
+    // The shape buttons: 0 Standard, 1 LED shaped; any other value checks neither.
+    int CheckedShape() const;
+    void CheckShape(int shape);
     // Reads zones.dat and reports what keeps it from being read; the lines wait for the box.
     void CheckZoneFile();
     // Puts the lines read into the zone box, selects the saved zone and lets the lines go.
     void FillZoneList();
-    void AppendAboutItem();
+    void CreateWindowMenu();
+    // Names for screen readers where Qt takes none from the label.
+    void NameAfterLabels();
     void CreateIconMenu();
     // The disabled lines at the top of the icons' menu, from a tick: what hosts that show
     // no tooltip (GNOME) would otherwise never tell.
@@ -238,8 +245,9 @@ private:
     // The window's line after the user left a followed zone for a difference of their own.
     void ShowLeftZone();
 
-    QComboBox* m_cbZone = nullptr;
-    UpDownControl* m_spinDifference = nullptr;
+    // The window's controls, made when it is first shown.
+    std::unique_ptr<Ui::SettingsWindow> ui;
+    ComboBox* m_cbZone = nullptr;
     // Always within -12..12; a refused entry leaves the last accepted one in force.
     int m_nDifference = 0;
     int m_nShape = 0;
@@ -258,7 +266,7 @@ private:
     QEventLoop* m_pLoop = nullptr;
     int m_nResult = 0;
     bool m_bEnded = false;
-    SystemMenu* m_pSystemMenu = nullptr;
+    QMenu* m_pWindowMenu = nullptr;
     // The control that had the focus when the window hid, given it back at the next show.
     QPointer<QWidget> m_pFocusOnShow;
     // The control that had the focus as the window was shown (see hideEvent).
@@ -316,6 +324,4 @@ private:
     bool m_bStarted = false;  // the clock runs: the settings in force are worth saving
     // Stored settings and no tray known yet: the window shows when none comes in time.
     QTimer* m_pTrayWait = nullptr;
-    QLabel* m_pNoTrayLine = nullptr;
-    int m_nBaseHeight = 0;
 };

@@ -1,29 +1,30 @@
-// The About box's part of the settings window: the window menu's About item and the
-// two ways to open the box.
+// The settings window's own menu, and the About box it and the About button open.
 #include <QCoreApplication>
+#include <QMenu>
 
-#include "res/ResourceIds.h"
+#include "settings/Autostart.h"
 #include "ui/AboutDlg.h"
 #include "ui/ClockDlg.h"
-#include "ui/widgets/SystemMenu.h"
+#include "ui/widgets/MessageBoxes.h"
 
-void CClockDlg::AppendAboutItem() {
-    const std::string_view text = m_services.loadString(kIdsAboutBox);
-    if (text.empty()) return;
-    m_pSystemMenu->AppendSeparator();
-    const QByteArray source(text.data(), static_cast<qsizetype>(text.size()));
-    m_pSystemMenu->AppendItem(kIdmAboutBox, QCoreApplication::translate("Strings", source));
-}
-
-void CClockDlg::OnSysCommand(unsigned nID, std::intptr_t /*lParam*/) {
-    // The low four bits of a system command are the system's own.
-    const unsigned command = nID & 0xFFF0;
-    if (command == kIdmAboutBox) {
-        CAboutDlg dlgAbout(this);
-        dlgAbout.DoModal();
-    } else if (command == SystemMenu::kScClose) {
-        close();
-    }
+void CClockDlg::CreateWindowMenu() {
+    m_pWindowMenu = new QMenu(this);
+    m_pWindowMenu->setObjectName(QStringLiteral("windowMenu"));
+    // Moving belongs to the window manager; Close is the one window command left to offer.
+    connect(m_pWindowMenu->addAction(QCoreApplication::translate("WindowMenu", "&Close")),
+            &QAction::triggered, this, &QWidget::close);
+    m_pShowDayWindowItem = AddShowDayItem(*m_pWindowMenu);
+    AddAutostartItem(*m_pWindowMenu, Autostart::ForThisProgram(), [this](const QString& error) {
+        m_services.messageBoxes.Show(this, MessageIcon::Warning, error);
+    });
+    m_pWindowMenu->addSeparator();
+    QAction* about =
+        m_pWindowMenu->addAction(QCoreApplication::translate("WindowMenu", "&About Velmora…"));
+    about->setObjectName(QStringLiteral("aboutItem"));
+    connect(about, &QAction::triggered, this, &CClockDlg::OnAboutButton);
+    setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(this, &QWidget::customContextMenuRequested, m_pWindowMenu,
+            [this](const QPoint& pos) { m_pWindowMenu->popup(mapToGlobal(pos)); });
 }
 
 void CClockDlg::OnAboutButton() {

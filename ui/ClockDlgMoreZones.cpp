@@ -12,12 +12,11 @@
 #include "clock/Clock.h"
 #include "clock/FurtherZoneLine.h"
 #include "clock/Tick.h"
-#include "res/Dialog102.h"
 #include "res/Translations.h"
 #include "settings/Settings.h"
 #include "ui/ClockDlg.h"
-#include "ui/widgets/DialogBuilder.h"
 #include "ui/widgets/MessageBoxes.h"
+#include "ui_ClockDlg.h"
 
 namespace {
 constexpr std::size_t kSuggestions = 10;
@@ -158,23 +157,18 @@ void CClockDlg::SwapInZone(std::size_t index) {
 }
 
 void CClockDlg::ConnectMoreZoneControls() {
-    using namespace dialog102;
-    m_pMoreZoneList = DialogItemAs<QListWidget>(*this, kMoreZones);
+    m_pMoreZoneList = ui->moreZoneList;
     connect(m_pMoreZoneList, &QListWidget::currentRowChanged, this,
             &CClockDlg::EnableMoreZoneButtons);
-    connect(DialogItemAs<QPushButton>(*this, kRemoveZone), &QPushButton::clicked, this,
-            &CClockDlg::OnRemoveZone);
-    connect(DialogItemAs<QPushButton>(*this, kZoneUp), &QPushButton::clicked, this,
-            [this] { MoveZone(-1); });
-    connect(DialogItemAs<QPushButton>(*this, kZoneDown), &QPushButton::clicked, this,
-            [this] { MoveZone(1); });
-    auto* field = DialogItemAs<QLineEdit>(*this, kAddZoneEdit);
+    connect(ui->removeZoneButton, &QPushButton::clicked, this, &CClockDlg::OnRemoveZone);
+    connect(ui->zoneUpButton, &QPushButton::clicked, this, [this] { MoveZone(-1); });
+    connect(ui->zoneDownButton, &QPushButton::clicked, this, [this] { MoveZone(1); });
+    QLineEdit* field = ui->addZoneField;
     m_pAddSuggestions = new SuggestionPopup(field);
     m_pAddSuggestions->setParent(this);
     connect(field, &QLineEdit::textEdited, this, &CClockDlg::OnAddZoneTextEdited);
     connect(m_pAddSuggestions, &SuggestionPopup::Chosen, this, &CClockDlg::AddZoneFromSuggestion);
-    connect(DialogItemAs<QPushButton>(*this, kAddZone), &QPushButton::clicked, this,
-            &CClockDlg::OnAddZoneButton);
+    connect(ui->addZoneButton, &QPushButton::clicked, this, &CClockDlg::OnAddZoneButton);
     FillMoreZoneList();
 }
 
@@ -232,11 +226,11 @@ void CClockDlg::AddZoneFromSuggestion(int row) {
     m_pMoreZoneList->setCurrentItem(item);
     m_pAddSuggestions->Close();
     m_addSuggestions.clear();
-    DialogItemAs<QLineEdit>(*this, dialog102::kAddZoneEdit)->clear();
+    ui->addZoneField->clear();
 }
 
 void CClockDlg::OnAddZoneButton() {
-    auto* field = DialogItemAs<QLineEdit>(*this, dialog102::kAddZoneEdit);
+    QLineEdit* field = ui->addZoneField;
     if (m_pAddSuggestions->IsOpen()) {
         AddZoneFromSuggestion(m_pAddSuggestions->HighlightedRow());
         return;
@@ -275,10 +269,9 @@ void CClockDlg::MoveZone(int step) {
 }
 
 void CClockDlg::EnableMoreZoneButtons() {
-    using namespace dialog102;
     const int row = m_pMoreZoneList->currentRow();
     const int count = m_pMoreZoneList->count();
-    DialogItem(*this, kRemoveZone)->setEnabled(row >= 0);
-    DialogItem(*this, kZoneUp)->setEnabled(row > 0);
-    DialogItem(*this, kZoneDown)->setEnabled(row >= 0 && row + 1 < count);
+    ui->removeZoneButton->setEnabled(row >= 0);
+    ui->zoneUpButton->setEnabled(row > 0);
+    ui->zoneDownButton->setEnabled(row >= 0 && row + 1 < count);
 }

@@ -9,11 +9,10 @@
 
 #include "clock/Clock.h"
 #include "clock/DayDifference.h"
-#include "res/Dialog102.h"
 #include "res/Translations.h"
 #include "ui/ClockDlg.h"
-#include "ui/widgets/DialogBuilder.h"
-#include "ui/widgets/UpDownControl.h"
+#include "ui/widgets/SpinBox.h"
+#include "ui_ClockDlg.h"
 #include "zones/SecondZone.h"
 
 void CClockDlg::ApplyStoredZone() {
@@ -36,11 +35,9 @@ void CClockDlg::ApplyStoredZone() {
 }
 
 void CClockDlg::ConnectZoneEdits() {
-    using namespace dialog102;
-    // Only the user's edits: the program's own setText and SetPos send neither signal.
-    connect(DifferenceEdit(), &QLineEdit::textEdited, this, &CClockDlg::OnDifferenceEdited);
-    connect(DialogItemAs<UpDownControl>(*this, kDifferenceSpin), &UpDownControl::Stepped, this,
-            &CClockDlg::OnDifferenceEdited);
+    // Only the user's edits: the program's own SetText and SetValue send neither signal.
+    connect(ui->differenceBox, &SpinBox::textEdited, this, &CClockDlg::OnDifferenceEdited);
+    connect(ui->differenceBox, &SpinBox::stepped, this, &CClockDlg::OnDifferenceEdited);
 }
 
 void CClockDlg::OnDifferenceEdited() {
@@ -72,7 +69,7 @@ void CClockDlg::ShowZone(std::int64_t now) {
     if (hours != m_nDifference) {
         m_nDifference = hours;
         // Before OnInitDialog the box is filled from m_nDifference anyway.
-        if (m_spinDifference) m_spinDifference->SetPos(hours);
+        if (HasControls()) ui->differenceBox->SetValue(hours);
     }
     SetZoneLine(
         WithDay(Translated(FollowsZoneText(m_strZoneId, *ahead)), DayDifferenceAt(now, *m_pZone)));
@@ -103,12 +100,6 @@ void CClockDlg::SetZoneLine(const QString& text) {
     if (text == m_strZoneLine) return;
     m_strZoneLine = text;
     if (!HasControls()) return;
-    auto* line = DialogItemAs<QLabel>(*this, dialog102::kZoneLine);
-    const QString& full = text;
-    // A long zone name gives way in the middle; the whole line is the label's tooltip.
-    const QString shown = line->fontMetrics().elidedText(full, Qt::ElideMiddle, line->width());
-    line->setText(shown);
-    line->setToolTip(shown == full ? QString() : full);
-    // A screen reader reads the whole line, not what fits.
-    line->setAccessibleName(full);
+    // The line wraps where it runs wider than the window.
+    ui->zoneLine->setText(text);
 }

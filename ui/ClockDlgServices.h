@@ -3,11 +3,9 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <string_view>
 
 #include "zones/NamedTimeZone.h"
 
-#include "res/Strings.h"
 #include "zones/PlaceData.h"
 #include "zones/ZoneList.h"
 
@@ -37,8 +35,9 @@ struct ClockDlgServices {
     // Reads zones.dat; the real one takes the first readable list of the working directory
     // and the XDG data folders (FindZoneFile).
     std::function<ZoneFileContents()> readZoneFile;
-    // The string table; tests hand in one of their own.
-    std::function<std::string_view(int)> loadString = LoadStringResource;
+    // How long a start with stored settings waits for a tray before it shows the window:
+    // the time the tray layer takes to choose between the protocols, and some.
+    int traySearchMs = 3000;
     // The rules of a zone by its tz name, or nothing when this machine does not know it.
     std::function<std::unique_ptr<ZoneRules>(const std::string&)> findZone = FindNamedTimeZone;
     // The places the zone box searches, the zone list's entries first; called when the box

@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QTimer>
-#include <algorithm>
 #include <utility>
 
 #include "clock/Tick.h"
@@ -14,6 +13,7 @@
 #include "settings/Settings.h"
 #include "ui/ClockDlg.h"
 #include "ui/widgets/MessageBoxes.h"
+#include "ui_ClockDlg.h"
 
 void CClockDlg::CreateIconMenu() {
     m_pIconMenu = new QMenu(this);
@@ -136,19 +136,5 @@ void CClockDlg::SetTrayPresent(bool present) {
     // (on the first login, a clock started before the panel); outside the caller's signal.
     if (present && std::exchange(m_bShownForNoTray, false) && isVisible())
         QMetaObject::invokeMethod(this, &QWidget::hide, Qt::QueuedConnection);
-    if (!HasControls()) return;
-    if (m_pNoTrayLine == nullptr) {
-        m_nBaseHeight = height();
-        m_pNoTrayLine =
-            new QLabel(tr("No system tray was found; the icons appear when one starts."), this);
-        m_pNoTrayLine->setObjectName(QStringLiteral("noTrayLine"));
-        m_pNoTrayLine->setWordWrap(false);
-        const int lineHeight = m_pNoTrayLine->sizeHint().height();
-        m_pNoTrayLine->setGeometry(8, m_nBaseHeight, width() - 16, lineHeight);
-    }
-    m_pNoTrayLine->setVisible(!present);
-    const int grown = m_nBaseHeight + (present ? 0 : m_pNoTrayLine->height() + 6);
-    setFixedSize(std::max(width(), present ? width() : m_pNoTrayLine->sizeHint().width() + 16),
-                 grown);
-    m_pNoTrayLine->setFixedWidth(width() - 16);
+    if (HasControls()) ui->noTrayLine->setVisible(!present);
 }

@@ -7,14 +7,13 @@
 
 #include "clock/Clock.h"
 #include "clock/DayDifference.h"
-#include "res/Dialog102.h"
 #include "res/Translations.h"
 #include "ui/ClockDlg.h"
 #include "ui/DifferenceField.h"
 #include "ui/widgets/ComboBox.h"
-#include "ui/widgets/DialogBuilder.h"
+#include "ui/widgets/SpinBox.h"
 #include "ui/widgets/SuggestionPopup.h"
-#include "ui/widgets/UpDownControl.h"
+#include "ui_ClockDlg.h"
 #include "zones/SecondZone.h"
 
 namespace {
@@ -77,7 +76,7 @@ void CClockDlg::ApplyTypedZoneName(const QString& text) {
     // A label over what was in force before.
     if (m_typedFrom->difference != m_nDifference) {
         m_nDifference = m_typedFrom->difference;
-        m_spinDifference->SetPos(m_nDifference);
+        ui->differenceBox->SetValue(m_nDifference);
     }
     if (!m_typedFrom->zoneId.empty()) {
         if (m_typedFrom->zoneId == m_strZoneId) return;
@@ -128,7 +127,7 @@ bool CClockDlg::FollowPlace(const Place& place) {
 
 void CClockDlg::ShowLeftZone() {
     if (m_strLeftZone.empty() || !HasControls()) return;
-    const DifferenceEntry entry = CheckDifferenceText(DifferenceEdit()->text().toStdString());
+    const DifferenceEntry entry = CheckDifferenceText(ui->differenceBox->text().toStdString());
     if (!entry.value) return;
     const QString name = QString::fromStdString(m_strLeftZone);
     const std::optional<Difference> difference = Difference::FromHours(*entry.value);

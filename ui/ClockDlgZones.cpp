@@ -1,13 +1,12 @@
 // The zone list's part of the settings window: filling the zone box from zones.dat and
 // following the user's choice of a zone.
 
-#include "res/Dialog102.h"
 #include "res/Translations.h"
 #include "ui/ClockDlg.h"
 #include "ui/widgets/ComboBox.h"
-#include "ui/widgets/DialogBuilder.h"
 #include "ui/widgets/MessageBoxes.h"
-#include "ui/widgets/UpDownControl.h"
+#include "ui/widgets/SpinBox.h"
+#include "ui_ClockDlg.h"
 #include "zones/TimeZoneInfo.h"
 #include "zones/ZoneList.h"
 
@@ -19,7 +18,7 @@ void CClockDlg::CheckZoneFile() {
 }
 
 void CClockDlg::FillZoneList() {
-    auto* zones = DialogItemAs<ComboBox>(*this, dialog102::kZone);
+    ComboBox* zones = m_cbZone;
     const ZoneList list = BuildZoneList(m_zoneFile, m_strZoneName, m_nDifference, m_strZoneId);
     // The box has its own copy now.
     m_zoneFile = {};
@@ -45,7 +44,7 @@ void CClockDlg::FillZoneList() {
 }
 
 void CClockDlg::OnSelChangeZone() {
-    auto* zones = DialogItemAs<ComboBox>(*this, dialog102::kZone);
+    ComboBox* zones = m_cbZone;
     m_typedFrom.reset();
     const int index = zones->currentIndex();
     std::optional<std::int32_t> itemData;
@@ -69,7 +68,7 @@ void CClockDlg::OnSelChangeZone() {
         case ZoneChoice::Kind::Set:
             ForgetZone();
             m_nDifference = choice.difference;
-            m_spinDifference->SetPos(choice.difference);
+            ui->differenceBox->SetValue(choice.difference);
             break;
         case ZoneChoice::Kind::Refused:
             // The box goes back to the zone whose time is shown, so that the next save does

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "zones/Difference.h"
+#include "clock/Difference.h"
 
 namespace {
 bool IsBlank(char c) {

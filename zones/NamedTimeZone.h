@@ -4,8 +4,8 @@
 #include <memory>
 #include <string_view>
 
+#include "clock/ZoneRules.h"
 #include "zones/TzifData.h"
-#include "zones/ZoneRules.h"
 
 // A zone of the system's tz database, by its name ("Asia/Kolkata"), read from its zone file
 // where the C library finds it: in $TZDIR when that is set, else in /usr/share/zoneinfo

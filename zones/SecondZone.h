@@ -8,9 +8,9 @@
 #include <string>
 #include <string_view>
 
+#include "clock/Difference.h"
+#include "clock/ZoneRules.h"
 #include "res/UserText.h"
-#include "zones/Difference.h"
-#include "zones/ZoneRules.h"
 
 // Seconds the zone's clocks are ahead of the local clocks at instant (negative: behind),
 // each with its own offset at that instant. Nothing when either offset is unknown.

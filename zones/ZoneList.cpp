@@ -1,6 +1,6 @@
 #include "zones/ZoneList.h"
 
-#include "zones/Difference.h"
+#include "clock/Difference.h"
 
 namespace {
 

@@ -16,6 +16,18 @@
         <extracomment>The About box's version line; %1 is the version number (1.1).</extracomment>
         <translation>Velmora، الإصدار %1</translation>
     </message>
+    <message>
+        <source>Free software under the GNU GPL, version 3 or later</source>
+        <translation>برنامج حر مرخّص بموجب GNU GPL، الإصدار 3 أو أحدث</translation>
+    </message>
+    <message>
+        <source>&amp;License…</source>
+        <translation>&amp;الرخصة…</translation>
+    </message>
+    <message>
+        <source>Place names: GeoNames (CC BY 4.0)</source>
+        <translation>أسماء الأماكن: GeoNames (CC BY 4.0)</translation>
+    </message>
 </context>
 <context>
     <name>Autostart</name>
@@ -37,11 +49,18 @@
     </message>
 </context>
 <context>
-    <name>CClockDlg</name>
+    <name>CAboutDlg</name>
     <message>
-        <source>The time zone the clock follows and how far ahead or behind local time it is</source>
-        <translation>المنطقة الزمنية التي تتبعها الساعة، ومقدار تقدّمها على الوقت المحلي أو تأخّرها عنه</translation>
+        <source>The license text is not installed. It can be read at %1.</source>
+        <translation>نص الرخصة غير مثبّت. يمكن قراءته على %1.</translation>
     </message>
+    <message>
+        <source>License</source>
+        <translation>الرخصة</translation>
+    </message>
+</context>
+<context>
+    <name>CClockDlg</name>
     <message>
         <source>Settings…</source>
         <translation>الإعدادات…</translation>
@@ -65,10 +84,6 @@
     <message>
         <source>Exit Velmora</source>
         <translation>إنهاء Velmora</translation>
-    </message>
-    <message>
-        <source>No system tray was found; the icons appear when one starts.</source>
-        <translation>لم يُعثر على صينية النظام؛ ستظهر الأيقونات فور تشغيلها.</translation>
     </message>
     <message>
         <source>Label only: the clock shows your difference of %1</source>
@@ -476,6 +491,14 @@ $XDG_DATA_HOME (~/.local/share) or of each $XDG_DATA_DIRS folder
         <source>A&amp;dd</source>
         <translation>&amp;إضافة</translation>
     </message>
+    <message>
+        <source>The time zone the clock follows and how far ahead or behind local time it is</source>
+        <translation>المنطقة الزمنية التي تتبعها الساعة، ومقدار تقدّمها على الوقت المحلي أو تأخّرها عنه</translation>
+    </message>
+    <message>
+        <source>No system tray was found; the icons appear when one starts.</source>
+        <translation>لم يُعثر على صينية النظام؛ ستظهر الأيقونات فور تشغيلها.</translation>
+    </message>
 </context>
 <context>
     <name>Strings</name>
@@ -519,9 +542,16 @@ $XDG_DATA_HOME (~/.local/share) or of each $XDG_DATA_DIRS folder
         <extracomment>What a screen reader says for the arrows beside the hour difference.</extracomment>
         <translation>زيادة</translation>
     </message>
+</context>
+<context>
+    <name>WindowMenu</name>
     <message>
-        <source>Decrease</source>
-        <translation>إنقاص</translation>
+        <source>&amp;Close</source>
+        <translation>إ&amp;غلاق</translation>
+    </message>
+    <message>
+        <source>&amp;About Velmora…</source>
+        <translation>&amp;عن Velmora…</translation>
     </message>
 </context>
 <context>

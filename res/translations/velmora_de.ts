@@ -16,6 +16,18 @@
         <extracomment>The About box's version line; %1 is the version number (1.1).</extracomment>
         <translation>Velmora Version %1</translation>
     </message>
+    <message>
+        <source>Free software under the GNU GPL, version 3 or later</source>
+        <translation>Freie Software unter der GNU GPL, Version 3 oder neuer</translation>
+    </message>
+    <message>
+        <source>&amp;License…</source>
+        <translation>&amp;Lizenz…</translation>
+    </message>
+    <message>
+        <source>Place names: GeoNames (CC BY 4.0)</source>
+        <translation>Ortsnamen: GeoNames (CC BY 4.0)</translation>
+    </message>
 </context>
 <context>
     <name>Autostart</name>
@@ -34,6 +46,17 @@
     <message>
         <source>Start with the desktop &amp;session</source>
         <translation>Beim &amp;Anmelden starten</translation>
+    </message>
+</context>
+<context>
+    <name>CAboutDlg</name>
+    <message>
+        <source>The license text is not installed. It can be read at %1.</source>
+        <translation>Der Lizenztext ist nicht installiert. Sie finden ihn unter %1.</translation>
+    </message>
+    <message>
+        <source>License</source>
+        <translation>Lizenz</translation>
     </message>
 </context>
 <context>
@@ -65,10 +88,6 @@
     <message>
         <source>Exit Velmora</source>
         <translation>Velmora beenden</translation>
-    </message>
-    <message>
-        <source>No system tray was found; the icons appear when one starts.</source>
-        <translation>Kein Benachrichtigungsfeld gefunden; die Symbole erscheinen, sobald eines bereitsteht.</translation>
     </message>
     <message>
         <source>Label only: the clock shows your difference of %1</source>
@@ -478,12 +497,13 @@ $XDG_DATA_HOME (~/.local/share) oder unter jedem Ordner von $XDG_DATA_DIRS
         <source>A&amp;dd</source>
         <translation>&amp;Hinzufügen</translation>
     </message>
-</context>
-<context>
-    <name>Strings</name>
     <message>
-        <source>&amp;About Velmora…</source>
-        <translation>&amp;Über Velmora…</translation>
+        <source>The time zone the clock follows and how far ahead or behind local time it is</source>
+        <translation>Die Zeitzone, der die Uhr folgt, und wie weit sie der Ortszeit voraus ist oder hinterherhinkt</translation>
+    </message>
+    <message>
+        <source>No system tray was found; the icons appear when one starts.</source>
+        <translation>Kein Benachrichtigungsfeld gefunden; die Symbole erscheinen, sobald eines bereitsteht.</translation>
     </message>
 </context>
 <context>
@@ -492,13 +512,6 @@ $XDG_DATA_HOME (~/.local/share) oder unter jedem Ordner von $XDG_DATA_DIRS
         <source>Suggestions</source>
         <extracomment>What a screen reader says for the list of places dropped down under the zone box.</extracomment>
         <translation>Vorschläge</translation>
-    </message>
-</context>
-<context>
-    <name>SystemMenu</name>
-    <message>
-        <source>&amp;Close</source>
-        <translation>&amp;Schließen</translation>
     </message>
 </context>
 <context>
@@ -521,9 +534,16 @@ $XDG_DATA_HOME (~/.local/share) oder unter jedem Ordner von $XDG_DATA_DIRS
         <extracomment>What a screen reader says for the arrows beside the hour difference.</extracomment>
         <translation>Erhöhen</translation>
     </message>
+</context>
+<context>
+    <name>WindowMenu</name>
     <message>
-        <source>Decrease</source>
-        <translation>Verringern</translation>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>&amp;About Velmora…</source>
+        <translation>&amp;Über Velmora…</translation>
     </message>
 </context>
 <context>

@@ -16,6 +16,18 @@
         <extracomment>The About box's version line; %1 is the version number (1.1).</extracomment>
         <translation>Velmora versión %1</translation>
     </message>
+    <message>
+        <source>Free software under the GNU GPL, version 3 or later</source>
+        <translation>Software libre bajo la licencia GNU GPL, versión 3 o posterior</translation>
+    </message>
+    <message>
+        <source>&amp;License…</source>
+        <translation>&amp;Licencia…</translation>
+    </message>
+    <message>
+        <source>Place names: GeoNames (CC BY 4.0)</source>
+        <translation>Nombres de lugares: GeoNames (CC BY 4.0)</translation>
+    </message>
 </context>
 <context>
     <name>Autostart</name>
@@ -34,6 +46,17 @@
     <message>
         <source>Start with the desktop &amp;session</source>
         <translation>Iniciar con la &amp;sesión del escritorio</translation>
+    </message>
+</context>
+<context>
+    <name>CAboutDlg</name>
+    <message>
+        <source>The license text is not installed. It can be read at %1.</source>
+        <translation>El texto de la licencia no está instalado. Puede leerlo en %1.</translation>
+    </message>
+    <message>
+        <source>License</source>
+        <translation>Licencia</translation>
     </message>
 </context>
 <context>
@@ -65,10 +88,6 @@
     <message>
         <source>Exit Velmora</source>
         <translation>Salir de Velmora</translation>
-    </message>
-    <message>
-        <source>No system tray was found; the icons appear when one starts.</source>
-        <translation>No se encontró ninguna bandeja del sistema; los iconos aparecerán en cuanto se inicie una.</translation>
     </message>
     <message>
         <source>Label only: the clock shows your difference of %1</source>
@@ -478,12 +497,13 @@ $XDG_DATA_HOME (~/.local/share) o de cada carpeta de $XDG_DATA_DIRS
         <source>A&amp;dd</source>
         <translation>Añad&amp;ir</translation>
     </message>
-</context>
-<context>
-    <name>Strings</name>
     <message>
-        <source>&amp;About Velmora…</source>
-        <translation>&amp;Acerca de Velmora…</translation>
+        <source>The time zone the clock follows and how far ahead or behind local time it is</source>
+        <translation>La zona horaria que sigue el reloj y cuánto se adelanta o se atrasa respecto a la hora local</translation>
+    </message>
+    <message>
+        <source>No system tray was found; the icons appear when one starts.</source>
+        <translation>No se encontró ninguna bandeja del sistema; los iconos aparecerán en cuanto se inicie una.</translation>
     </message>
 </context>
 <context>
@@ -492,13 +512,6 @@ $XDG_DATA_HOME (~/.local/share) o de cada carpeta de $XDG_DATA_DIRS
         <source>Suggestions</source>
         <extracomment>What a screen reader says for the list of places dropped down under the zone box.</extracomment>
         <translation>Sugerencias</translation>
-    </message>
-</context>
-<context>
-    <name>SystemMenu</name>
-    <message>
-        <source>&amp;Close</source>
-        <translation>&amp;Cerrar</translation>
     </message>
 </context>
 <context>
@@ -521,9 +534,16 @@ $XDG_DATA_HOME (~/.local/share) o de cada carpeta de $XDG_DATA_DIRS
         <extracomment>What a screen reader says for the arrows beside the hour difference.</extracomment>
         <translation>Aumentar</translation>
     </message>
+</context>
+<context>
+    <name>WindowMenu</name>
     <message>
-        <source>Decrease</source>
-        <translation>Disminuir</translation>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>&amp;About Velmora…</source>
+        <translation>&amp;Acerca de Velmora…</translation>
     </message>
 </context>
 <context>

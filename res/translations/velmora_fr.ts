@@ -16,6 +16,18 @@
         <extracomment>The About box's version line; %1 is the version number (1.1).</extracomment>
         <translation>Velmora version %1</translation>
     </message>
+    <message>
+        <source>Free software under the GNU GPL, version 3 or later</source>
+        <translation>Logiciel libre sous licence GNU GPL, version 3 ou ultérieure</translation>
+    </message>
+    <message>
+        <source>&amp;License…</source>
+        <translation>&amp;Licence…</translation>
+    </message>
+    <message>
+        <source>Place names: GeoNames (CC BY 4.0)</source>
+        <translation>Noms de lieux : GeoNames (CC BY 4.0)</translation>
+    </message>
 </context>
 <context>
     <name>Autostart</name>
@@ -37,11 +49,18 @@
     </message>
 </context>
 <context>
-    <name>CClockDlg</name>
+    <name>CAboutDlg</name>
     <message>
-        <source>The time zone the clock follows and how far ahead or behind local time it is</source>
-        <translation>Le fuseau horaire que suit l’horloge, et son avance ou son retard sur l’heure locale</translation>
+        <source>The license text is not installed. It can be read at %1.</source>
+        <translation>Le texte de la licence n’est pas installé. Vous pouvez le lire à l’adresse %1.</translation>
     </message>
+    <message>
+        <source>License</source>
+        <translation>Licence</translation>
+    </message>
+</context>
+<context>
+    <name>CClockDlg</name>
     <message>
         <source>Settings…</source>
         <translation>Paramètres…</translation>
@@ -483,12 +502,13 @@ de $XDG_DATA_HOME (~/.local/share) ou de chaque dossier de $XDG_DATA_DIRS
         <source>A&amp;dd</source>
         <translation>Ajou&amp;ter</translation>
     </message>
-</context>
-<context>
-    <name>Strings</name>
     <message>
-        <source>&amp;About Velmora…</source>
-        <translation>À &amp;propos de Velmora…</translation>
+        <source>The time zone the clock follows and how far ahead or behind local time it is</source>
+        <translation>Le fuseau horaire que suit l’horloge, et son avance ou son retard sur l’heure locale</translation>
+    </message>
+    <message>
+        <source>No system tray was found; the icons appear when one starts.</source>
+        <translation>Aucune zone de notification trouvée ; les icônes apparaîtront dès qu’il y en aura une.</translation>
     </message>
 </context>
 <context>
@@ -497,13 +517,6 @@ de $XDG_DATA_HOME (~/.local/share) ou de chaque dossier de $XDG_DATA_DIRS
         <source>Suggestions</source>
         <extracomment>What a screen reader says for the list of places dropped down under the zone box.</extracomment>
         <translation>Suggestions</translation>
-    </message>
-</context>
-<context>
-    <name>SystemMenu</name>
-    <message>
-        <source>&amp;Close</source>
-        <translation>&amp;Fermer</translation>
     </message>
 </context>
 <context>
@@ -526,9 +539,16 @@ de $XDG_DATA_HOME (~/.local/share) ou de chaque dossier de $XDG_DATA_DIRS
         <extracomment>What a screen reader says for the arrows beside the hour difference.</extracomment>
         <translation>Augmenter</translation>
     </message>
+</context>
+<context>
+    <name>WindowMenu</name>
     <message>
-        <source>Decrease</source>
-        <translation>Diminuer</translation>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>&amp;About Velmora…</source>
+        <translation>À &amp;propos de Velmora…</translation>
     </message>
 </context>
 <context>

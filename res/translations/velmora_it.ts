@@ -16,6 +16,18 @@
         <extracomment>The About box's version line; %1 is the version number (1.1).</extracomment>
         <translation>Velmora versione %1</translation>
     </message>
+    <message>
+        <source>Free software under the GNU GPL, version 3 or later</source>
+        <translation>Software libero con licenza GNU GPL, versione 3 o successiva</translation>
+    </message>
+    <message>
+        <source>&amp;License…</source>
+        <translation>&amp;Licenza…</translation>
+    </message>
+    <message>
+        <source>Place names: GeoNames (CC BY 4.0)</source>
+        <translation>Nomi dei luoghi: GeoNames (CC BY 4.0)</translation>
+    </message>
 </context>
 <context>
     <name>Autostart</name>
@@ -37,11 +49,18 @@
     </message>
 </context>
 <context>
-    <name>CClockDlg</name>
+    <name>CAboutDlg</name>
     <message>
-        <source>The time zone the clock follows and how far ahead or behind local time it is</source>
-        <translation>Il fuso orario seguito dall’orologio e di quanto è avanti o indietro rispetto all’ora locale</translation>
+        <source>The license text is not installed. It can be read at %1.</source>
+        <translation>Il testo della licenza non è installato. Si può leggere all’indirizzo %1.</translation>
     </message>
+    <message>
+        <source>License</source>
+        <translation>Licenza</translation>
+    </message>
+</context>
+<context>
+    <name>CClockDlg</name>
     <message>
         <source>Settings…</source>
         <translation>Impostazioni…</translation>
@@ -65,10 +84,6 @@
     <message>
         <source>Exit Velmora</source>
         <translation>Esci da Velmora</translation>
-    </message>
-    <message>
-        <source>No system tray was found; the icons appear when one starts.</source>
-        <translation>Nessuna area di notifica trovata; le icone compariranno appena ne verrà avviata una.</translation>
     </message>
     <message>
         <source>Label only: the clock shows your difference of %1</source>
@@ -477,12 +492,13 @@ $XDG_DATA_HOME (~/.local/share) o di ogni cartella di $XDG_DATA_DIRS
         <source>A&amp;dd</source>
         <translation>Aggiu&amp;ngi</translation>
     </message>
-</context>
-<context>
-    <name>Strings</name>
     <message>
-        <source>&amp;About Velmora…</source>
-        <translation>&amp;Informazioni su Velmora…</translation>
+        <source>The time zone the clock follows and how far ahead or behind local time it is</source>
+        <translation>Il fuso orario seguito dall’orologio e di quanto è avanti o indietro rispetto all’ora locale</translation>
+    </message>
+    <message>
+        <source>No system tray was found; the icons appear when one starts.</source>
+        <translation>Nessuna area di notifica trovata; le icone compariranno appena ne verrà avviata una.</translation>
     </message>
 </context>
 <context>
@@ -491,13 +507,6 @@ $XDG_DATA_HOME (~/.local/share) o di ogni cartella di $XDG_DATA_DIRS
         <source>Suggestions</source>
         <extracomment>What a screen reader says for the list of places dropped down under the zone box.</extracomment>
         <translation>Suggerimenti</translation>
-    </message>
-</context>
-<context>
-    <name>SystemMenu</name>
-    <message>
-        <source>&amp;Close</source>
-        <translation>&amp;Chiudi</translation>
     </message>
 </context>
 <context>
@@ -520,9 +529,16 @@ $XDG_DATA_HOME (~/.local/share) o di ogni cartella di $XDG_DATA_DIRS
         <extracomment>What a screen reader says for the arrows beside the hour difference.</extracomment>
         <translation>Aumenta</translation>
     </message>
+</context>
+<context>
+    <name>WindowMenu</name>
     <message>
-        <source>Decrease</source>
-        <translation>Diminuisci</translation>
+        <source>&amp;Close</source>
+        <translation>&amp;Chiudi</translation>
+    </message>
+    <message>
+        <source>&amp;About Velmora…</source>
+        <translation>&amp;Informazioni su Velmora…</translation>
     </message>
 </context>
 <context>

@@ -16,6 +16,18 @@
         <extracomment>The About box's version line; %1 is the version number (1.1).</extracomment>
         <translation>Velmora バージョン %1</translation>
     </message>
+    <message>
+        <source>Free software under the GNU GPL, version 3 or later</source>
+        <translation>GNU GPL バージョン 3 以降で提供されるフリーソフトウェア</translation>
+    </message>
+    <message>
+        <source>&amp;License…</source>
+        <translation>ライセンス(&amp;L)…</translation>
+    </message>
+    <message>
+        <source>Place names: GeoNames (CC BY 4.0)</source>
+        <translation>地名：GeoNames（CC BY 4.0）</translation>
+    </message>
 </context>
 <context>
     <name>Autostart</name>
@@ -34,6 +46,17 @@
     <message>
         <source>Start with the desktop &amp;session</source>
         <translation>ログイン時に起動(&amp;S)</translation>
+    </message>
+</context>
+<context>
+    <name>CAboutDlg</name>
+    <message>
+        <source>The license text is not installed. It can be read at %1.</source>
+        <translation>ライセンス文書はインストールされていません。%1 で読むことができます。</translation>
+    </message>
+    <message>
+        <source>License</source>
+        <translation>ライセンス</translation>
     </message>
 </context>
 <context>
@@ -65,10 +88,6 @@
     <message>
         <source>Exit Velmora</source>
         <translation>Velmora を終了</translation>
-    </message>
-    <message>
-        <source>No system tray was found; the icons appear when one starts.</source>
-        <translation>システムトレイが見つかりません。トレイが起動するとアイコンが表示されます。</translation>
     </message>
     <message>
         <source>Label only: the clock shows your difference of %1</source>
@@ -477,12 +496,13 @@ $XDG_DATA_HOME (~/.local/share) or of each $XDG_DATA_DIRS folder
         <source>A&amp;dd</source>
         <translation>追加(&amp;D)</translation>
     </message>
-</context>
-<context>
-    <name>Strings</name>
     <message>
-        <source>&amp;About Velmora…</source>
-        <translation>Velmora について(&amp;A)…</translation>
+        <source>The time zone the clock follows and how far ahead or behind local time it is</source>
+        <translation>時計が従うタイムゾーンと、現地時刻との時差</translation>
+    </message>
+    <message>
+        <source>No system tray was found; the icons appear when one starts.</source>
+        <translation>システムトレイが見つかりません。トレイが起動するとアイコンが表示されます。</translation>
     </message>
 </context>
 <context>
@@ -491,13 +511,6 @@ $XDG_DATA_HOME (~/.local/share) or of each $XDG_DATA_DIRS folder
         <source>Suggestions</source>
         <extracomment>What a screen reader says for the list of places dropped down under the zone box.</extracomment>
         <translation>候補</translation>
-    </message>
-</context>
-<context>
-    <name>SystemMenu</name>
-    <message>
-        <source>&amp;Close</source>
-        <translation>閉じる(&amp;C)</translation>
     </message>
 </context>
 <context>
@@ -520,9 +533,16 @@ $XDG_DATA_HOME (~/.local/share) or of each $XDG_DATA_DIRS folder
         <extracomment>What a screen reader says for the arrows beside the hour difference.</extracomment>
         <translation>増やす</translation>
     </message>
+</context>
+<context>
+    <name>WindowMenu</name>
     <message>
-        <source>Decrease</source>
-        <translation>減らす</translation>
+        <source>&amp;Close</source>
+        <translation>閉じる(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;About Velmora…</source>
+        <translation>Velmora について(&amp;A)…</translation>
     </message>
 </context>
 <context>

@@ -16,6 +16,18 @@
         <extracomment>The About box's version line; %1 is the version number (1.1).</extracomment>
         <translation>Velmora versão %1</translation>
     </message>
+    <message>
+        <source>Free software under the GNU GPL, version 3 or later</source>
+        <translation>Software livre sob a licença GNU GPL, versão 3 ou posterior</translation>
+    </message>
+    <message>
+        <source>&amp;License…</source>
+        <translation>&amp;Licença…</translation>
+    </message>
+    <message>
+        <source>Place names: GeoNames (CC BY 4.0)</source>
+        <translation>Nomes de lugares: GeoNames (CC BY 4.0)</translation>
+    </message>
 </context>
 <context>
     <name>Autostart</name>
@@ -37,11 +49,18 @@
     </message>
 </context>
 <context>
-    <name>CClockDlg</name>
+    <name>CAboutDlg</name>
     <message>
-        <source>The time zone the clock follows and how far ahead or behind local time it is</source>
-        <translation>O fuso horário que o relógio segue e quanto ele está adiantado ou atrasado em relação à hora local</translation>
+        <source>The license text is not installed. It can be read at %1.</source>
+        <translation>O texto da licença não está instalado. Você pode lê-lo em %1.</translation>
     </message>
+    <message>
+        <source>License</source>
+        <translation>Licença</translation>
+    </message>
+</context>
+<context>
+    <name>CClockDlg</name>
     <message>
         <source>Settings…</source>
         <translation>Configurações…</translation>
@@ -65,10 +84,6 @@
     <message>
         <source>Exit Velmora</source>
         <translation>Sair do Velmora</translation>
-    </message>
-    <message>
-        <source>No system tray was found; the icons appear when one starts.</source>
-        <translation>Nenhuma bandeja do sistema foi encontrada; os ícones aparecerão assim que uma for iniciada.</translation>
     </message>
     <message>
         <source>Label only: the clock shows your difference of %1</source>
@@ -477,12 +492,13 @@ $XDG_DATA_HOME (~/.local/share) ou de cada pasta de $XDG_DATA_DIRS
         <source>A&amp;dd</source>
         <translation>Adicio&amp;nar</translation>
     </message>
-</context>
-<context>
-    <name>Strings</name>
     <message>
-        <source>&amp;About Velmora…</source>
-        <translation>&amp;Sobre o Velmora…</translation>
+        <source>The time zone the clock follows and how far ahead or behind local time it is</source>
+        <translation>O fuso horário que o relógio segue e quanto ele está adiantado ou atrasado em relação à hora local</translation>
+    </message>
+    <message>
+        <source>No system tray was found; the icons appear when one starts.</source>
+        <translation>Nenhuma bandeja do sistema foi encontrada; os ícones aparecerão assim que uma for iniciada.</translation>
     </message>
 </context>
 <context>
@@ -491,13 +507,6 @@ $XDG_DATA_HOME (~/.local/share) ou de cada pasta de $XDG_DATA_DIRS
         <source>Suggestions</source>
         <extracomment>What a screen reader says for the list of places dropped down under the zone box.</extracomment>
         <translation>Sugestões</translation>
-    </message>
-</context>
-<context>
-    <name>SystemMenu</name>
-    <message>
-        <source>&amp;Close</source>
-        <translation>&amp;Fechar</translation>
     </message>
 </context>
 <context>
@@ -520,9 +529,16 @@ $XDG_DATA_HOME (~/.local/share) ou de cada pasta de $XDG_DATA_DIRS
         <extracomment>What a screen reader says for the arrows beside the hour difference.</extracomment>
         <translation>Aumentar</translation>
     </message>
+</context>
+<context>
+    <name>WindowMenu</name>
     <message>
-        <source>Decrease</source>
-        <translation>Diminuir</translation>
+        <source>&amp;Close</source>
+        <translation>&amp;Fechar</translation>
+    </message>
+    <message>
+        <source>&amp;About Velmora…</source>
+        <translation>&amp;Sobre o Velmora…</translation>
     </message>
 </context>
 <context>

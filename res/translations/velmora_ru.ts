@@ -16,6 +16,18 @@
         <extracomment>The About box's version line; %1 is the version number (1.1).</extracomment>
         <translation>Velmora, версия %1</translation>
     </message>
+    <message>
+        <source>Free software under the GNU GPL, version 3 or later</source>
+        <translation>Свободная программа под лицензией GNU GPL версии 3 или более поздней</translation>
+    </message>
+    <message>
+        <source>&amp;License…</source>
+        <translation>&amp;Лицензия…</translation>
+    </message>
+    <message>
+        <source>Place names: GeoNames (CC BY 4.0)</source>
+        <translation>Названия мест: GeoNames (CC BY 4.0)</translation>
+    </message>
 </context>
 <context>
     <name>Autostart</name>
@@ -37,11 +49,18 @@
     </message>
 </context>
 <context>
-    <name>CClockDlg</name>
+    <name>CAboutDlg</name>
     <message>
-        <source>The time zone the clock follows and how far ahead or behind local time it is</source>
-        <translation>Часовой пояс, по которому идут часы, и насколько он опережает местное время или отстаёт от него</translation>
+        <source>The license text is not installed. It can be read at %1.</source>
+        <translation>Текст лицензии не установлен. Его можно прочитать по адресу %1.</translation>
     </message>
+    <message>
+        <source>License</source>
+        <translation>Лицензия</translation>
+    </message>
+</context>
+<context>
+    <name>CClockDlg</name>
     <message>
         <source>Settings…</source>
         <translation>Настройки…</translation>
@@ -65,10 +84,6 @@
     <message>
         <source>Exit Velmora</source>
         <translation>Выйти из Velmora</translation>
-    </message>
-    <message>
-        <source>No system tray was found; the icons appear when one starts.</source>
-        <translation>Область уведомлений не найдена; значки появятся, как только она станет доступна.</translation>
     </message>
     <message>
         <source>Label only: the clock shows your difference of %1</source>
@@ -477,12 +492,13 @@ $XDG_DATA_HOME (~/.local/share) или каждой папки из $XDG_DATA_DI
         <source>A&amp;dd</source>
         <translation>Доб&amp;авить</translation>
     </message>
-</context>
-<context>
-    <name>Strings</name>
     <message>
-        <source>&amp;About Velmora…</source>
-        <translation>&amp;О программе Velmora…</translation>
+        <source>The time zone the clock follows and how far ahead or behind local time it is</source>
+        <translation>Часовой пояс, по которому идут часы, и насколько он опережает местное время или отстаёт от него</translation>
+    </message>
+    <message>
+        <source>No system tray was found; the icons appear when one starts.</source>
+        <translation>Область уведомлений не найдена; значки появятся, как только она станет доступна.</translation>
     </message>
 </context>
 <context>
@@ -491,13 +507,6 @@ $XDG_DATA_HOME (~/.local/share) или каждой папки из $XDG_DATA_DI
         <source>Suggestions</source>
         <extracomment>What a screen reader says for the list of places dropped down under the zone box.</extracomment>
         <translation>Варианты</translation>
-    </message>
-</context>
-<context>
-    <name>SystemMenu</name>
-    <message>
-        <source>&amp;Close</source>
-        <translation>&amp;Закрыть</translation>
     </message>
 </context>
 <context>
@@ -520,9 +529,16 @@ $XDG_DATA_HOME (~/.local/share) или каждой папки из $XDG_DATA_DI
         <extracomment>What a screen reader says for the arrows beside the hour difference.</extracomment>
         <translation>Увеличить</translation>
     </message>
+</context>
+<context>
+    <name>WindowMenu</name>
     <message>
-        <source>Decrease</source>
-        <translation>Уменьшить</translation>
+        <source>&amp;Close</source>
+        <translation>&amp;Закрыть</translation>
+    </message>
+    <message>
+        <source>&amp;About Velmora…</source>
+        <translation>&amp;О программе Velmora…</translation>
     </message>
 </context>
 <context>

@@ -16,6 +16,18 @@
         <extracomment>The About box's version line; %1 is the version number (1.1).</extracomment>
         <translation>Velmora 版本 %1</translation>
     </message>
+    <message>
+        <source>Free software under the GNU GPL, version 3 or later</source>
+        <translation>自由软件，依据 GNU GPL 第 3 版或更高版本授权</translation>
+    </message>
+    <message>
+        <source>&amp;License…</source>
+        <translation>许可证(&amp;L)…</translation>
+    </message>
+    <message>
+        <source>Place names: GeoNames (CC BY 4.0)</source>
+        <translation>地名：GeoNames（CC BY 4.0）</translation>
+    </message>
 </context>
 <context>
     <name>Autostart</name>
@@ -37,11 +49,18 @@
     </message>
 </context>
 <context>
-    <name>CClockDlg</name>
+    <name>CAboutDlg</name>
     <message>
-        <source>The time zone the clock follows and how far ahead or behind local time it is</source>
-        <translation>时钟所跟随的时区，以及它比本地时间快或慢多少</translation>
+        <source>The license text is not installed. It can be read at %1.</source>
+        <translation>未安装许可证文本。可在 %1 阅读。</translation>
     </message>
+    <message>
+        <source>License</source>
+        <translation>许可证</translation>
+    </message>
+</context>
+<context>
+    <name>CClockDlg</name>
     <message>
         <source>Settings…</source>
         <translation>设置…</translation>
@@ -65,10 +84,6 @@
     <message>
         <source>Exit Velmora</source>
         <translation>退出 Velmora</translation>
-    </message>
-    <message>
-        <source>No system tray was found; the icons appear when one starts.</source>
-        <translation>未找到系统托盘；托盘启动后图标就会出现。</translation>
     </message>
     <message>
         <source>Label only: the clock shows your difference of %1</source>
@@ -475,12 +490,13 @@ $XDG_DATA_HOME (~/.local/share) or of each $XDG_DATA_DIRS folder
         <source>A&amp;dd</source>
         <translation>添加(&amp;D)</translation>
     </message>
-</context>
-<context>
-    <name>Strings</name>
     <message>
-        <source>&amp;About Velmora…</source>
-        <translation>关于 Velmora(&amp;A)…</translation>
+        <source>The time zone the clock follows and how far ahead or behind local time it is</source>
+        <translation>时钟所跟随的时区，以及它比本地时间快或慢多少</translation>
+    </message>
+    <message>
+        <source>No system tray was found; the icons appear when one starts.</source>
+        <translation>未找到系统托盘；托盘启动后图标就会出现。</translation>
     </message>
 </context>
 <context>
@@ -489,13 +505,6 @@ $XDG_DATA_HOME (~/.local/share) or of each $XDG_DATA_DIRS folder
         <source>Suggestions</source>
         <extracomment>What a screen reader says for the list of places dropped down under the zone box.</extracomment>
         <translation>建议</translation>
-    </message>
-</context>
-<context>
-    <name>SystemMenu</name>
-    <message>
-        <source>&amp;Close</source>
-        <translation>关闭(&amp;C)</translation>
     </message>
 </context>
 <context>
@@ -518,9 +527,16 @@ $XDG_DATA_HOME (~/.local/share) or of each $XDG_DATA_DIRS folder
         <extracomment>What a screen reader says for the arrows beside the hour difference.</extracomment>
         <translation>增加</translation>
     </message>
+</context>
+<context>
+    <name>WindowMenu</name>
     <message>
-        <source>Decrease</source>
-        <translation>减少</translation>
+        <source>&amp;Close</source>
+        <translation>关闭(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;About Velmora…</source>
+        <translation>关于 Velmora(&amp;A)…</translation>
     </message>
 </context>
 <context>

@@ -22,7 +22,7 @@ from pathlib import Path
 
 FOLDERS = ["app", "clock", "zones", "settings", "tray", "ui", "res"]
 # Texts that share one window or one menu, so their mnemonics must differ.
-MNEMONIC_GROUPS = [{"SettingsWindow"}, {"SystemMenu", "Strings", "Autostart"}]
+MNEMONIC_GROUPS = [{"SettingsWindow"}, {"WindowMenu", "Autostart"}]
 
 
 def markers(text):
@@ -113,7 +113,7 @@ def main():
             shutil.copy(ts, copy)
             copies.append(str(copy))
         run = subprocess.run(
-            [lupdate, *options, "-I", str(source_dir), "-extensions", "cpp,h",
+            [lupdate, *options, "-I", str(source_dir), "-extensions", "cpp,h,ui",
              *[str(source_dir / folder) for folder in FOLDERS], "-ts", *copies],
             capture_output=True, text=True)
         if run.returncode != 0:

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "zones/ZoneRules.h"
+#include "clock/ZoneRules.h"
 
 // A zone of the test's making: one offset, and another from an instant on (its only
 // transition); instants from unknownFrom on have no offset at all.

@@ -4,6 +4,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStyle>
 #include <QTemporaryDir>
@@ -11,14 +14,12 @@
 #include <QTimer>
 #include <functional>
 
-#include "res/Dialog100.h"
 #include "res/Resources.h"
+#include "support/Controls.h"
 #include "support/FakeClockServices.h"
 #include "support/RunModal.h"
 #include "ui/AboutDlg.h"
 #include "ui/ClockDlg.h"
-#include "ui/widgets/DialogBuilder.h"
-#include "ui/widgets/SystemMenu.h"
 
 namespace {
 using Action = std::function<void()>;
@@ -48,7 +49,7 @@ void WithBoxOpen(const Action& open, const BoxAction& whileOpen) {
 }
 
 QPushButton* OkOf(QDialog& box) {
-    return DialogItemAs<QPushButton>(box, dialog100::kOk);
+    return Control<QPushButton>(box, "okButton");
 }
 
 const struct {
@@ -68,28 +69,29 @@ const struct {
 void ClickThroughWindow(QWidget& window, QPoint pos, Qt::MouseButton button = Qt::LeftButton) {
     QTest::mouseClick(window.windowHandle(), button, {}, pos);
 }
-void ClickThroughWindow(QWidget& window, int id) {
-    ClickThroughWindow(window, DialogItem(window, id)->geometry().center());
+void ClickThroughWindow(QWidget& window, const char* id) {
+    ClickThroughWindow(window, Control(window, id)->geometry().center());
 }
 
 QAction* LastAction(const CClockDlg& dlg, int fromEnd = 0) {
-    const QList<QAction*> actions = dlg.GetSystemMenu()->actions();
+    const QList<QAction*> actions = dlg.WindowMenu()->actions();
     return actions.size() > fromEnd ? actions[actions.size() - 1 - fromEnd] : nullptr;
 }
 }  // namespace
 
-TEST(AboutDlgTest, ShowsTheLargeIconTheNameAndADefaultOkThatHasTheFocus) {
+TEST(AboutDlgTest, ShowsTheLargeIconTheNameTheLicenceAndADefaultOkThatHasTheFocus) {
     for (const auto& closer : kClosers) {
         SCOPED_TRACE(closer.name);
         CAboutDlg box;
         EXPECT_EQ(box.windowTitle(), "About Velmora");
-        EXPECT_EQ(box.size(), ToPixels({0, 0, 217, 103}, BaseUnitsOf(box.font())).size());
-        const QList<QLabel*> labels = box.findChildren<QLabel*>();
-        ASSERT_EQ(labels.size(), 2);
         const int large = box.style()->pixelMetric(QStyle::PM_LargeIconSize);
-        EXPECT_EQ(labels[0]->pixmap().deviceIndependentSize().toSize(), QSize(large, large));
-        EXPECT_EQ(labels[0]->pos(), ToPixels({11, 17, 0, 0}, BaseUnitsOf(box.font())).topLeft());
-        EXPECT_EQ(labels[1]->text(), "Velmora Version 1.1");
+        EXPECT_EQ(Control<QLabel>(box, "iconLabel")->pixmap().deviceIndependentSize().toSize(),
+                  QSize(large, large));
+        EXPECT_EQ(Control<QLabel>(box, "versionLabel")->text(), "Velmora Version 1.1");
+        EXPECT_EQ(Control<QLabel>(box, "placeNamesLabel")->text(),
+                  "Place names: GeoNames (CC BY 4.0)");
+        EXPECT_EQ(Control<QLabel>(box, "licenseLabel")->text(),
+                  "Free software under the GNU GPL, version 3 or later");
         ASSERT_NE(OkOf(box), nullptr);
         EXPECT_TRUE(OkOf(box)->isDefault());
         int result = 0;
@@ -105,18 +107,17 @@ TEST(AboutDlgTest, ShowsTheLargeIconTheNameAndADefaultOkThatHasTheFocus) {
 }
 
 TEST(AboutDlgTest, TheApplicationIconHoldsTheSmallAndTheLargeImage) {
-    const QList<QSize> sizes = LoadIconResource(kIdrMainFrame).availableSizes();
+    const QList<QSize> sizes = ApplicationIcon().availableSizes();
     EXPECT_TRUE(sizes.contains(QSize(16, 16)));
     EXPECT_TRUE(sizes.contains(QSize(32, 32)));
-    EXPECT_TRUE(LoadIconResource(kIdrMainFrame + 1).isNull());
 }
 
 TEST(AboutDlgTest, TheWindowIconIsOneImageReadWithoutImagePlugins) {
-    const QIcon icon = LoadIconResource(kIdrMainFrame, kWindowIconSize);
+    const QIcon icon = ApplicationIcon(kWindowIconSize);
     EXPECT_EQ(icon.availableSizes(), QList<QSize>{QSize(kWindowIconSize, kWindowIconSize)});
     // Decoded once: every window shares the images.
-    EXPECT_EQ(LoadIconResource(kIdrMainFrame, kWindowIconSize).cacheKey(), icon.cacheKey());
-    EXPECT_TRUE(LoadIconResource(kIdrMainFrame, 20).isNull());
+    EXPECT_EQ(ApplicationIcon(kWindowIconSize).cacheKey(), icon.cacheKey());
+    EXPECT_TRUE(ApplicationIcon(20).isNull());
     // Qt's plugins for other formats (gif, ico, jpeg) are never loaded to read a PNG.
     QFile maps(QStringLiteral("/proc/self/maps"));
     ASSERT_TRUE(maps.open(QIODevice::ReadOnly));
@@ -130,11 +131,8 @@ TEST(AboutDlgTest, OpensFromTheButtonAndTheMenuOverTheBlockedWindowAndClosesWith
         const char* name;
         Action open;
     } kOpeners[] = {
-        {"button", [&] { QTest::mouseClick(DialogItem(dlg, 1008), Qt::LeftButton); }},
+        {"button", [&] { QTest::mouseClick(Control(dlg, "aboutButton"), Qt::LeftButton); }},
         {"menu item", [&] { LastAction(dlg)->trigger(); }},
-        {"system command", [&] { dlg.OnSysCommand(16, 0); }},
-        // The low four bits belong to the system.
-        {"system command, low bits set", [&] { dlg.OnSysCommand(16 | 0x3, 0); }},
     };
     RunModal(dlg, [&] {
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
@@ -151,7 +149,7 @@ TEST(AboutDlgTest, OpensFromTheButtonAndTheMenuOverTheBlockedWindowAndClosesWith
                     EXPECT_LE((box.geometry().center() - dlg.geometry().center()).manhattanLength(),
                               2);
                     // The settings window takes no input, its timers still run.
-                    ClickThroughWindow(dlg, 1000);
+                    ClickThroughWindow(dlg, "okButton");
                     EXPECT_TRUE(QTest::qWaitFor([&] { return ticked; }));
                     EXPECT_TRUE(dlg.isVisible());
                     closer.close(box);
@@ -161,7 +159,7 @@ TEST(AboutDlgTest, OpensFromTheButtonAndTheMenuOverTheBlockedWindowAndClosesWith
             }
         }
         // The same click reaches the window once the box has gone: OK hides and saves.
-        ClickThroughWindow(dlg, 1000);
+        ClickThroughWindow(dlg, "okButton");
         EXPECT_FALSE(dlg.isVisible());
         EXPECT_FALSE(fakes.store.log.empty());
         dlg.EndDialog(0);
@@ -177,35 +175,48 @@ TEST(AboutDlgTest, TheWindowMenuEndsWithASeparatorAndTheAboutItem) {
         ASSERT_NE(LastAction(dlg, 1), nullptr);
         EXPECT_TRUE(LastAction(dlg, 1)->isSeparator());
         EXPECT_EQ(LastAction(dlg)->text(), "&About Velmora…");
-        EXPECT_EQ(LastAction(dlg)->data().toUInt(), 16u);
         // A right-click on the window's background brings the menu up.
         ClickThroughWindow(dlg, QPoint(dlg.width() - 3, dlg.height() - 3), Qt::RightButton);
-        EXPECT_TRUE(dlg.GetSystemMenu()->isVisible());
-        dlg.GetSystemMenu()->hide();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return dlg.WindowMenu()->isVisible(); }));
+        dlg.WindowMenu()->hide();
         // Close keeps its usual effect: it is Exit.
-        dlg.OnSysCommand(SystemMenu::kScClose, 0);
+        ASSERT_EQ(dlg.WindowMenu()->actions().front()->text(), "&Close");
+        dlg.WindowMenu()->actions().front()->trigger();
     });
     EXPECT_FALSE(dlg.isVisible());
     EXPECT_EQ(fakes.store.Get("Difference"), "0");
 }
 
-TEST(AboutDlgTest, WithoutTheStringTheMenuGetsNeitherItemAndTheButtonStillWorks) {
-    FakeClockServices fakes;
-    ClockDlgServices services = fakes.Services();
-    services.loadString = [](int) { return std::string_view(); };
-    CClockDlg dlg(services);
-    RunModal(dlg, [&] {
-        for (QAction* action : dlg.GetSystemMenu()->actions()) {
-            EXPECT_FALSE(action->isSeparator());
-            EXPECT_NE(action->data().toUInt(), 16u);
-        }
-        WithBoxOpen([&] { QTest::mouseClick(DialogItem(dlg, 1008), Qt::LeftButton); },
-                    [](QDialog& box) {
-                        EXPECT_EQ(box.windowTitle(), "About Velmora");
-                        box.close();
-                    });
-        dlg.EndDialog(0);
-    });
+// The licence shown is the first file that can be read; without any, the box says where
+// to read it.
+TEST(AboutDlgTest, TheLicenseButtonShowsTheInstalledTextReadOnly) {
+    QTemporaryDir dir;
+    QFile license(dir.filePath("LICENSE"));
+    ASSERT_TRUE(license.open(QIODevice::WriteOnly));
+    license.write("GNU GENERAL PUBLIC LICENSE\n   Version 3\n");
+    license.close();
+    CAboutDlg box(nullptr, {dir.filePath("missing"), license.fileName()});
+    WithBoxOpen([&] { QTest::mouseClick(Control(box, "licenseButton"), Qt::LeftButton); },
+                [](QDialog& shown) {
+                    EXPECT_EQ(shown.objectName(), "licenseBox");
+                    auto* text = shown.findChild<QPlainTextEdit*>();
+                    ASSERT_NE(text, nullptr);
+                    EXPECT_TRUE(text->isReadOnly());
+                    EXPECT_TRUE(text->toPlainText().startsWith("GNU GENERAL PUBLIC LICENSE\n"));
+                    EXPECT_FALSE(text->accessibleName().isEmpty());
+                    QTest::keyClick(&shown, Qt::Key_Escape);
+                });
+
+    QMessageBox* message = nullptr;
+    CAboutDlg without(nullptr, {dir.filePath("missing")});
+    WithBoxOpen(
+        [&] { without.ShowLicense(); },
+        [&](QDialog& shown) {
+            message = qobject_cast<QMessageBox*>(&shown);
+            ASSERT_NE(message, nullptr);
+            EXPECT_TRUE(message->text().contains("https://www.gnu.org/licenses/gpl-3.0.html"));
+            shown.close();
+        });
 }
 
 TEST(AboutDlgTest, TheWindowMenuSwitchesStartingWithTheSession) {
@@ -217,10 +228,10 @@ TEST(AboutDlgTest, TheWindowMenuSwitchesStartingWithTheSession) {
     FakeClockServices fakes;
     CClockDlg dlg(fakes.Services());
     RunModal(dlg, [&] {
-        auto* item = dlg.GetSystemMenu()->findChild<QAction*>("autostartItem");
+        auto* item = dlg.WindowMenu()->findChild<QAction*>("autostartItem");
         ASSERT_NE(item, nullptr);
         EXPECT_TRUE(item->isCheckable());
-        emit dlg.GetSystemMenu()->aboutToShow();
+        emit dlg.WindowMenu()->aboutToShow();
         EXPECT_FALSE(item->isChecked());
         item->trigger();
         EXPECT_TRUE(item->isChecked());

@@ -16,12 +16,11 @@
 #include <string>
 #include <vector>
 
+#include "support/Controls.h"
 #include "support/FakeClockServices.h"
 #include "support/TzGuard.h"
 #include "tray/Renderers.h"
 #include "ui/ClockDlg.h"
-#include "ui/widgets/DialogBuilder.h"
-#include "ui/widgets/SystemMenu.h"
 
 namespace {
 
@@ -110,8 +109,8 @@ protected:
         fakes.timers.calls.clear();
         ASSERT_TRUE(fakes.timers.Fire(ClockTimerId)) << "the clock timer is not armed";
     }
-    QLineEdit* Edit() const { return DialogItemAs<QLineEdit>(*dlg, 1002); }
-    void CheckShape(int id) const { DialogItemAs<QRadioButton>(*dlg, id)->setChecked(true); }
+    QLineEdit* Edit() const { return DifferenceField(*dlg); }
+    void CheckShape(const char* id) const { Control<QRadioButton>(*dlg, id)->setChecked(true); }
 
     TzGuard tz{"UTC"};
     FakeClockServices fakes;
@@ -403,7 +402,7 @@ TEST_F(ClockDlgClockTest, TheDayIconStaysLastThroughARebuildAndFollowsTheWindowM
 
     // The window's menu holds the same switch, in step with the icons'.
     dlg->CreateControls();
-    QAction* windowItem = dlg->GetSystemMenu()->findChild<QAction*>("showDayItem");
+    QAction* windowItem = dlg->WindowMenu()->findChild<QAction*>("showDayItem");
     QAction* iconItem = dlg->GetIconMenu()->findChild<QAction*>("showDayItem");
     ASSERT_NE(windowItem, nullptr);
     EXPECT_TRUE(windowItem->isChecked());
@@ -426,19 +425,19 @@ TEST_F(ClockDlgClockTest, TheDayIconStaysLastThroughARebuildAndFollowsTheWindowM
 TEST_F(ClockDlgClockTest, EntriesInTheWindowShowAtTheNextTickAndTheZoneNameAfterASave) {
     fakes.store.Set("ZoneName", "Home");
     Open();
-    DialogItemAs<QComboBox>(*dlg, 1007)->setEditText("Far Away");
+    Control<QComboBox>(*dlg, "zoneBox")->setEditText("Far Away");
     // Each step types into the window and lets one tick run, without OK.
     const struct {
         const char* typed;
-        int shapeButton;
+        const char* shapeButton;
         const char* hour;  // as the tick draws it
         const char* message;
     } kSteps[] = {
-        {"3", 1014, "led'17:'", nullptr},
+        {"3", "shapeLed", "led'17:'", nullptr},
         // Refused: the exchange stops at the difference, so the shape is not taken either.
-        {"13", 1013, "led'17:'", "Please enter an integer between -12 and 12."},
-        {"x", 1013, "led'17:'", "Please enter an integer."},
-        {" -12 ", 1013, "text'02:'", nullptr},
+        {"13", "shapeStandard", "led'17:'", "Please enter an integer between -12 and 12."},
+        {"x", "shapeStandard", "led'17:'", "Please enter an integer."},
+        {" -12 ", "shapeStandard", "text'02:'", nullptr},
     };
     for (const auto& step : kSteps) {
         SCOPED_TRACE(step.typed);

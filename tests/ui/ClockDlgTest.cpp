@@ -10,11 +10,10 @@
 #include <QToolButton>
 #include <functional>
 
+#include "support/Controls.h"
 #include "support/FakeClockServices.h"
 #include "support/RunModal.h"
 #include "ui/ClockDlg.h"
-#include "ui/widgets/DialogBuilder.h"
-#include "ui/widgets/UpDownControl.h"
 
 namespace {
 const QString kNoInteger = "Please enter an integer.";
@@ -28,15 +27,16 @@ protected:
         if (dlg.HasControls()) {
             ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
         }
-        QTest::qWait(50);
+        // What the paint posted (the hide of a start with settings).
+        QCoreApplication::sendPostedEvents();
     }
 
-    static QLineEdit* Edit(const CClockDlg& dlg) { return DialogItemAs<QLineEdit>(dlg, 1002); }
-    static QRadioButton* Radio(const CClockDlg& dlg, int id) {
-        return DialogItemAs<QRadioButton>(dlg, id);
+    static QLineEdit* Edit(const CClockDlg& dlg) { return DifferenceField(dlg); }
+    static QRadioButton* Radio(const CClockDlg& dlg, const char* id) {
+        return Control<QRadioButton>(dlg, id);
     }
-    static void Click(const CClockDlg& dlg, int id) {
-        QTest::mouseClick(DialogItem(dlg, id), Qt::LeftButton);
+    static void Click(const CClockDlg& dlg, const char* id) {
+        QTest::mouseClick(Control(dlg, id), Qt::LeftButton);
     }
     static void DoubleClickIcon(CClockDlg& dlg, unsigned icon) {
         dlg.HandleMessage(msg::kUser, icon, msg::kLButtonDblClk);
@@ -54,10 +54,10 @@ TEST_F(ClockDlgTest, FirstStartKeepsTheWindowOpenWithTheDefaults) {
                            EXPECT_TRUE(dlg.isVisible());
                            EXPECT_EQ(dlg.windowTitle(), "Velmora");
                            EXPECT_EQ(Edit(dlg)->text(), "0");
-                           EXPECT_TRUE(Radio(dlg, 1013)->isChecked());
-                           EXPECT_EQ(DialogItemAs<QComboBox>(dlg, 1007)->currentText(), "");
-                           EXPECT_EQ(dlg.focusWidget(), Edit(dlg));
-                           Click(dlg, 2);
+                           EXPECT_TRUE(Radio(dlg, "shapeStandard")->isChecked());
+                           EXPECT_EQ(Control<QComboBox>(dlg, "zoneBox")->currentText(), "");
+                           EXPECT_EQ(dlg.focusWidget(), DifferenceBox(dlg));
+                           Click(dlg, "exitButton");
                        }),
               0);
     EXPECT_EQ(fakes.store.Get("Difference"), "0");
@@ -78,14 +78,14 @@ TEST_F(ClockDlgTest, AStoredDifferenceStartsHiddenUntilTheHourOrMinuteIconIsDoub
         dlg.HandleMessage(msg::kUser, CClockDlg::kMinuteIconId, msg::kLButtonDown);
         dlg.HandleMessage(msg::kUser, CClockDlg::kMinuteIconId, msg::kRButtonUp);
         EXPECT_EQ(dlg.OnIconNotify(CClockDlg::kHourIconId, msg::kMouseMove), 0);
-        QTest::qWait(20);
+        QCoreApplication::processEvents();
         EXPECT_FALSE(dlg.isVisible());
         EXPECT_EQ(dlg.OnIconNotify(CClockDlg::kMinuteIconId, msg::kLButtonDblClk), 0);
         EXPECT_TRUE(dlg.isVisible());
         EXPECT_EQ(Edit(dlg)->text(), "-5");
         // Later paints never hide it again.
         dlg.repaint();
-        QTest::qWait(20);
+        QCoreApplication::sendPostedEvents();
         EXPECT_TRUE(dlg.isVisible());
         dlg.hide();
         DoubleClickIcon(dlg, CClockDlg::kHourIconId);
@@ -97,7 +97,7 @@ TEST_F(ClockDlgTest, AStoredDifferenceStartsHiddenUntilTheHourOrMinuteIconIsDoub
 
 TEST_F(ClockDlgTest, OkAndEnterHideTheWindowThenSaveAndTheProgramRunsOn) {
     const std::function<void(CClockDlg&)> kWays[] = {
-        [](CClockDlg& dlg) { Click(dlg, 1000); },
+        [](CClockDlg& dlg) { Click(dlg, "okButton"); },
         [](CClockDlg& dlg) { QTest::keyClick(Edit(dlg), Qt::Key_Return); },
     };
     for (const auto& confirm : kWays) {
@@ -106,8 +106,8 @@ TEST_F(ClockDlgTest, OkAndEnterHideTheWindowThenSaveAndTheProgramRunsOn) {
         RunModal(dlg, [&] {
             FirstPaint(dlg);
             Edit(dlg)->setText(" 3 ");
-            Click(dlg, 1014);
-            QTest::keyClicks(DialogItemAs<QComboBox>(dlg, 1007)->lineEdit(), "Far Away");
+            Click(dlg, "shapeLed");
+            QTest::keyClicks(Control<QComboBox>(dlg, "zoneBox")->lineEdit(), "Far Away");
             services.messageBoxes.whileOpen = [] { ADD_FAILURE() << "no message expected"; };
             services.store.log.clear();
             confirm(dlg);
@@ -121,14 +121,14 @@ TEST_F(ClockDlgTest, OkAndEnterHideTheWindowThenSaveAndTheProgramRunsOn) {
             // Still running: the window comes back and Exit ends the run.
             DoubleClickIcon(dlg, CClockDlg::kMinuteIconId);
             EXPECT_TRUE(dlg.isVisible());
-            Click(dlg, 2);
+            Click(dlg, "exitButton");
         });
     }
 }
 
 TEST_F(ClockDlgTest, ExitEscAndTheCloseBoxSaveAndEndTheRun) {
     const std::function<void(CClockDlg&)> kWays[] = {
-        [](CClockDlg& dlg) { Click(dlg, 2); },
+        [](CClockDlg& dlg) { Click(dlg, "exitButton"); },
         [](CClockDlg& dlg) { QTest::keyClick(Edit(dlg), Qt::Key_Escape); },
         [](CClockDlg& dlg) { dlg.close(); },
     };
@@ -140,7 +140,7 @@ TEST_F(ClockDlgTest, ExitEscAndTheCloseBoxSaveAndEndTheRun) {
                            [&] {
                                FirstPaint(dlg);
                                Edit(dlg)->setText("-7");
-                               Click(dlg, 1013);
+                               Click(dlg, "shapeStandard");
                                leave(dlg);
                            }),
                   0);
@@ -170,8 +170,8 @@ TEST_F(ClockDlgTest, ARefusedEntryIsReportedAndTheLastAcceptedValuesAreKept) {
             FirstPaint(dlg);
             DoubleClickIcon(dlg, CClockDlg::kHourIconId);
             Edit(dlg)->setText(row.text);
-            Click(dlg, 1014);
-            Click(dlg, 1000);
+            Click(dlg, "shapeLed");
+            Click(dlg, "okButton");
             ASSERT_EQ(services.messageBoxes.shown.size(), 1u);
             EXPECT_EQ(services.messageBoxes.shown[0].icon, MessageIcon::Warning);
             EXPECT_EQ(services.messageBoxes.shown[0].text, row.message);
@@ -179,11 +179,11 @@ TEST_F(ClockDlgTest, ARefusedEntryIsReportedAndTheLastAcceptedValuesAreKept) {
             // in the box with the text selected, and nothing was saved.
             EXPECT_TRUE(services.messageBoxes.shown[0].ownerVisible);
             EXPECT_TRUE(dlg.isVisible());
-            EXPECT_EQ(dlg.focusWidget(), Edit(dlg));
+            EXPECT_EQ(dlg.focusWidget(), DifferenceBox(dlg));
             EXPECT_EQ(Edit(dlg)->selectedText(), QString(row.text));
             EXPECT_EQ(services.store.writes, 0);
             Edit(dlg)->setText("-2");
-            Click(dlg, 2);
+            Click(dlg, "exitButton");
         });
         EXPECT_EQ(services.messageBoxes.shown.size(), 1u);
         EXPECT_EQ(services.store.Get("Difference"), "-2");
@@ -196,11 +196,11 @@ TEST_F(ClockDlgTest, AStoredShapeOtherThan0Or1ChecksNeitherButtonAndSavesMinusOn
     CClockDlg dlg(fakes.Services());
     RunModal(dlg, [&] {
         FirstPaint(dlg);
-        EXPECT_FALSE(Radio(dlg, 1013)->isChecked());
-        EXPECT_FALSE(Radio(dlg, 1014)->isChecked());
-        Click(dlg, 1000);
+        EXPECT_FALSE(Radio(dlg, "shapeStandard")->isChecked());
+        EXPECT_FALSE(Radio(dlg, "shapeLed")->isChecked());
+        Click(dlg, "okButton");
         EXPECT_EQ(fakes.store.Get("Shape"), "-1");
-        Click(dlg, 2);
+        Click(dlg, "exitButton");
     });
 }
 
@@ -208,14 +208,13 @@ TEST_F(ClockDlgTest, TheArrowsAndArrowKeysStepTheDifferenceFromMinus12To12) {
     CClockDlg dlg(fakes.Services());
     RunModal(dlg, [&] {
         FirstPaint(dlg);
-        auto* upDown = DialogItemAs<UpDownControl>(dlg, 1001);
-        for (int i = 0; i < 15; ++i) QTest::mouseClick(upDown->UpButton(), Qt::LeftButton);
+        for (int i = 0; i < 15; ++i) ClickArrow(*DifferenceBox(dlg), true);
         EXPECT_EQ(Edit(dlg)->text(), "12");
         Edit(dlg)->setFocus();
         for (int i = 0; i < 30; ++i) QTest::keyClick(Edit(dlg), Qt::Key_Down);
         EXPECT_EQ(Edit(dlg)->text(), "-12");
         QTest::keyClick(Edit(dlg), Qt::Key_Up);
-        Click(dlg, 2);
+        Click(dlg, "exitButton");
     });
     EXPECT_EQ(fakes.store.Get("Difference"), "-11");
 }
@@ -228,7 +227,7 @@ TEST_F(ClockDlgTest, AStoredDifferenceOutOfRangeIsShownReportedAndZeroIsUsed) {
         // 0 is in force, so the window stays open showing what was stored.
         EXPECT_TRUE(dlg.isVisible());
         EXPECT_EQ(Edit(dlg)->text(), "40");
-        Click(dlg, 2);
+        Click(dlg, "exitButton");
     });
     ASSERT_EQ(fakes.messageBoxes.shown.size(), 1u);
     EXPECT_EQ(fakes.messageBoxes.shown[0].text, kRange);
@@ -241,14 +240,14 @@ TEST_F(ClockDlgTest, ASaveThatCannotBeWrittenIsReportedAndThePogramGoesOn) {
     EXPECT_EQ(RunModal(dlg,
                        [&] {
                            FirstPaint(dlg);
-                           Click(dlg, 1000);
+                           Click(dlg, "okButton");
                            ASSERT_EQ(fakes.messageBoxes.shown.size(), 1u);
                            EXPECT_EQ(fakes.messageBoxes.shown[0].text,
                                      "The settings could not be saved to memory.conf:\n"
                                      "Permission denied");
                            DoubleClickIcon(dlg, CClockDlg::kHourIconId);
                            EXPECT_TRUE(dlg.isVisible());
-                           Click(dlg, 2);
+                           Click(dlg, "exitButton");
                        }),
               0);
     EXPECT_EQ(fakes.messageBoxes.shown.size(), 2u);
@@ -278,14 +277,14 @@ TEST_F(ClockDlgTest, AHiddenWindowHoldsNoFocusAndGetsItBackWhenShown) {
         FirstPaint(dlg);
         ASSERT_FALSE(dlg.isVisible());
         DoubleClickIcon(dlg, CClockDlg::kMinuteIconId);
-        FocusEvents editFocus(Edit(dlg));
+        FocusEvents editFocus(DifferenceBox(dlg));
         const auto expectNoFocus = [&] {
             EXPECT_EQ(dlg.focusWidget(), nullptr);
-            EXPECT_FALSE(Edit(dlg)->hasFocus());
+            EXPECT_FALSE(DifferenceBox(dlg)->hasFocus());
             EXPECT_EQ(editFocus.last, QEvent::FocusOut);
         };
         const auto expectFocusBackWith = [&](const QString& text) {
-            EXPECT_EQ(dlg.focusWidget(), Edit(dlg));
+            EXPECT_EQ(dlg.focusWidget(), DifferenceBox(dlg));
             EXPECT_EQ(Edit(dlg)->selectedText(), text);
         };
         expectFocusBackWith("-5");
@@ -306,7 +305,7 @@ TEST_F(ClockDlgTest, AHiddenWindowHoldsNoFocusAndGetsItBackWhenShown) {
         DoubleClickIcon(dlg, CClockDlg::kHourIconId);
         expectFocusBackWith("7h");
         Edit(dlg)->setText("2");
-        Click(dlg, 2);
+        Click(dlg, "exitButton");
     });
     EXPECT_EQ(fakes.store.Get("Difference"), "2");
 }

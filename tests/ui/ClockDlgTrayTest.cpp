@@ -9,10 +9,10 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "support/Controls.h"
 #include "support/FakeClockServices.h"
 #include "support/RunModal.h"
 #include "ui/ClockDlg.h"
-#include "ui/widgets/DialogBuilder.h"
 
 namespace {
 
@@ -23,7 +23,8 @@ protected:
         if (dlg.HasControls()) {
             ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
         }
-        QTest::qWait(50);
+        // What the paint posted (the hide of a start with settings).
+        QCoreApplication::sendPostedEvents();
     }
     static QAction* Item(const CClockDlg& dlg, const QString& text) {
         for (QAction* action : dlg.GetIconMenu()->actions()) {
@@ -60,15 +61,21 @@ TEST_F(ClockDlgTrayTest, TheIconMenuOpensTheWindowAndTheAboutBoxAndExitSavesAndE
                            dlg.hide();
 
                            // The About box opens over the hidden window and closes.
-                           QTimer::singleShot(100, [] {
+                           bool closed = false;
+                           QTimer closer;
+                           QObject::connect(&closer, &QTimer::timeout, [&] {
                                QWidget* box = QApplication::activeModalWidget();
-                               ASSERT_NE(box, nullptr);
+                               if (box == nullptr) return;
+                               closer.stop();
                                EXPECT_EQ(box->windowTitle(), "About Velmora");
                                QTest::keyClick(box, Qt::Key_Escape);
+                               closed = true;
                            });
+                           closer.start(10);
                            Item(dlg, "About Velmora…")->trigger();
-                           QTest::qWait(300);
-                           EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+                           EXPECT_TRUE(QTest::qWaitFor([&] {
+                               return closed && QApplication::activeModalWidget() == nullptr;
+                           }));
 
                            fakes.store.log.clear();
                            dlg.GetIconMenuExitAction()->trigger();
@@ -113,20 +120,26 @@ TEST_F(ClockDlgTrayTest, TheInkChoiceIsSavedAtOnceAndAnnounced) {
 // itself when a tray comes, unless the user opened it. A tray found in that time leaves
 // the clock hidden, without a window ever made.
 TEST_F(ClockDlgTrayTest, WithoutATrayTheWindowStaysAndSaysSo) {
+    // The time a desktop takes to offer a tray, short for the test.
+    constexpr int kTraySearchMs = 200;
     fakes.store.Set("Difference", "4");
-    CClockDlg dlg(fakes.Services());
+    ClockDlgServices services = fakes.Services();
+    services.traySearchMs = kTraySearchMs;
+    CClockDlg dlg(services);
     dlg.SetTrayPresent(false);
     RunModal(dlg, [&] {
         FirstPaint(dlg);
         EXPECT_FALSE(dlg.isVisible()) << "shown before the tray had its time";
-        ASSERT_TRUE(QTest::qWaitFor([&] { return dlg.isVisible(); }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return dlg.isVisible(); }));
         ASSERT_NE(NoTrayLine(dlg), nullptr);
         EXPECT_TRUE(NoTrayLine(dlg)->isVisible());
         EXPECT_EQ(NoTrayLine(dlg)->text(),
                   "No system tray was found; the icons appear when one starts.");
-        EXPECT_GE(dlg.width(), NoTrayLine(dlg)->sizeHint().width()) << "one whole line";
+        EXPECT_GE(NoTrayLine(dlg)->height(),
+                  NoTrayLine(dlg)->heightForWidth(NoTrayLine(dlg)->width()))
+            << "every line of it shown";
 
-        QTest::mouseClick(DialogItem(dlg, 1000), Qt::LeftButton);
+        QTest::mouseClick(Control(dlg, "okButton"), Qt::LeftButton);
         EXPECT_TRUE(dlg.isVisible()) << "OK hid the only way in";
         EXPECT_EQ(fakes.store.Get("Difference"), "4") << "OK still saves";
 
@@ -149,12 +162,17 @@ TEST_F(ClockDlgTrayTest, WithoutATrayTheWindowStaysAndSaysSo) {
 
     FakeClockServices quick;
     quick.store.Set("Difference", "4");
-    CClockDlg starting(quick.Services());
+    ClockDlgServices quickServices = quick.Services();
+    quickServices.traySearchMs = kTraySearchMs;
+    CClockDlg starting(quickServices);
     starting.SetTrayPresent(false);
     RunModal(starting, [&] {
         FirstPaint(starting);
         starting.SetTrayPresent(true);
-        QTest::qWait(3500);
+        // Until well after the window would have shown without the tray.
+        bool searched = false;
+        QTimer::singleShot(2 * kTraySearchMs, Qt::PreciseTimer, [&] { searched = true; });
+        ASSERT_TRUE(QTest::qWaitFor([&] { return searched; }));
         EXPECT_FALSE(starting.isVisible()) << "a tray found at the start leaves it hidden";
         EXPECT_FALSE(starting.HasControls());
         starting.EndDialog(0);

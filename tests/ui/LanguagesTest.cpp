@@ -7,16 +7,20 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTranslator>
 #include <cstdlib>
 #include <iostream>
 
-#include "res/Dialog100.h"
-#include "res/Dialog102.h"
 #include "res/Translations.h"
-#include "ui/widgets/DialogBuilder.h"
+#include "support/Controls.h"
+#include "support/FakeClockServices.h"
+#include "support/RunModal.h"
+#include "ui/AboutDlg.h"
+#include "ui/ClockDlg.h"
 
 namespace {
 
@@ -42,59 +46,86 @@ private:
 
 class Languages : public ::testing::TestWithParam<const char*> {};
 
+// Every control inside the window, whole, and clear of the others.
 void ExpectEverythingFits(const QDialog& dialog) {
-    const QList<QWidget*> controls = dialog.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    QList<QWidget*> controls;
+    for (QWidget* control : dialog.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (control->isVisibleTo(&dialog) && !control->isWindow()) controls << control;
+    }
+    ASSERT_GT(controls.size(), 2);
     for (QWidget* control : controls) {
         const QRect place = control->geometry();
-        const QString name = control->objectName();
-        EXPECT_TRUE(dialog.rect().contains(place)) << name.toStdString() << " leaves the window";
-        if (qobject_cast<QLabel*>(control) || qobject_cast<QAbstractButton*>(control)) {
+        const std::string name = control->objectName().toStdString();
+        EXPECT_TRUE(dialog.rect().contains(place)) << name << " leaves the window";
+        const auto* label = qobject_cast<QLabel*>(control);
+        if (label && label->wordWrap()) {
+            // A line that wraps needs the height of all its lines at the width it has.
+            EXPECT_GE(place.height(), label->heightForWidth(place.width())) << name;
+        } else if (label || qobject_cast<QAbstractButton*>(control)) {
             const QSize hint = control->sizeHint();
             EXPECT_GE(place.width(), hint.width())
-                << name.toStdString()
-                << " cut: " << control->property("text").toString().toStdString();
-            EXPECT_GE(place.height(), hint.height()) << name.toStdString();
+                << name << " cut: " << control->property("text").toString().toStdString();
+            EXPECT_GE(place.height(), hint.height()) << name;
         }
         for (QWidget* other : controls) {
-            if (other == control || !other->isVisibleTo(&dialog) || !control->isVisibleTo(&dialog))
-                continue;
+            if (other == control) continue;
             EXPECT_FALSE(place.intersects(other->geometry()))
-                << control->property("text").toString().toStdString() << " overlaps "
-                << other->property("text").toString().toStdString();
+                << name << " overlaps " << other->objectName().toStdString();
         }
     }
+}
+
+bool RightToLeft() {
+    return Translated({"QGuiApplication", "QT_LAYOUT_DIRECTION"}) == "RTL";
 }
 
 TEST_P(Languages, TheSettingsWindowIsTranslatedAndEveryTextFits) {
     const QString language = QString::fromLatin1(GetParam());
     LanguageGuard guard(language);
     ASSERT_TRUE(guard.Loaded()) << "no translation compiled in for " << GetParam();
-    QDialog english;
-    BuildDialog(english, Dialog102());
-    const bool rightToLeft = Translated({"QGuiApplication", "QT_LAYOUT_DIRECTION"}) == "RTL";
+    const bool rightToLeft = RightToLeft();
     QApplication::setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
 
-    QDialog dialog;
-    BuildDialog(dialog, Dialog102());
-    EXPECT_NE(DialogItemAs<QAbstractButton>(dialog, dialog102::kExit)->text(), "E&xit Velmora");
-    ExpectEverythingFits(dialog);
-    // Reading order: the label, then its field.
-    const QLineEdit* edit = DialogItemAs<QLineEdit>(dialog, dialog102::kDifferenceEdit);
-    for (const QLabel* label : dialog.findChildren<QLabel*>()) {
-        if (label->buddy() != edit) continue;
-        if (rightToLeft) {
-            EXPECT_GT(label->x(), edit->x());
-        } else {
-            EXPECT_LT(label->x(), edit->x());
+    FakeClockServices fakes;
+    // A zone line longer than any window is wide: it wraps.
+    fakes.store.Set("ZoneId", "Antarctica/A_Research_Station_With_A_Very_Long_Name/Far_Away");
+    fakes.store.Set("ZoneName", "Far Away");
+    CClockDlg dlg(fakes.Services());
+    RunModal(dlg, [&] {
+        dlg.ShowWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+        EXPECT_NE(Control<QAbstractButton>(dlg, "exitButton")->text(), "E&xit Velmora");
+        for (bool trayPresent : {true, false}) {
+            dlg.SetTrayPresent(trayPresent);
+            dlg.layout()->activate();
+            SCOPED_TRACE(trayPresent ? "with a tray" : "without a tray");
+            ExpectEverythingFits(dlg);
+            // As wide as its widest row needs, and no wider.
+            EXPECT_EQ(dlg.width(), dlg.layout()->sizeHint().width());
         }
-    }
+        const auto* zoneLine = Control<QLabel>(dlg, "zoneLine");
+        EXPECT_FALSE(zoneLine->text().isEmpty());
+        // Reading order: the label, then its field.
+        const QWidget* field = DifferenceBox(dlg);
+        const QWidget* label = Control(dlg, "differenceLabel");
+        if (rightToLeft) {
+            EXPECT_GT(label->x(), field->x());
+        } else {
+            EXPECT_LT(label->x(), field->x());
+        }
+        dlg.EndDialog(0);
+    });
 }
 
 TEST_P(Languages, TheAboutBoxIsTranslatedAndEveryTextFits) {
     LanguageGuard guard(QString::fromLatin1(GetParam()));
-    QDialog dialog;
-    BuildDialog(dialog, Dialog100());
+    QApplication::setLayoutDirection(RightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
+    CAboutDlg dialog;
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
     EXPECT_NE(dialog.windowTitle(), "About Velmora");
+    EXPECT_NE(Control<QAbstractButton>(dialog, "licenseButton")->text(), "&License…");
+    EXPECT_TRUE(Control<QLabel>(dialog, "versionLabel")->text().contains("1.1"));
     ExpectEverythingFits(dialog);
 }
 

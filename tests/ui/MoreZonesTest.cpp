@@ -12,19 +12,21 @@
 #include <QTest>
 #include <map>
 
+#include "support/Controls.h"
 #include "support/FakeClockServices.h"
 #include "support/FakeZone.h"
 #include "support/RunModal.h"
 #include "support/TzGuard.h"
 #include "ui/ClockDlg.h"
 #include "ui/widgets/ComboBox.h"
-#include "ui/widgets/DialogBuilder.h"
+#include "ui/widgets/SuggestionPopup.h"
 #include "zones/PlaceData.h"
 
 namespace {
 
-constexpr int kList = 1016, kRemove = 1017, kUp = 1018, kDown = 1019, kAddEdit = 1020, kAdd = 1021,
-              kOk = 1000, kExit = 2;
+constexpr const char *kList = "moreZoneList", *kRemove = "removeZoneButton", *kUp = "zoneUpButton",
+                     *kDown = "zoneDownButton", *kAddEdit = "addZoneField", *kAdd = "addZoneButton",
+                     *kOk = "okButton", *kExit = "exitButton";
 
 class MoreZonesTest : public ::testing::Test {
 protected:
@@ -83,7 +85,7 @@ protected:
     }
     static QStringList ListTexts(const CClockDlg& dlg) {
         QStringList texts;
-        const auto* list = DialogItemAs<QListWidget>(dlg, kList);
+        const auto* list = Control<QListWidget>(dlg, kList);
         for (int row = 0; row < list->count(); ++row) texts << list->item(row)->text();
         return texts;
     }
@@ -160,7 +162,7 @@ TEST_F(MoreZonesTest, ChoosingAZoneForTheTraySwapsItWithTheMainOneAndSavesAtOnce
         EXPECT_EQ(fakes.store.Get("MoreZones"),
                   "London (United Kingdom);Europe/London|Tokyo (Japan);Asia/Tokyo");
         EXPECT_EQ(fakes.store.Get("Difference"), "12") << "the difference follows the zone";
-        EXPECT_EQ(DialogItemAs<ComboBox>(dlg, 1007)->currentText(), "Kiritimati");
+        EXPECT_EQ(Control<ComboBox>(dlg, "zoneBox")->currentText(), "Kiritimati");
         EXPECT_EQ(ListTexts(dlg), (QStringList{"London (United Kingdom) — Europe/London",
                                                "Tokyo (Japan) — Asia/Tokyo"}));
         EXPECT_EQ(Tip(),
@@ -177,7 +179,7 @@ TEST_F(MoreZonesTest, ChoosingAZoneForTheTraySwapsItWithTheMainOneAndSavesAtOnce
         Item(dlg.ShowInTrayMenu(), "Tokyo (Japan)")->trigger();
         ASSERT_TRUE(QTest::qWaitFor([&] { return !fakes.messageBoxes.shown.empty(); }));
         EXPECT_TRUE(fakes.messageBoxes.shown[0].text.contains("No space left on device"));
-        EXPECT_EQ(DialogItemAs<ComboBox>(dlg, 1007)->currentText(), "Tokyo (Japan)");
+        EXPECT_EQ(Control<ComboBox>(dlg, "zoneBox")->currentText(), "Tokyo (Japan)");
         fakes.store.failure.clear();
         dlg.EndDialog(0);
     });
@@ -193,10 +195,44 @@ TEST_F(MoreZonesTest, ChoosingAZoneForTheTraySwapsItWithTheMainOneAndSavesAtOnce
     EXPECT_FALSE(whole.ShowInTrayMenu()->actions()[1]->isEnabled());
 }
 
+// Enter in "Add a place" belongs to the field while it holds text: text that names no place
+// with a zone is reported there and then, and the window stays open with the text; only an
+// empty field hands Enter on to OK.
+TEST_F(MoreZonesTest, EnterOnTextThatIsNoPlaceSaysSoAndKeepsTheWindowOpen) {
+    CClockDlg dlg(Services());
+    RunModal(dlg, [&] {
+        dlg.ShowWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+        auto* field = Control<QLineEdit>(dlg, kAddEdit);
+        for (const char* typed : {"Lonely Town", "xyzzy"}) {
+            SCOPED_TRACE(typed);
+            fakes.messageBoxes.shown.clear();
+            field->clear();
+            field->setFocus();
+            QTest::keyClicks(field, typed);
+            // Neither is a place with a zone: no suggestion drops down.
+            for (const SuggestionPopup* popup : dlg.findChildren<SuggestionPopup*>())
+                ASSERT_FALSE(popup->IsOpen());
+            QTest::keyClick(field, Qt::Key_Return);
+            ASSERT_EQ(fakes.messageBoxes.shown.size(), 1u);
+            EXPECT_EQ(fakes.messageBoxes.shown[0].text,
+                      QString("No place with a time zone of its own is called \"%1\".").arg(typed));
+            EXPECT_TRUE(dlg.isVisible());
+            EXPECT_EQ(field->text(), typed);
+            EXPECT_EQ(Control<QListWidget>(dlg, kList)->count(), 0);
+        }
+        EXPECT_EQ(fakes.store.writes, 0);
+        field->clear();
+        QTest::keyClick(field, Qt::Key_Return);
+        EXPECT_FALSE(dlg.isVisible()) << "Enter in an empty field is OK";
+        dlg.EndDialog(0);
+    });
+}
+
 TEST_F(MoreZonesTest, TheWindowsListAddsRemovesAndReordersAndOnlyOkTakesIt) {
     fakes.store.Set("MoreZones", "Kiritimati;Pacific/Kiritimati");
     const auto add = [](CClockDlg& dlg, const char* typed) {
-        auto* field = DialogItemAs<QLineEdit>(dlg, kAddEdit);
+        auto* field = Control<QLineEdit>(dlg, kAddEdit);
         field->setFocus();
         QTest::keyClicks(field, typed);
         QTest::keyClick(field, Qt::Key_Return);  // the first suggestion
@@ -208,9 +244,9 @@ TEST_F(MoreZonesTest, TheWindowsListAddsRemovesAndReordersAndOnlyOkTakesIt) {
             add(dlg, "lond");
             EXPECT_EQ(ListTexts(dlg), (QStringList{"Kiritimati — Pacific/Kiritimati",
                                                    "London (United Kingdom) — Europe/London"}));
-            EXPECT_TRUE(DialogItemAs<QLineEdit>(dlg, kAddEdit)->text().isEmpty());
+            EXPECT_TRUE(Control<QLineEdit>(dlg, kAddEdit)->text().isEmpty());
             // Exit is the window's cancel: the list was never taken.
-            QTest::mouseClick(DialogItem(dlg, kExit), Qt::LeftButton);
+            QTest::mouseClick(Control(dlg, kExit), Qt::LeftButton);
         });
         EXPECT_EQ(fakes.store.Get("MoreZones"), "Kiritimati;Pacific/Kiritimati");
     }
@@ -218,47 +254,47 @@ TEST_F(MoreZonesTest, TheWindowsListAddsRemovesAndReordersAndOnlyOkTakesIt) {
     CClockDlg dlg(Services());
     RunModal(dlg, [&] {
         dlg.ShowWindow();
-        auto* list = DialogItemAs<QListWidget>(dlg, kList);
+        auto* list = Control<QListWidget>(dlg, kList);
         // Named for screen readers and reached with the keys.
-        for (int id : {kList, kRemove, kUp, kDown, kAddEdit, kAdd})
-            EXPECT_NE(DialogItem(dlg, id)->focusPolicy() & Qt::TabFocus, 0) << id;
+        for (const char* id : {kList, kRemove, kUp, kDown, kAddEdit, kAdd})
+            EXPECT_NE(Control(dlg, id)->focusPolicy() & Qt::TabFocus, 0) << id;
         for (const QLabel* label : dlg.findChildren<QLabel*>()) {
             if (label->text() == "&Further zones:") {
                 EXPECT_EQ(label->buddy(), list);
             }
             if (label->text() == "Add a &place:") {
-                EXPECT_EQ(label->buddy(), DialogItem(dlg, kAddEdit));
+                EXPECT_EQ(label->buddy(), Control(dlg, kAddEdit));
             }
         }
 
         add(dlg, "kolk");
         // The Add button takes a place typed whole; a place without a zone is refused.
-        QTest::keyClicks(DialogItem(dlg, kAddEdit), "London");
-        DialogItemAs<QPushButton>(dlg, kAdd)->click();
-        QTest::keyClicks(DialogItem(dlg, kAddEdit), "Lonely Town");
-        DialogItemAs<QPushButton>(dlg, kAdd)->click();
+        QTest::keyClicks(Control(dlg, kAddEdit), "London");
+        Control<QPushButton>(dlg, kAdd)->click();
+        QTest::keyClicks(Control(dlg, kAddEdit), "Lonely Town");
+        Control<QPushButton>(dlg, kAdd)->click();
         ASSERT_EQ(fakes.messageBoxes.shown.size(), 1u);
         EXPECT_TRUE(fakes.messageBoxes.shown[0].text.contains("Lonely Town"));
         EXPECT_EQ(list->count(), 3);
 
         // London, the last, up to the top; then Kolkata, now last, down: nowhere to go.
-        EXPECT_FALSE(DialogItem(dlg, kDown)->isEnabled());
-        DialogItemAs<QPushButton>(dlg, kUp)->click();
-        DialogItemAs<QPushButton>(dlg, kUp)->click();
-        EXPECT_FALSE(DialogItem(dlg, kUp)->isEnabled());
+        EXPECT_FALSE(Control(dlg, kDown)->isEnabled());
+        Control<QPushButton>(dlg, kUp)->click();
+        Control<QPushButton>(dlg, kUp)->click();
+        EXPECT_FALSE(Control(dlg, kUp)->isEnabled());
         EXPECT_EQ(ListTexts(dlg), (QStringList{"London (United Kingdom) — Europe/London",
                                                "Kiritimati — Pacific/Kiritimati",
                                                "Kolkata (India) — Asia/Kolkata"}));
         list->setCurrentRow(1);
-        DialogItemAs<QPushButton>(dlg, kRemove)->click();
+        Control<QPushButton>(dlg, kRemove)->click();
         EXPECT_EQ(list->currentRow(), 1) << "the next one is selected";
-        DialogItemAs<QPushButton>(dlg, kRemove)->click();
+        Control<QPushButton>(dlg, kRemove)->click();
         EXPECT_EQ(list->currentRow(), 0);
-        DialogItemAs<QLineEdit>(dlg, kAddEdit)->clear();
+        Control<QLineEdit>(dlg, kAddEdit)->clear();
         add(dlg, "kolk");
-        DialogItemAs<QPushButton>(dlg, kUp)->click();
+        Control<QPushButton>(dlg, kUp)->click();
 
-        QTest::mouseClick(DialogItem(dlg, kOk), Qt::LeftButton);
+        QTest::mouseClick(Control(dlg, kOk), Qt::LeftButton);
         EXPECT_EQ(fakes.store.Get("MoreZones"),
                   "Kolkata (India);Asia/Kolkata|London (United Kingdom);Europe/London");
         EXPECT_EQ(Tip(),
@@ -267,14 +303,14 @@ TEST_F(MoreZonesTest, TheWindowsListAddsRemovesAndReordersAndOnlyOkTakesIt) {
             << "shown at once";
 
         // Left without OK, the window's changes are gone when it opens again.
-        DialogItemAs<QPushButton>(dlg, kRemove)->click();
+        Control<QPushButton>(dlg, kRemove)->click();
         dlg.hide();
         dlg.ShowWindow();
         EXPECT_EQ(list->count(), 2);
 
         // Everything removed is saved as none.
         list->clear();
-        QTest::mouseClick(DialogItem(dlg, kOk), Qt::LeftButton);
+        QTest::mouseClick(Control(dlg, kOk), Qt::LeftButton);
         EXPECT_EQ(fakes.store.Get("MoreZones"), "");
         EXPECT_EQ(dlg.ShowInTrayMenu(), nullptr);
         dlg.EndDialog(0);

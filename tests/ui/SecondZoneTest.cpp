@@ -8,12 +8,11 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "support/Controls.h"
 #include "support/FakeClockServices.h"
 #include "support/TzGuard.h"
 #include "ui/ClockDlg.h"
 #include "ui/widgets/ComboBox.h"
-#include "ui/widgets/DialogBuilder.h"
-#include "ui/widgets/UpDownControl.h"
 
 namespace {
 
@@ -43,12 +42,10 @@ protected:
         return fakes.tray.Calls().empty() ? "<no tick>" : fakes.tray.Last().Tip();
     }
     static std::string Line(const CClockDlg& dlg) {
-        const auto* line = DialogItemAs<QLabel>(dlg, 1015);
-        // A line too long for the window shows whole in its tooltip.
-        return (line->toolTip().isEmpty() ? line->text() : line->toolTip()).toStdString();
+        return Control<QLabel>(dlg, "zoneLine")->text().toStdString();
     }
-    static QLineEdit* Edit(const CClockDlg& dlg) { return DialogItemAs<QLineEdit>(dlg, 1002); }
-    static ComboBox* Zones(const CClockDlg& dlg) { return DialogItemAs<ComboBox>(dlg, 1007); }
+    static QLineEdit* Edit(const CClockDlg& dlg) { return DifferenceField(dlg); }
+    static ComboBox* Zones(const CClockDlg& dlg) { return Control<ComboBox>(dlg, "zoneBox"); }
     // The user picks the entry of that name from the zone box.
     static void Choose(CClockDlg& dlg, const char* name) {
         const int index = Zones(dlg)->findText(name);
@@ -163,7 +160,7 @@ TEST_F(SecondZoneTest, ChoosingAZoneFollowsItAndOnlyTheUsersOwnEditsLeaveIt) {
     // Stepping with the arrows, from the zone's 3.
     Choose(*dlg, "Kathmandu (Nepal)");
     EXPECT_TRUE(following());
-    DialogItemAs<UpDownControl>(*dlg, 1001)->UpButton()->click();
+    ClickArrow(*DifferenceBox(*dlg), true);
     EXPECT_EQ(Edit(*dlg)->text(), "4");
     EXPECT_EQ(Line(*dlg), "No longer follows Kathmandu (Nepal): the clock shows local time + 4 h");
     EXPECT_EQ(Tick(*dlg), kDate + " 20:07");

@@ -7,14 +7,14 @@
 #include <cstring>
 #include <functional>
 
+#include "support/Controls.h"
 #include "support/FakeClockServices.h"
 #include "support/RunModal.h"
 #include "support/TzGuard.h"
 #include "support/ZoneFiles.h"
 #include "ui/ClockDlg.h"
 #include "ui/widgets/ComboBox.h"
-#include "ui/widgets/DialogBuilder.h"
-#include "ui/widgets/UpDownControl.h"
+#include "ui/widgets/SpinBox.h"
 
 namespace {
 
@@ -44,11 +44,9 @@ protected:
         });
     }
 
-    static ComboBox* Zones(const CClockDlg& dlg) { return DialogItemAs<ComboBox>(dlg, 1007); }
-    static QLineEdit* Edit(const CClockDlg& dlg) { return DialogItemAs<QLineEdit>(dlg, 1002); }
-    static UpDownControl* Spin(const CClockDlg& dlg) {
-        return DialogItemAs<UpDownControl>(dlg, 1001);
-    }
+    static ComboBox* Zones(const CClockDlg& dlg) { return Control<ComboBox>(dlg, "zoneBox"); }
+    static QLineEdit* Edit(const CClockDlg& dlg) { return DifferenceField(dlg); }
+    static SpinBox* Spin(const CClockDlg& dlg) { return Control<SpinBox>(dlg, "differenceBox"); }
     static std::vector<Entry> Entries(const CClockDlg& dlg) {
         std::vector<Entry> entries;
         for (int i = 0; i < Zones(dlg)->count(); ++i)
@@ -135,7 +133,7 @@ TEST_F(ZoneBoxTest, ChoosingAnEntrySetsTheDifferenceBoxAndStoresNothing) {
         Arrow(dlg, Qt::Key_Down);  // Zone B, UTC-3.5
         EXPECT_EQ(Zones(dlg)->currentText(), "Zone B");
         EXPECT_EQ(Edit(dlg)->text(), "-5");
-        EXPECT_EQ(Spin(dlg)->GetPos(), -5);
+        EXPECT_EQ(Spin(dlg)->Value(), -5);
 
         // The same through the dropped-down list, with the mouse's Return equivalent.
         Zones(dlg)->showPopup();
@@ -144,7 +142,7 @@ TEST_F(ZoneBoxTest, ChoosingAnEntrySetsTheDifferenceBoxAndStoresNothing) {
         QTest::keyClick(list, Qt::Key_Return);
         EXPECT_EQ(Zones(dlg)->currentText(), "Zone C");
         EXPECT_EQ(Edit(dlg)->text(), "4");
-        EXPECT_EQ(Spin(dlg)->GetPos(), 4);
+        EXPECT_EQ(Spin(dlg)->Value(), 4);
 
         // The difference box then steps on from there.
         QTest::keyClick(Edit(dlg), Qt::Key_Up);

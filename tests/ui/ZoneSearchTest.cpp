@@ -10,14 +10,13 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
+#include "support/Controls.h"
 #include "support/FakeClockServices.h"
 #include "support/RunModal.h"
 #include "support/TzGuard.h"
 #include "ui/ClockDlg.h"
 #include "ui/widgets/ComboBox.h"
-#include "ui/widgets/DialogBuilder.h"
 #include "ui/widgets/SuggestionPopup.h"
-#include "ui/widgets/UpDownControl.h"
 
 namespace {
 
@@ -71,17 +70,12 @@ protected:
     }
 
     static QLineEdit* Field(const CClockDlg& dlg) {
-        return DialogItemAs<ComboBox>(dlg, 1007)->lineEdit();
+        return Control<ComboBox>(dlg, "zoneBox")->lineEdit();
     }
     // Where the keys go: the box, which hands its field those it does not take itself.
-    static ComboBox* Box(const CClockDlg& dlg) { return DialogItemAs<ComboBox>(dlg, 1007); }
-    static QLineEdit* Difference(const CClockDlg& dlg) {
-        return DialogItemAs<QLineEdit>(dlg, 1002);
-    }
-    static QString Line(const CClockDlg& dlg) {
-        const auto* line = DialogItemAs<QLabel>(dlg, 1015);
-        return line->toolTip().isEmpty() ? line->text() : line->toolTip();
-    }
+    static ComboBox* Box(const CClockDlg& dlg) { return Control<ComboBox>(dlg, "zoneBox"); }
+    static QLineEdit* Difference(const CClockDlg& dlg) { return DifferenceField(dlg); }
+    static QString Line(const CClockDlg& dlg) { return Control<QLabel>(dlg, "zoneLine")->text(); }
     static SuggestionPopup* Popup(const CClockDlg& dlg) {
         return dlg.findChild<SuggestionPopup*>();
     }
@@ -169,7 +163,7 @@ TEST_F(ZoneSearchTest, AnExactNameFollowsItsZoneAndAnyOtherTextIsALabel) {
         Type(dlg, "tokyo (japan)");
         EXPECT_EQ(Line(dlg), "Follows Asia/Tokyo \u2014 now 9 h ahead");
         QTest::keyClick(Box(dlg), Qt::Key_Escape);
-        DialogItemAs<QPushButton>(dlg, 1000)->click();
+        Control<QPushButton>(dlg, "okButton")->click();
     });
     EXPECT_EQ(fakes.store.Get("ZoneName"), "tokyo (japan)");
     EXPECT_EQ(fakes.store.Get("ZoneId"), "Asia/Tokyo");
@@ -182,7 +176,7 @@ TEST_F(ZoneSearchTest, ALabelTypedOverAChosenZoneKeepsTheZone) {
         Type(dlg, "Office");
         EXPECT_EQ(Line(dlg), "Follows Asia/Tokyo \u2014 now 9 h ahead");
         fakes.tray.Clear();
-        DialogItemAs<QPushButton>(dlg, 1000)->click();
+        Control<QPushButton>(dlg, "okButton")->click();
         // OK showed it at once.
         ASSERT_FALSE(fakes.tray.Calls().empty());
         EXPECT_EQ(fakes.tray.Last().Tip(), "Office - Wednesday, August 05, 2026 23:07");
@@ -191,18 +185,40 @@ TEST_F(ZoneSearchTest, ALabelTypedOverAChosenZoneKeepsTheZone) {
     EXPECT_EQ(fakes.store.Get("ZoneId"), "Asia/Tokyo");
 }
 
+// A name typed whole follows its place; after OK, a label typed over it keeps that zone
+// and never brings back the one of the window's earlier visit.
+TEST_F(ZoneSearchTest, ALabelTypedAfterOkIsOverTheZoneOkTook) {
+    Run([&](CClockDlg& dlg) {
+        Type(dlg, "tokyo (japan)");
+        EXPECT_EQ(Line(dlg), "Follows Asia/Tokyo \u2014 now 9 h ahead");
+        QTest::keyClick(Box(dlg), Qt::Key_Escape);
+        Control<QPushButton>(dlg, "okButton")->click();
+        EXPECT_EQ(fakes.store.Get("ZoneId"), "Asia/Tokyo");
+
+        dlg.ShowWindow();
+        Type(dlg, "Tokyo office");
+        EXPECT_EQ(Line(dlg), "Follows Asia/Tokyo \u2014 now 9 h ahead");
+        EXPECT_EQ(Difference(dlg)->text(), "9");
+        QTest::keyClick(Box(dlg), Qt::Key_Escape);
+        Control<QPushButton>(dlg, "okButton")->click();
+    });
+    EXPECT_EQ(fakes.store.Get("ZoneName"), "Tokyo office");
+    EXPECT_EQ(fakes.store.Get("ZoneId"), "Asia/Tokyo");
+    EXPECT_EQ(fakes.store.Get("Difference"), "9");
+}
+
 TEST_F(ZoneSearchTest, SteppingAfterAZoneSaysTheZoneIsLeft) {
     Run([&](CClockDlg& dlg) {
         Type(dlg, "tokyo");
         QTest::keyClick(Box(dlg), Qt::Key_Return);
         EXPECT_EQ(Field(dlg)->text(), "Tokyo (Japan)");
-        DialogItemAs<UpDownControl>(dlg, 1001)->DownButton()->click();
+        ClickArrow(*DifferenceBox(dlg), false);
         EXPECT_EQ(Line(dlg), "No longer follows Tokyo (Japan): the clock shows local time + 8 h");
         Difference(dlg)->selectAll();
         QTest::keyClicks(Difference(dlg), "-2");
         EXPECT_EQ(Line(dlg),
                   "No longer follows Tokyo (Japan): the clock shows local time \u2212 2 h");
-        DialogItemAs<QPushButton>(dlg, 1000)->click();
+        Control<QPushButton>(dlg, "okButton")->click();
     });
     EXPECT_EQ(fakes.store.Get("ZoneId"), "");
     EXPECT_EQ(fakes.store.Get("Difference"), "-2");
@@ -223,8 +239,10 @@ TEST_F(ZoneSearchTest, TheWindowIsBuiltWithoutQtWarnings) {
     warnings.clear();
     const QtMessageHandler previous =
         qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
-            // The offscreen platform's own complaint about raising a window is no fault.
-            if (type != QtDebugMsg && type != QtInfoMsg && !text.contains("support raise"))
+            // The offscreen platform's own complaints about raising a window and about the
+            // fixed size hints a form's layout sets are no fault.
+            if (type != QtDebugMsg && type != QtInfoMsg && !text.contains("support raise") &&
+                !text.contains("propagateSizeHints"))
                 warnings << text;
         });
     Run([&](CClockDlg&) {});

@@ -2,63 +2,66 @@
 
 #include <QAbstractItemModelTester>
 #include <QApplication>
-#include <QDialog>
-#include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
-#include <QRadioButton>
+#include <QSignalSpy>
 #include <QStyle>
 #include <QTest>
-#include <QToolButton>
 #include <clocale>
 #include <string>
 
-#include "res/Dialog102.h"
-#include "res/ResourceIds.h"
+#include "support/Controls.h"
 #include "ui/widgets/ComboBox.h"
-#include "ui/widgets/DialogBuilder.h"
-#include "ui/widgets/UpDownControl.h"
+#include "ui/widgets/SpinBox.h"
 
-TEST(UpDownControl, StepsFromTheBuddysNumberAndStopsAtTheLimits) {
+TEST(SpinBox, StepsFromTheNumberShownAndStopsAtTheLimits) {
     QWidget window;
-    auto* edit = new QLineEdit(&window);
-    auto* upDown = new UpDownControl(&window);
-    upDown->SetBuddy(edit, true, true);
-    upDown->SetRange(-12, 12);
+    auto* box = new SpinBox(&window);
+    box->SetRange(-12, 12);
+    QSignalSpy stepped(box, &SpinBox::stepped);
 
-    edit->setText(" 5 ");
-    QTest::mouseClick(upDown->UpButton(), Qt::LeftButton);
-    EXPECT_EQ(edit->text(), "6");
-    for (int i = 0; i < 30; ++i) QTest::mouseClick(upDown->UpButton(), Qt::LeftButton);
-    EXPECT_EQ(edit->text(), "12");
-    for (int i = 0; i < 30; ++i) QTest::keyClick(edit, Qt::Key_Down);
-    EXPECT_EQ(edit->text(), "-12");
-    EXPECT_EQ(upDown->GetPos(), -12);
+    box->SetText(" 5 ");
+    ClickArrow(*box, true);
+    EXPECT_EQ(box->text(), "6");
+    for (int i = 0; i < 30; ++i) ClickArrow(*box, true);
+    EXPECT_EQ(box->text(), "12");
+    for (int i = 0; i < 30; ++i) QTest::keyClick(box, Qt::Key_Down);
+    EXPECT_EQ(box->text(), "-12");
+    EXPECT_EQ(box->Value(), -12);
+    EXPECT_EQ(stepped.count(), 31) << "steps at a limit are none";
 
-    // Text that is no number leaves the last position to step from.
-    edit->setText("abc");
-    QTest::keyClick(edit, Qt::Key_Up);
-    EXPECT_EQ(edit->text(), "-11");
+    // Text that is no number leaves the last number to step from.
+    box->SetText("abc");
+    QTest::keyClick(box, Qt::Key_Up);
+    EXPECT_EQ(box->text(), "-11");
     // A number beyond the range is first brought into it.
-    edit->setText("40");
-    QTest::mouseClick(upDown->DownButton(), Qt::LeftButton);
-    EXPECT_EQ(edit->text(), "11");
-    upDown->SetPos(-99);
-    EXPECT_EQ(edit->text(), "-12");
+    box->SetText("40");
+    ClickArrow(*box, false);
+    EXPECT_EQ(box->text(), "11");
+    box->SetValue(-99);
+    EXPECT_EQ(box->text(), "-12");
+    EXPECT_EQ(stepped.count(), 33) << "SetValue is no step of the user's";
 }
 
-TEST(UpDownControl, AReversedRangeTurnsTheArrowsRound) {
+// What is typed stays as typed, numbers out of range and garbage included, through Enter
+// and the loss of the focus: its owner says what is wrong with it.
+TEST(SpinBox, KeepsWhatIsTypedForItsOwnerToCheck) {
     QWidget window;
-    auto* edit = new QLineEdit(&window);
-    auto* upDown = new UpDownControl(&window);
-    upDown->SetBuddy(edit, true, false);
-    upDown->SetRange(100, 0);
-    upDown->SetPos(50);
-    QTest::mouseClick(upDown->UpButton(), Qt::LeftButton);
-    EXPECT_EQ(edit->text(), "49");
-    // Without arrow keys the buddy keeps its own Up key.
-    QTest::keyClick(edit, Qt::Key_Up);
-    EXPECT_EQ(edit->text(), "49");
+    auto* box = new SpinBox(&window);
+    auto* other = new QLineEdit(&window);
+    box->SetRange(-12, 12);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QSignalSpy edited(box, &SpinBox::textEdited);
+    for (const char* typed : {"abc", "40", "-", " 3 "}) {
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, typed);
+        QTest::keyClick(box, Qt::Key_Return);
+        other->setFocus();
+        EXPECT_EQ(box->text(), typed);
+        ASSERT_FALSE(edited.isEmpty());
+        EXPECT_EQ(edited.last().at(0).toString(), typed);
+    }
 }
 
 TEST(ComboBox, ASortedListPutsEachEntryInItsPlaceWithItsData) {
@@ -226,137 +229,4 @@ TEST(ComboBox, SortsAsTheUsersLocaleCollatesWithCaseIgnored) {
     }
     if (!missing.isEmpty())
         GTEST_SKIP() << "locales not installed: " << missing.join(", ").toStdString();
-}
-
-TEST(DialogBuilder, DialogUnitsFollowTheFontsAverageLetterWidthAndHeight) {
-    EXPECT_EQ(ToPixels({4, 8, 186, 95}, {6, 13}), QRect(6, 13, 279, 154));
-    EXPECT_EQ(ToPixels({105, 10, 56, 12}, {7, 16}), QRect(184, 20, 98, 24));
-    const DialogBaseUnits units = BaseUnitsOf(DialogFont(Dialog102()));
-    EXPECT_GT(units.cx, 2);
-    EXPECT_GT(units.cy, units.cx);
-}
-
-TEST(DialogBuilder, BuildsTheSettingsWindowFromItsTemplate) {
-    QDialog dialog;
-    BuildDialog(dialog, Dialog102());
-    const DialogBaseUnits units = BaseUnitsOf(dialog.font());
-    EXPECT_EQ(dialog.windowTitle(), "Velmora");
-    // Larger only where a text needs it.
-    const QSize templateSize = ToPixels({0, 0, 186, 100}, units).size();
-    EXPECT_GE(dialog.width(), templateSize.width());
-    EXPECT_GE(dialog.height(), templateSize.height());
-    EXPECT_FALSE(dialog.windowFlags() & Qt::WindowMinimizeButtonHint);
-    EXPECT_FALSE(dialog.windowFlags() & Qt::WindowMaximizeButtonHint);
-    EXPECT_TRUE(dialog.windowFlags() & Qt::WindowCloseButtonHint);
-
-    for (const ControlTemplate& control : Dialog102().controls) {
-        if (control.id == kNoControlId) continue;
-        QWidget* item = DialogItem(dialog, control.id);
-        ASSERT_NE(item, nullptr) << control.id;
-        // At most moved along or down by the texts before or above it; the up-down pair is
-        // placed by rules of its own, below.
-        if (control.id != 1001 && control.id != 1002) {
-            EXPECT_GE(item->y(), ToPixels(control.rect, units).y());
-            EXPECT_GE(item->x(), ToPixels(control.rect, units).x());
-        }
-    }
-    EXPECT_EQ(DialogItemAs<QRadioButton>(dialog, 1014)->text(), "&LED shaped");
-    EXPECT_TRUE(DialogItemAs<QPushButton>(dialog, 1000)->isDefault());
-    EXPECT_TRUE(DialogItemAs<ComboBox>(dialog, 1007)->isEditable());
-    EXPECT_TRUE(DialogItemAs<ComboBox>(dialog, 1007)->IsSorted());
-
-    // No text is cut, however wide the font runs.
-    for (QLabel* label : dialog.findChildren<QLabel*>()) {
-        EXPECT_GE(label->width(), label->sizeHint().width()) << label->text().toStdString();
-    }
-
-    // The arrows sit at the box's left edge and the box gives up that strip.
-    const QRect box = ToPixels({105, 10, 56, 12}, units);
-    auto* upDown = DialogItemAs<UpDownControl>(dialog, 1001);
-    const int along = upDown->geometry().left() - box.left();
-    EXPECT_GE(along, 0);
-    EXPECT_EQ(upDown->Buddy(), DialogItem(dialog, 1002));
-    EXPECT_EQ(upDown->geometry().height(), box.height());
-    EXPECT_EQ(DialogItem(dialog, 1002)->geometry().left(), upDown->geometry().right() + 1);
-    EXPECT_EQ(DialogItem(dialog, 1002)->geometry().right(), box.right() + along);
-
-    // Each label with a mnemonic names the field after it, the arrows included.
-    QLabel* difference = nullptr;
-    QLabel* zone = nullptr;
-    for (QLabel* label : dialog.findChildren<QLabel*>()) {
-        if (label->text() == "&Time Difference (hours):") difference = label;
-        if (label->text() == "&Zone Name:") zone = label;
-    }
-    ASSERT_TRUE(difference && zone);
-    EXPECT_EQ(difference->buddy(), DialogItem(dialog, 1002));
-    EXPECT_EQ(zone->buddy(), DialogItem(dialog, 1007));
-    EXPECT_EQ(upDown->accessibleName(), "Time Difference (hours):");
-}
-
-// Tab goes through the window in reading order; the shape buttons are one stop, the checked
-// one, and the arrow keys move within them.
-TEST(DialogBuilder, TabReachesEveryControlInOrderAndTheShapeButtonsAreOneStop) {
-    QDialog dialog;
-    BuildDialog(dialog, Dialog102());
-    dialog.show();
-    dialog.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
-    const auto tabOrder = [&] {
-        std::vector<QString> order;
-        QWidget* widget = FirstTabStop(dialog, Dialog102());
-        widget->setFocus(Qt::TabFocusReason);
-        for (int i = 0; i < 14 && QApplication::focusWidget(); ++i) {
-            order.push_back(QApplication::focusWidget()->objectName());
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        }
-        return order;
-    };
-    using Order = std::vector<QString>;
-    EXPECT_EQ(tabOrder(), (Order{"1002", "1007", "1013", "1016", "1017", "1018", "1019", "1020",
-                                 "1021", "1000", "1008", "2", "1002", "1007"}));
-    CheckRadioIndex(dialog, 1013, 1);
-    EXPECT_EQ(tabOrder(), (Order{"1002", "1007", "1014", "1016", "1017", "1018", "1019", "1020",
-                                 "1021", "1000", "1008", "2", "1002", "1007"}));
-
-    DialogItem(dialog, 1014)->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(DialogItem(dialog, 1014), Qt::Key_Left);
-    EXPECT_EQ(QApplication::focusWidget(), DialogItem(dialog, 1013));
-    EXPECT_EQ(CheckedRadioIndex(dialog, 1013), 0);
-    QTest::keyClick(DialogItem(dialog, 1013), Qt::Key_Tab, Qt::ShiftModifier);
-    EXPECT_EQ(QApplication::focusWidget(), DialogItem(dialog, 1007));
-    EXPECT_EQ(FirstTabStop(dialog, Dialog102()), DialogItem(dialog, 1002));
-}
-
-TEST(DialogBuilder, ARadioRunCanHaveNoButtonChecked) {
-    QDialog dialog;
-    BuildDialog(dialog, Dialog102());
-    EXPECT_EQ(CheckedRadioIndex(dialog, 1013), -1);
-    CheckRadioIndex(dialog, 1013, 1);
-    EXPECT_TRUE(DialogItemAs<QRadioButton>(dialog, 1014)->isChecked());
-    EXPECT_EQ(CheckedRadioIndex(dialog, 1013), 1);
-    CheckRadioIndex(dialog, 1013, 7);
-    EXPECT_EQ(CheckedRadioIndex(dialog, 1013), -1);
-    QTest::mouseClick(DialogItem(dialog, 1013), Qt::LeftButton);
-    QTest::mouseClick(DialogItem(dialog, 1014), Qt::LeftButton);
-    EXPECT_EQ(CheckedRadioIndex(dialog, 1013), 1);
-    EXPECT_FALSE(DialogItemAs<QRadioButton>(dialog, 1013)->isChecked());
-}
-
-TEST(DialogBuilder, LabelsWithoutAFieldDropMnemonicMarksAndStaticIconsTakeTheIconsSize) {
-    static constexpr ControlTemplate kControls[] = {
-        {10, ControlKind::Label, "&Tom && &Jerry&", {0, 0, 80, 8}, 0},
-        {11, ControlKind::Label, "&Tom && &Jerry&", {0, 10, 80, 8}, style::kNoPrefix},
-        {12, ControlKind::StaticIcon, "", {4, 20, 18, 20}, 0, kIdrMainFrame},
-        {13, ControlKind::StaticIcon, "", {4, 40, 18, 20}, 0, 9999},  // no such icon
-    };
-    constexpr DialogTemplate kDialog{1, "t", {0, 0, 100, 80}, "MS Sans Serif", 8, 0, kControls};
-    QDialog dialog;
-    BuildDialog(dialog, kDialog);
-    EXPECT_EQ(DialogItemAs<QLabel>(dialog, 10)->text(), "Tom & Jerry");
-    EXPECT_EQ(DialogItemAs<QLabel>(dialog, 11)->text(), "&Tom && &Jerry&");
-    const DialogBaseUnits units = BaseUnitsOf(dialog.font());
-    const int large = dialog.style()->pixelMetric(QStyle::PM_LargeIconSize);
-    EXPECT_EQ(DialogItem(dialog, 12)->geometry(),
-              QRect(ToPixels({4, 20, 0, 0}, units).topLeft(), QSize(large, large)));
-    EXPECT_EQ(DialogItem(dialog, 13)->geometry(), ToPixels({4, 40, 18, 20}, units));
 }
