@@ -1,5 +1,6 @@
 #include "app/FindZone.h"
 
+#include <clocale>
 #include <string>
 
 #include "clock/Clock.h"
@@ -13,6 +14,9 @@ constexpr std::size_t kMatches = 10;
 }  // namespace
 
 int RunFindZone(std::string_view query, std::FILE* out) {
+    // The names in the user's language, as the zone box shows them: the data's catalogues
+    // follow the C library's locale, which no Qt application has set here.
+    std::setlocale(LC_ALL, "");
     const ZoneFileContents list = FindZoneFile();
     const PlaceIndex index = LoadPlaceIndex(ListEntryPlaces(list.lines));
     const std::vector<Place> found = index.Find(query, kMatches);

@@ -56,7 +56,10 @@ std::vector<SuggestionPopup::Row> CClockDlg::SuggestionRows(const std::vector<Pl
     const std::int64_t now = m_services.clock.Now();
     std::vector<SuggestionPopup::Row> rows;
     for (const Place& place : places) {
-        SuggestionPopup::Row row{QString::fromStdString(place.RowText()), {}};
+        SuggestionPopup::Row row{
+            QString::fromStdString(place.nearMatch ? NearMatchText(place.RowText())
+                                                   : place.RowText()),
+            {}};
         if (!place.zoneId.empty()) {
             auto& zone = zones[place.zoneId];
             if (!zone) zone = m_services.findZone(place.zoneId);

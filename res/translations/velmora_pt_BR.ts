@@ -208,6 +208,11 @@
 <context>
     <name>PlaceSearch</name>
     <message>
+        <source>%1 (near match)</source>
+        <comment>A suggestion found by a name a typo or two away from the typed text</comment>
+        <translation>%1 (nome parecido)</translation>
+    </message>
+    <message>
         <source>%1%2 h</source>
         <translation>%1%2 h</translation>
     </message>
