@@ -23,7 +23,8 @@ int RunFindZone(std::string_view query, std::FILE* out) {
     const LocaleFormats formats;
     const std::int64_t now = SystemClock().Now();
     for (const Place& place : found) {
-        std::string line = place.BoxName() + '\t' + place.zoneId + '\t';
+        std::string line = (place.nearMatch ? NearMatchText(place.BoxName()) : place.BoxName()) +
+                           '\t' + place.zoneId + '\t';
         if (const auto zone = place.zoneId.empty() ? nullptr : FindNamedTimeZone(place.zoneId))
             line += PlaceTimeText(*zone, now, formats);
         line += '\n';

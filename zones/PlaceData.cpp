@@ -482,18 +482,19 @@ PlaceIndex LoadPlaceIndex(std::vector<Place> listEntries, std::string tzDir) {
     // Each country's name as shown, and the English name the GeoNames data gives it.
     std::unordered_map<std::string, std::string> shownCountries;
     std::unordered_map<std::string, std::string> dataCountries;
-    // The user's language's name (iso-codes, else GeoNames), else tzdata's short English
+    // The user's language's name (GeoNames, else iso-codes), else tzdata's short English
     // name, but not where it holds parentheses of its own ("Britain (UK)"), which the box's
     // name puts in parentheses: there the data's.
     const auto shownCountry = [&](const std::string& code) -> const std::string& {
         auto known = shownCountries.find(code);
         if (known != shownCountries.end()) return known->second;
-        std::optional<std::string> name;
-        if (const auto iso = isoCountries.find(code); iso != isoCountries.end()) {
+        // GeoNames' short names before iso-codes' formal ones ("Russland", not "Russische
+        // Föderation").
+        std::optional<std::string> name = Translated("geonames", code);
+        if (const auto iso = isoCountries.find(code); !name && iso != isoCountries.end()) {
             name = Translated("iso_3166-1", iso->second.commonName);
             if (!name) name = Translated("iso_3166-1", iso->second.name);
         }
-        if (!name) name = Translated("geonames", code);
         if (!name) {
             const auto listed = countryNames.find(code);
             name = listed != countryNames.end() ? listed->second : std::string();

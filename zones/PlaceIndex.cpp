@@ -158,29 +158,33 @@ int EditDistance(std::string_view a, std::string_view b, int limit) {
     const int n = static_cast<int>(a.size());
     const int m = static_cast<int>(b.size());
     if (std::abs(n - m) > limit) return limit + 1;
-    // Three rows of the optimal-string-alignment table.
-    std::vector<int> before(static_cast<std::size_t>(m) + 1);
-    std::vector<int> last(static_cast<std::size_t>(m) + 1);
-    std::vector<int> row(static_cast<std::size_t>(m) + 1);
-    for (int j = 0; j <= m; ++j) last[static_cast<std::size_t>(j)] = j;
+    // Three rows of the optimal-string-alignment table, on the stack: this runs for every
+    // name of the index when a typo is looked for. Names are never this long.
+    constexpr int kLongest = 96;
+    if (m > kLongest) return limit + 1;
+    std::array<int, kLongest + 1> rows[3];
+    int* before = rows[0].data();
+    int* last = rows[1].data();
+    int* row = rows[2].data();
+    for (int j = 0; j <= m; ++j) last[j] = j;
     for (int i = 1; i <= n; ++i) {
         row[0] = i;
         int best = row[0];
+        const char ai = a[static_cast<std::size_t>(i - 1)];
         for (int j = 1; j <= m; ++j) {
-            const auto J = static_cast<std::size_t>(j);
-            const int cost = a[static_cast<std::size_t>(i - 1)] == b[J - 1] ? 0 : 1;
-            int d = std::min({last[J] + 1, row[J - 1] + 1, last[J - 1] + cost});
-            if (i > 1 && j > 1 && a[static_cast<std::size_t>(i - 1)] == b[J - 2] &&
-                a[static_cast<std::size_t>(i - 2)] == b[J - 1])
-                d = std::min(d, before[J - 2] + 1);
-            row[J] = d;
+            const char bj = b[static_cast<std::size_t>(j - 1)];
+            int d = std::min({last[j] + 1, row[j - 1] + 1, last[j - 1] + (ai == bj ? 0 : 1)});
+            if (i > 1 && j > 1 && ai == b[static_cast<std::size_t>(j - 2)] &&
+                a[static_cast<std::size_t>(i - 2)] == bj)
+                d = std::min(d, before[j - 2] + 1);
+            row[j] = d;
             best = std::min(best, d);
         }
         if (best > limit) return limit + 1;
         std::swap(before, last);
         std::swap(last, row);
     }
-    return std::min(last[static_cast<std::size_t>(m)], limit + 1);
+    return std::min(last[m], limit + 1);
 }
 
 PlaceIndex::PlaceIndex(std::vector<Place> places, SearchFold fold, std::vector<ZoneOffset> offsets)

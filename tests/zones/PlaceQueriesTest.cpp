@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <clocale>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <fstream>
 #include <map>
@@ -101,6 +103,32 @@ TEST(PlaceQueries, FindTheMeantZoneFirstForWhatPeopleType) {
         EXPECT_GE(tally.first * 100, tally.total * 85) << kind;
         EXPECT_GE(tally.topThree * 100, tally.total * 95) << kind;
     }
+}
+
+// A German user sees every part of a row in German where the data has it, and finds places
+// by their names in other languages all the same.
+TEST(PlaceQueries, RowsAreInTheUsersLanguage) {
+    const std::string before = std::setlocale(LC_ALL, nullptr);
+    if (!std::setlocale(LC_ALL, "de_DE.UTF-8")) GTEST_SKIP() << "no German locale here";
+    ::setenv("LANGUAGE", "de", 1);
+    const PlaceIndex index = LoadPlaceIndex({});
+    const struct {
+        const char* query;
+        const char* row;
+    } kCases[] = {
+        {"München", "München, Bayern, Deutschland"},
+        {"Munich", "München, Bayern, Deutschland"},
+        {"Москва", "Moskau, Moskau, Russland"},
+        {"Kalifornien", "Kalifornien, Vereinigte Staaten"},
+        {"Japan", "Japan"},
+    };
+    for (const auto& c : kCases) {
+        const std::vector<Place> found = index.Find(c.query, 1);
+        ASSERT_FALSE(found.empty()) << c.query;
+        EXPECT_EQ(found.front().RowText(), c.row) << c.query;
+    }
+    ::unsetenv("LANGUAGE");
+    std::setlocale(LC_ALL, before.c_str());
 }
 
 }  // namespace
