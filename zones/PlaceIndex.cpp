@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 
@@ -26,6 +27,12 @@ int KindOrder(PlaceKind kind) {
             break;
     }
     return 5;
+}
+
+// A word's first byte as one bit of 64: most places have no word beginning like the query,
+// and are passed over without looking at their names.
+std::uint64_t StartBit(char c) {
+    return std::uint64_t{1} << (static_cast<unsigned char>(c) % 64);
 }
 
 // What ranks equal matches: the population, but a country never below a small town's.
@@ -190,7 +197,17 @@ int EditDistance(std::string_view a, std::string_view b, int limit) {
 PlaceIndex::PlaceIndex(std::vector<Place> places, SearchFold fold, std::vector<ZoneOffset> offsets)
     : places_(std::move(places)), fold_(std::move(fold)), offsets_(std::move(offsets)) {
     keys_.reserve(places_.size());
+    starts_.reserve(places_.size());
     std::unordered_set<std::string> seen;
+    // A country's rows (one a zone) and a state's share their hundreds of names; each is
+    // folded once.
+    std::unordered_map<std::string, std::string> shared;
+    const auto foldOnce = [&](const Place& place, const std::string& name) -> std::string {
+        if (place.kind == PlaceKind::City) return Fold(name);
+        const auto known = shared.find(name);
+        if (known != shared.end()) return known->second;
+        return shared.emplace(name, Fold(name)).first->second;
+    };
     for (Place& place : places_) {
         std::string key = Fold(place.name) + '\n';
         // An abbreviation's own name is one of its codes: "IST" is not found by "is".
@@ -200,14 +217,21 @@ PlaceIndex::PlaceIndex(std::vector<Place> places, SearchFold fold, std::vector<Z
         seen.clear();
         seen.insert(key);
         const auto add = [&](const std::string& name, bool wholeOnly) {
-            std::string folded =
-                (wholeOnly ? std::string(1, kWholeOnly) : std::string()) + Fold(name) + '\n';
+            std::string folded = (wholeOnly ? std::string(1, kWholeOnly) : std::string()) +
+                                 foldOnce(place, name) + '\n';
             if (folded.size() > 1 + (wholeOnly ? 1 : 0) && seen.insert(folded).second)
                 key += folded;
         };
         for (const std::string& other : place.otherNames) add(other, false);
         for (const std::string& code : place.codes) add(code, true);
         key.pop_back();
+        std::uint64_t starts = 0;
+        ForEachName(key, [&](std::string_view name, bool) {
+            for (std::size_t at = 0; at < name.size(); ++at) {
+                if (at == 0 || name[at - 1] == ' ') starts |= StartBit(name[at]);
+            }
+        });
+        starts_.push_back(starts);
         keys_.push_back(std::move(key));
         // Only searched, never shown: the rows handed out stay small.
         place.otherNames = {};
@@ -255,7 +279,9 @@ std::vector<std::uint32_t> PlaceIndex::Ranked(std::string_view folded, std::size
                                               int worstRank) const {
     if (folded.empty() || limit == 0) return {};
     std::vector<Candidate> found;
+    const std::uint64_t start = StartBit(folded.front());
     for (std::size_t i = 0; i < keys_.size(); ++i) {
+        if (!(starts_[i] & start)) continue;
         const int rank = Match(keys_[i], folded);
         if (rank <= worstRank) found.push_back({rank, static_cast<std::uint32_t>(i)});
     }

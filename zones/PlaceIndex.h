@@ -116,6 +116,8 @@ private:
     // places_[i]'s folded names, each ended by '\n': its name, then its other names; a name
     // found only whole starts with '\t'.
     std::vector<std::string> keys_;
+    // For each place, the first bytes of the words of its names (see StartBit).
+    std::vector<std::uint64_t> starts_;
     SearchFold fold_;
     std::vector<ZoneOffset> offsets_;
 };
