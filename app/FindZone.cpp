@@ -1,5 +1,6 @@
 #include "app/FindZone.h"
 
+#include <clocale>
 #include <string>
 
 #include "clock/Clock.h"
@@ -13,13 +14,17 @@ constexpr std::size_t kMatches = 10;
 }  // namespace
 
 int RunFindZone(std::string_view query, std::FILE* out) {
+    // The names in the user's language, as the zone box shows them: the data's catalogues
+    // follow the C library's locale, which no Qt application has set here.
+    std::setlocale(LC_ALL, "");
     const ZoneFileContents list = FindZoneFile();
     const PlaceIndex index = LoadPlaceIndex(ListEntryPlaces(list.lines));
     const std::vector<Place> found = index.Find(query, kMatches);
     const LocaleFormats formats;
     const std::int64_t now = SystemClock().Now();
     for (const Place& place : found) {
-        std::string line = place.BoxName() + '\t' + place.zoneId + '\t';
+        std::string line = (place.nearMatch ? NearMatchText(place.BoxName()) : place.BoxName()) +
+                           '\t' + place.zoneId + '\t';
         if (const auto zone = place.zoneId.empty() ? nullptr : FindNamedTimeZone(place.zoneId))
             line += PlaceTimeText(*zone, now, formats);
         line += '\n';

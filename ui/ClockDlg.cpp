@@ -267,6 +267,7 @@ void CClockDlg::hideEvent(QHideEvent* event) {
     if (m_pFocusedAtShow && m_pFocusedAtShow != focus) {
         QCoreApplication::sendEvent(m_pFocusedAtShow, &focusOut);
     }
+    ReleasePlaces();
     QDialog::hideEvent(event);
 }
 

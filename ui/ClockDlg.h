@@ -209,6 +209,8 @@ private:
     void EnableMoreZoneButtons();
     // The place search of both fields, loaded at its first use.
     const PlaceIndex& Places();
+    // Gives the places' memory back; the next keystroke loads them again.
+    void ReleasePlaces();
     std::vector<SuggestionPopup::Row> SuggestionRows(const std::vector<Place>& places);
     void OnInkChoice(int ink);
     // A checkable item of menu for ShowDay; the icons' menu and the window's menu each get one.

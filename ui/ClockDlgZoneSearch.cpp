@@ -2,6 +2,9 @@
 // place's zone is followed, a typed name of a place follows it too, and any other text is
 // a label over the whole-hour difference.
 #include <QComboBox>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <QLineEdit>
 #include <map>
 
@@ -42,11 +45,20 @@ void CClockDlg::OnZoneTextEdited(const QString& text) {
 }
 
 const PlaceIndex& CClockDlg::Places() {
-    if (!m_pPlaces) {
-        m_pPlaces = std::make_unique<PlaceIndex>(m_services.loadPlaces(std::move(m_listPlaces)));
-        m_listPlaces = {};
-    }
+    if (!m_pPlaces) m_pPlaces = std::make_unique<PlaceIndex>(m_services.loadPlaces(m_listPlaces));
     return *m_pPlaces;
+}
+
+void CClockDlg::ReleasePlaces() {
+    if (!m_pPlaces) return;
+    m_pPlaces.reset();
+    m_suggestions = {};
+    if (m_pSuggestions) m_pSuggestions->Close();
+#ifdef __GLIBC__
+    // The index is tens of thousands of small blocks; without this the C library keeps
+    // their pages for the process.
+    malloc_trim(0);
+#endif
 }
 
 std::vector<SuggestionPopup::Row> CClockDlg::SuggestionRows(const std::vector<Place>& places) {
@@ -55,7 +67,10 @@ std::vector<SuggestionPopup::Row> CClockDlg::SuggestionRows(const std::vector<Pl
     const std::int64_t now = m_services.clock.Now();
     std::vector<SuggestionPopup::Row> rows;
     for (const Place& place : places) {
-        SuggestionPopup::Row row{QString::fromStdString(place.RowText()), {}};
+        SuggestionPopup::Row row{
+            QString::fromStdString(place.nearMatch ? NearMatchText(place.RowText())
+                                                   : place.RowText()),
+            {}};
         if (!place.zoneId.empty()) {
             auto& zone = zones[place.zoneId];
             if (!zone) zone = m_services.findZone(place.zoneId);

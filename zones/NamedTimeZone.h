@@ -21,6 +21,8 @@ public:
     static std::unique_ptr<NamedTimeZone> Find(std::string_view id);
 
     std::optional<std::int32_t> OffsetAt(std::int64_t instant) const override;
+    // The POSIX rule after the last transition ("EST5EDT,M3.2.0,M11.1.0"); empty when none.
+    const std::string& Footer() const { return data_.footer; }
 
 private:
     NamedTimeZone(TzifData data, QTimeZone rule) : data_(std::move(data)), rule_(std::move(rule)) {}

@@ -1,8 +1,10 @@
 #pragma once
 
-// Where the places of the zone search come from: the cities of libgeonames (GeoNames data),
-// the countries of tzdata's zone1970.tab and iso3166.tab, the zone names of tzdata.zi, and
-// the lines of zones.dat.
+// Where the places of the zone search come from: the cities and states of libgeonames
+// (GeoNames data) with their names in every language of its catalogues, the countries of
+// tzdata's zone1970.tab, zone.tab and iso3166.tab with their names in every language of
+// iso-codes, the zone abbreviations of the zones' rules, the zone names of tzdata.zi, and
+// the lines of zones.dat. Rows are in the user's language where the data has it.
 
 #include <cstdint>
 #include <string>
@@ -19,7 +21,8 @@ std::string FoldForSearch(std::string_view text);
 // The places of zones.dat's lines, in file order; lines that give no entry give none.
 std::vector<Place> ListEntryPlaces(const std::vector<std::string>& lines);
 
-// All places: listEntries first, then the countries, the cities and the zone names. tzDir is
+// All places: listEntries first, then the countries, the cities, the states, the zone
+// abbreviations and the zone names. tzDir is
 // the tz database's folder; empty: $TZDIR, else /usr/share/zoneinfo. A table that cannot be
 // read leaves its places out.
 PlaceIndex LoadPlaceIndex(std::vector<Place> listEntries, std::string tzDir = {});
@@ -29,6 +32,9 @@ class ZoneRules;
 
 // How far a zone's clocks are ahead of local time, short: "+9 h", "−3 h 30 min", "±0 h".
 std::string AheadShortText(std::int32_t aheadSeconds);
+
+// A suggestion's row marked as found by a name a typo away: "Copenhagen, … (near match)".
+std::string NearMatchText(const std::string& row);
 
 // A zone's time at now in the user's format with its difference from local time:
 // "21:45 (+9 h)". Empty when the zone's rules cannot say.

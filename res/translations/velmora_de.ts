@@ -351,6 +351,11 @@ $XDG_DATA_HOME (~/.local/share) oder unter jedem Ordner von $XDG_DATA_DIRS
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
+    <message>
+        <source>%1 (near match)</source>
+        <comment>A suggestion found by a name a typo or two away from the typed text</comment>
+        <translation>%1 (ähnlicher Name)</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

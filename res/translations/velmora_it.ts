@@ -346,6 +346,11 @@ $XDG_DATA_HOME (~/.local/share) o di ogni cartella di $XDG_DATA_DIRS
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
+    <message>
+        <source>%1 (near match)</source>
+        <comment>A suggestion found by a name a typo or two away from the typed text</comment>
+        <translation>%1 (nome simile)</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

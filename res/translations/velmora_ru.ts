@@ -346,6 +346,11 @@ $XDG_DATA_HOME (~/.local/share) или каждой папки из $XDG_DATA_DI
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
+    <message>
+        <source>%1 (near match)</source>
+        <comment>A suggestion found by a name a typo or two away from the typed text</comment>
+        <translation>%1 (похожее название)</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

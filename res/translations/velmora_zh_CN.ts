@@ -344,6 +344,11 @@ $XDG_DATA_HOME (~/.local/share) or of each $XDG_DATA_DIRS folder
         <source>%1 (%2)</source>
         <translation>%1（%2）</translation>
     </message>
+    <message>
+        <source>%1 (near match)</source>
+        <comment>A suggestion found by a name a typo or two away from the typed text</comment>
+        <translation>%1（相近的名称）</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

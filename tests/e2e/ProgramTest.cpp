@@ -326,11 +326,11 @@ TEST(FindZoneWithoutDisplay, PrintsTheBestMatchesOrEndsWith1) {
     std::filesystem::copy_file(VELMORA_ZONES_DAT, root / "zones.dat",
                                std::filesystem::copy_options::overwrite_existing);
     const auto output = root / "out.txt";
-    const auto run = [&](const std::string& text) {
+    const auto run = [&](const std::string& text, std::string locale = "C.UTF-8") {
         std::filesystem::remove(output);
         auto program =
             e2e::Process::Start({.argv = {VELMORA_PATH, "--find-zone", text},
-                                 .env = {"TZ=UTC", "LC_ALL=C.UTF-8"},
+                                 .env = {"TZ=UTC", "LC_ALL=" + locale},
                                  .unset = {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"},
                                  .workDir = root,
                                  .output = output});
@@ -348,6 +348,10 @@ TEST(FindZoneWithoutDisplay, PrintsTheBestMatchesOrEndsWith1) {
     const auto lines = std::count(text.begin(), text.end(), '\n');
     EXPECT_GE(lines, 1);
     EXPECT_LE(lines, 10);
+
+    // In the user's language, whatever language the text is in.
+    const auto [germanStatus, german] = run("Москва", "de_DE.UTF-8");
+    EXPECT_TRUE(german.starts_with("Moskau (Russland)\tEurope/Moscow\t")) << german;
 
     const auto [noneStatus, noneText] = run("qqqzzzxq");
     EXPECT_TRUE(WIFEXITED(noneStatus) && WEXITSTATUS(noneStatus) == 1) << "status " << noneStatus;

@@ -135,6 +135,23 @@ TEST_F(ZoneSearchTest, TypeDownEnterFollowsTheCityAndASecondEnterIsOk) {
     EXPECT_EQ(fakes.store.Get("Difference"), "-7");
 }
 
+// A typo finds the place, marked; the places are let go when the window hides and read
+// again at the next keystroke.
+TEST_F(ZoneSearchTest, ANearMatchIsMarkedAndAHiddenWindowLetsThePlacesGo) {
+    Run([&](CClockDlg& dlg) {
+        Type(dlg, "Sanfrancisco");
+        EXPECT_EQ(Rows(dlg),
+                  (QStringList{"San Francisco, California, United States (near match) | 07:07 "
+                               "(\u22127 h)"}));
+        dlg.hide();
+        EXPECT_TRUE(Rows(dlg).isEmpty());
+        dlg.ShowWindow();
+        Type(dlg, "tokyo");
+        EXPECT_EQ(loads, 2);
+        EXPECT_EQ(Rows(dlg), QStringList{"Tokyo, Tokyo, Japan | 23:07 (+9 h)"});
+    });
+}
+
 TEST_F(ZoneSearchTest, EscClosesOnlyTheSuggestions) {
     Run([&](CClockDlg& dlg) {
         Type(dlg, "tok");

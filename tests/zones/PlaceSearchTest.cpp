@@ -126,8 +126,8 @@ TEST_F(PlaceIndexTest, RanksWholeNamesThenStartsThenLaterWords) {
         {"SAO PAULO", {"São Paulo (Brazil)", "America/Sao_Paulo"}},
         {"san jose", {"San Jose (United States)", "San José (Costa Rica)"}},
         {"bombay", {"Mumbai (India)"}},
-        // Only word starts count.
-        {"okyo", {}},
+        // Only word starts count; a text too short to guess at finds nothing else.
+        {"kyo", {}},
         {"ancisco", {}},
         {"", {}},
         {" - ", {}},
@@ -137,18 +137,170 @@ TEST_F(PlaceIndexTest, RanksWholeNamesThenStartsThenLaterWords) {
 
 TEST(PlaceIndex, TellsEqualMatchesApartByKindThenOrder) {
     const PlaceIndex index(
-        {Of(PlaceKind::ZoneName, "Lima", "America/Lima", 7),
+        {Of(PlaceKind::ZoneName, "Lima", "Etc/Lima", 7),
          City("Lima", "Ohio", "United States", "America/New_York", 7),
-         City("Lima", "Lima", "Peru", "America/Lima", 7), Of(PlaceKind::ListEntry, "Lima", "", 7)},
+         City("Lima", "Lima", "Peru", "America/Lima", 7), Of(PlaceKind::ListEntry, "Lima", "", 7),
+         Of(PlaceKind::Abbreviation, "LIMA", "Etc/Lima2", 7),
+         Of(PlaceKind::Division, "Lima", "Etc/Lima3", 7)},
         FoldForSearch);
     const std::vector<Place> found = index.Find("lima", 10);
-    ASSERT_EQ(found.size(), 4u);
+    ASSERT_EQ(found.size(), 6u);
     EXPECT_EQ(found[0].kind, PlaceKind::ListEntry);
     EXPECT_EQ(found[1].country, "United States");
     EXPECT_EQ(found[2].country, "Peru");
-    EXPECT_EQ(found[3].kind, PlaceKind::ZoneName);
+    EXPECT_EQ(found[3].kind, PlaceKind::Division);
+    EXPECT_EQ(found[4].kind, PlaceKind::Abbreviation);
+    EXPECT_EQ(found[5].kind, PlaceKind::ZoneName);
     EXPECT_EQ(index.Find("lima", 1).size(), 1u);
     EXPECT_TRUE(index.Find("lima", 0).empty());
+}
+
+// One row a place: what the user sees as one place is listed once, the better kept; places
+// of one kind stay apart unless their box names are the same.
+TEST(PlaceIndex, ListsEachPlaceOnce) {
+    Place turkey = Of(PlaceKind::Country, "Türkiye", "Europe/Istanbul", 14804116);
+    turkey.otherNames = {"Turkey"};
+    Place state = Of(PlaceKind::Division, "New York", "America/New_York", 8804190);
+    state.country = "United States";
+    const PlaceIndex index(
+        {Of(PlaceKind::ListEntry, "Istanbul (Turkey)", "Europe/Istanbul", 14804116),
+         Of(PlaceKind::ListEntry, "Turkey", "Europe/Istanbul", 14804116), turkey,
+         City("Istanbul", "Istanbul", "Türkiye", "Europe/Istanbul", 14804116),
+         City("New York", "New York", "United States", "America/New_York", 8804190), state,
+         City("Springfield", "Illinois", "United States", "America/Chicago", 116250),
+         City("Springfield", "Missouri", "United States", "America/Chicago", 166810)},
+        FoldForSearch);
+    const struct {
+        const char* query;
+        std::vector<std::string> expected;
+    } kCases[] = {
+        {"istanbul", {"Istanbul (Türkiye)"}},
+        {"turkey", {"Turkey", "Istanbul (Turkey)"}},
+        {"türkiye", {"Türkiye"}},
+        {"new york", {"New York (United States)"}},
+        {"springfield", {"Springfield (United States)"}},
+    };
+    for (const auto& c : kCases) EXPECT_EQ(Names(index.Find(c.query, 10)), c.expected) << c.query;
+}
+
+TEST(PlaceIndex, ShortFormsAndAbbreviationsAreFoundOnlyWhole) {
+    Place uk = Of(PlaceKind::Country, "United Kingdom", "Europe/London", 7556900);
+    uk.codes = {"UK"};
+    Place ist = Of(PlaceKind::Abbreviation, "IST", "Asia/Kolkata", 12691836);
+    ist.region = "India";
+    ist.codes = {"IST"};
+    Place istDublin = Of(PlaceKind::Abbreviation, "IST", "Europe/Dublin", 1024027);
+    istDublin.region = "Ireland";
+    istDublin.codes = {"IST"};
+    const PlaceIndex index(
+        {uk, ist, istDublin, Of(PlaceKind::Country, "Ukraine", "Europe/Kyiv", 2797553),
+         City("Istanbul", "Istanbul", "Türkiye", "Europe/Istanbul", 14804116)},
+        FoldForSearch);
+    EXPECT_EQ(Names(index.Find("uk", 10)), (std::vector<std::string>{"United Kingdom", "Ukraine"}));
+    EXPECT_EQ(Names(index.Find("ist", 10)),
+              (std::vector<std::string>{"IST (India)", "IST (Ireland)", "Istanbul (Türkiye)"}));
+    EXPECT_EQ(Names(index.Find("is", 10)), (std::vector<std::string>{"Istanbul (Türkiye)"}));
+}
+
+// When nothing begins with the text: names a typo away (two in a longer name), the larger
+// place first, marked as near; never when something does begin with it.
+TEST(PlaceIndex, SuggestsNearNamesWhenNothingBeginsWithTheText) {
+    const PlaceIndex index(
+        {City("Moscow", "Moscow", "Russia", "Europe/Moscow", 10381222),
+         City("Mosow", "Somewhere", "Nowhere", "Etc/UTC", 10),
+         City("Copenhagen", "Capital Region", "Denmark", "Europe/Copenhagen", 1153615),
+         City("San Francisco", "California", "United States", "America/Los_Angeles", 864816),
+         City("Rio de Janeiro", "Rio de Janeiro", "Brazil", "America/Sao_Paulo", 6023699),
+         City("Delhi", "Delhi", "India", "Asia/Kolkata", 10927986)},
+        FoldForSearch);
+    const struct {
+        const char* query;
+        std::vector<std::string> expected;
+        bool near;
+    } kCases[] = {
+        {"mosow", {"Mosow (Nowhere)"}, false},  // a name of its own
+        {"moskow", {"Moscow (Russia)", "Mosow (Nowhere)"}, true},
+        {"copenhagan", {"Copenhagen (Denmark)"}, true},
+        {"sanfrancisco", {"San Francisco (United States)"}, true},
+        {"rio de janiero", {"Rio de Janeiro (Brazil)"}, true},  // letters swapped: one edit
+        {"dehli", {"Delhi (India)"}, true},
+        {"copnehagan", {"Copenhagen (Denmark)"}, true},  // two edits in a long name
+        {"coppnehagan", {}, true},                       // three are too many
+        {"mscw", {}, true},                              // two are too many in a short one
+        {"xyz", {}, true},
+    };
+    for (const auto& c : kCases) {
+        const std::vector<Place> found = index.Find(c.query, 10);
+        EXPECT_EQ(Names(found), c.expected) << c.query;
+        for (const Place& place : found) EXPECT_EQ(place.nearMatch, c.near) << c.query;
+    }
+}
+
+TEST(PlaceIndex, AnOffsetFindsTheZonesAtItThenItsEtcZone) {
+    const PlaceIndex index({Of(PlaceKind::Country, "India", "Asia/Kolkata", 12691836),
+                            Of(PlaceKind::Country, "Sri Lanka", "Asia/Colombo", 648034),
+                            Of(PlaceKind::Country, "Russia", "Europe/Moscow", 10381222),
+                            Of(PlaceKind::Country, "Türkiye", "Europe/Istanbul", 14804116),
+                            Of(PlaceKind::Country, "Kazakhstan", "Asia/Almaty", 2000900),
+                            Of(PlaceKind::ZoneName, "Etc/GMT-3", "Etc/GMT-3"),
+                            Of(PlaceKind::ZoneName, "Etc/GMT+3", "Etc/GMT+3")},
+                           FoldForSearch,
+                           {{"Asia/Kolkata", 19800},
+                            {"Asia/Colombo", 19800},
+                            {"Europe/Moscow", 10800},
+                            {"Europe/Istanbul", 10800},
+                            {"Asia/Almaty", 18000}});
+    const struct {
+        const char* query;
+        std::vector<std::string> expected;
+    } kCases[] = {
+        {"UTC+5:30", {"India", "Sri Lanka"}},
+        {"+05:30", {"India", "Sri Lanka"}},
+        // East positive as people write it; the Etc zone's sign is POSIX's.
+        {"GMT+3", {"Türkiye", "Russia", "Etc/GMT-3"}},
+        {"utc \u22123", {"Etc/GMT+3"}},
+        {"UTC\u20133", {"Etc/GMT+3"}},
+    };
+    for (const auto& c : kCases) EXPECT_EQ(Names(index.Find(c.query, 10)), c.expected) << c.query;
+}
+
+TEST(ParseOffsetQuery, ReadsOffsetsAsPeopleWriteThem) {
+    const struct {
+        const char* text;
+        std::optional<std::int32_t> seconds;
+    } kCases[] = {
+        {"UTC+5:30", 19800},        {"utc+05:30", 19800},
+        {"+05:30", 19800},          {"+0530", 19800},
+        {"GMT+3", 10800},           {"UTC-3", -10800},
+        {"UTC\u22123", -10800},     {"GMT\u20135", -18000},
+        {"UTC +2", 7200},           {"+9", 32400},
+        {"-0300", -10800},          {"UTC+5.45", 20700},
+        {"UTC+14", 50400},          {"GMT+0", 0},
+        {"UTC", std::nullopt},      {"UTC+15", std::nullopt},
+        {"UTC+5:75", std::nullopt}, {"5", std::nullopt},
+        {"+", std::nullopt},        {"UTC+5x", std::nullopt},
+        {"Utrecht", std::nullopt},  {"+123456", std::nullopt},
+    };
+    for (const auto& c : kCases) EXPECT_EQ(ParseOffsetQuery(c.text), c.seconds) << c.text;
+}
+
+TEST(EditDistance, CountsASwapOfNeighboursAsOne) {
+    const struct {
+        const char* a;
+        const char* b;
+        int distance;
+    } kCases[] = {
+        {"delhi", "dehli", 1},  {"sydney", "sidney", 1},       {"new york", "newyork", 1},
+        {"moscow", "mosow", 1}, {"melbourne", "melbroune", 2}, {"abc", "abc", 0},
+        {"", "ab", 2},          {"kitten", "sitting", 3},
+    };
+    for (const auto& c : kCases) {
+        EXPECT_EQ(EditDistance(c.a, c.b, 5), c.distance) << c.a << " " << c.b;
+        EXPECT_EQ(EditDistance(c.b, c.a, 5), c.distance) << c.a << " " << c.b;
+    }
+    // Past the limit: limit + 1, however far.
+    EXPECT_EQ(EditDistance("kitten", "sitting", 1), 2);
+    EXPECT_EQ(EditDistance("a", "abcdefgh", 2), 3);
 }
 
 TEST_F(PlaceIndexTest, FindsExactNamesOnly) {
@@ -182,6 +334,13 @@ TEST_F(PlaceIndexTest, FindsExactNamesOnly) {
 TEST(Place, NamesItsRowAndItsBoxEntry) {
     Place country = Of(PlaceKind::Country, "United States", "America/New_York");
     country.region = "Eastern (most areas)";
+    Place state = Of(PlaceKind::Division, "California", "America/Los_Angeles");
+    state.country = "United States";
+    Place stateElsewhere = Of(PlaceKind::Division, "Texas", "America/Denver");
+    stateElsewhere.region = "El Paso";
+    stateElsewhere.country = "United States";
+    Place abbreviation = Of(PlaceKind::Abbreviation, "IST", "Asia/Kolkata");
+    abbreviation.region = "India";
     const struct {
         Place place;
         const char* row;
@@ -190,6 +349,9 @@ TEST(Place, NamesItsRowAndItsBoxEntry) {
         {City("San Francisco", "California", "United States", "America/Los_Angeles", 1),
          "San Francisco, California, United States", "San Francisco (United States)"},
         {country, "United States, Eastern (most areas)", "United States (Eastern (most areas))"},
+        {state, "California, United States", "California (United States)"},
+        {stateElsewhere, "Texas (El Paso), United States", "Texas (El Paso, United States)"},
+        {abbreviation, "IST, India", "IST (India)"},
         {Of(PlaceKind::Country, "Japan", "Asia/Tokyo"), "Japan", "Japan"},
         {Of(PlaceKind::ListEntry, "Tokyo (Japan)", "Asia/Tokyo"), "Tokyo (Japan)", "Tokyo (Japan)"},
         {Of(PlaceKind::ZoneName, "Asia/Tokyo", "Asia/Tokyo"), "Asia/Tokyo", "Asia/Tokyo"},
