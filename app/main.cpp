@@ -6,10 +6,13 @@
 #include <span>
 #include <vector>
 
+#include "app/AtTime.h"
 #include "app/ClockApp.h"
 #include "app/CommandLine.h"
 #include "app/FindZone.h"
 #include "app/StartLimits.h"
+#include "clock/Clock.h"
+#include "settings/SettingsFile.h"
 
 namespace {
 
@@ -62,6 +65,13 @@ int main(int argc, char** argv) {
             return 2;
         }
         const int status = RunFindZone(*query, stdout);
+        return std::fflush(stdout) == 0 ? status : 1;
+    }
+    if (const auto at = AtRequestOf(args)) {
+        const QString settings = SettingsFile::NativeLocation(QStringLiteral("Korvanel"),
+                                                              QString::fromStdString(programName));
+        const int status = RunAt(*at, settings.toStdString(), SystemClock().Now(), stdout, stderr,
+                                 programName.c_str());
         return std::fflush(stdout) == 0 ? status : 1;
     }
     g_programName = programName.c_str();
