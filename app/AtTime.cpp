@@ -1,11 +1,9 @@
 #include "app/AtTime.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QString>
 #include <chrono>
 #include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -13,6 +11,7 @@
 #include "clock/Tick.h"
 #include "settings/Settings.h"
 #include "settings/SettingsFile.h"
+#include "zones/LocalZone.h"
 #include "zones/NamedTimeZone.h"
 #include "zones/PlaceData.h"
 #include "zones/WallTime.h"
@@ -22,52 +21,6 @@ namespace {
 
 QString Tr(const char* text) {
     return QCoreApplication::translate("AtCommand", text);
-}
-
-class LocalZone final : public ZoneRules {
-public:
-    std::optional<std::int32_t> OffsetAt(std::int64_t instant) const override {
-        return LocalOffsetAt(instant);
-    }
-};
-
-// The whole-hour difference of a tray zone without rules of its own, on top of local time.
-class ShiftedZone final : public ZoneRules {
-public:
-    explicit ShiftedZone(int hours) : seconds_(hours * 3600) {}
-    std::optional<std::int32_t> OffsetAt(std::int64_t instant) const override {
-        const auto local = LocalOffsetAt(instant);
-        if (!local) return std::nullopt;
-        return *local + seconds_;
-    }
-
-private:
-    std::int32_t seconds_;
-};
-
-// The tz name of the local zone, as the C library finds it: TZ, else the link
-// /etc/localtime, else /etc/timezone. Empty when none names one.
-std::string LocalZoneId() {
-    if (const char* tz = std::getenv("TZ"); tz != nullptr && *tz != '\0') {
-        std::string_view id(tz);
-        if (id.front() == ':') id.remove_prefix(1);
-        return std::string(id);
-    }
-    std::error_code error;
-    const std::string target = std::filesystem::read_symlink("/etc/localtime", error).string();
-    if (const auto at = target.find("zoneinfo/"); !error && at != std::string::npos)
-        return target.substr(at + 9);
-    QFile file(QStringLiteral("/etc/timezone"));
-    if (file.open(QIODevice::ReadOnly)) return file.readLine(256).trimmed().toStdString();
-    return {};
-}
-
-// "Europe/Berlin" → "Berlin", "America/Argentina/Buenos_Aires" → "Buenos Aires".
-std::string CityOf(const std::string& zoneId) {
-    std::string city = zoneId.substr(zoneId.rfind('/') + 1);
-    for (char& c : city)
-        if (c == '_') c = ' ';
-    return city;
 }
 
 struct Row {
@@ -167,9 +120,10 @@ int RunAt(const AtRequest& request, const std::string& settingsLocation, std::in
     }
 
     const std::string localId = LocalZoneId();
-    const QString here =
-        localId.empty() ? Tr("Here") : Tr("Here (%1)").arg(QString::fromStdString(CityOf(localId)));
-    add(here.toStdString(), localId, std::make_unique<LocalZone>());
+    const QString here = localId.empty()
+                             ? Tr("Here")
+                             : Tr("Here (%1)").arg(QString::fromStdString(CityOfZoneId(localId)));
+    add(here.toStdString(), localId, std::make_unique<LocalZoneRules>());
     // The local zone may be the place asked; it is named "here" then only once.
     const ZoneRules& asked = *rows.front().rules;
 
@@ -184,7 +138,7 @@ int RunAt(const AtRequest& request, const std::string& settingsLocation, std::in
         //: A tray zone kept as a plain difference from local time: "Local time +3 h".
         const QString name = settings.zoneName.empty() ? Tr("Local time %1 h").arg(hours)
                                                        : QString::fromStdString(settings.zoneName);
-        add(name.toStdString(), {}, std::make_unique<ShiftedZone>(settings.difference));
+        add(name.toStdString(), {}, std::make_unique<ShiftedLocalRules>(settings.difference));
     }
     for (const FurtherZone& zone : settings.moreZones.value_or(std::vector<FurtherZone>{})) {
         if (auto rules = FindNamedTimeZone(zone.zoneId))
