@@ -9,10 +9,13 @@ std::optional<std::string> CommandLineReply(std::span<const char* const> args,
         if (arg == "--version") return "Velmora " VELMORA_VERSION "\n";
         if (arg == "--help") {
             return "Usage: " + name +
-                   " [--help | --version | --find-zone TEXT]\n"
+                   " [--help | --version | --plan | --find-zone TEXT]\n"
                    "Shows the time of a second time zone in the system tray. A double-click\n"
                    "on the clock opens its settings; other arguments are ignored.\n"
                    "\n"
+                   "--plan            shows the planner: the kept zones at a time of your\n"
+                   "                  choosing; a running clock shows it, else the clock starts\n"
+                   "                  with it.\n"
                    "--find-zone TEXT  prints up to 10 places, zones.dat entries, countries and\n"
                    "                  time zones matching TEXT, best first: the name, the tz\n"
                    "                  name and the time there, tab-separated; exit status 1\n"
@@ -38,4 +41,10 @@ std::optional<std::string> FindZoneQuery(std::span<const char* const> args) {
             return std::string(arg.substr(kOption.size() + 1));
     }
     return std::nullopt;
+}
+
+bool PlanRequested(std::span<const char* const> args) {
+    for (const std::string_view arg : args)
+        if (arg == "--plan") return true;
+    return false;
 }

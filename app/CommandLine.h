@@ -15,3 +15,6 @@ std::optional<std::string> CommandLineReply(std::span<const char* const> args,
 // The text to look for after --find-zone ("--find-zone TEXT" or "--find-zone=TEXT"), or
 // nullopt when the option is not given. Given without a text, the text is empty.
 std::optional<std::string> FindZoneQuery(std::span<const char* const> args);
+
+// Whether --plan asks for the planner: shown by the running clock, or at the start of this one.
+bool PlanRequested(std::span<const char* const> args);

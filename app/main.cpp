@@ -97,6 +97,6 @@ int main(int argc, char** argv) {
         }
         g_held = nullptr;
     }
-    CClockApp().InitInstance();
+    CClockApp(PlanRequested(args)).InitInstance();
     return 0;
 }
