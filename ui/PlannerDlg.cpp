@@ -50,12 +50,14 @@ PlannerDlg::PlannerDlg(PlannerServices services, QWidget* parent)
     setLocale(services_.locale);
     shortDateFormat_ = Shortened(formats_.DateFormat());
     // What people type before a time, in their language and always in English.
-    //: Words typed before a time in the planner ("tomorrow 9"), lower case; separate
-    //: more than one with "|".
-    dayWords_.today.push_back(tr("today").toStdString());
+    //: Typed before a time in the planner ("today 9"), lower case; more than one with "|".
+    dayWords_.today = Words(tr("today"));
+    //: Typed before a time in the planner ("tomorrow 9"), lower case; more than one with "|".
     dayWords_.tomorrow = Words(tr("tomorrow"));
-    dayWords_.tomorrow.push_back("tomorrow");
+    //: Typed before a time in the planner ("yesterday 9"), lower case; more than one with "|".
     dayWords_.yesterday = Words(tr("yesterday"));
+    dayWords_.today.push_back("today");
+    dayWords_.tomorrow.push_back("tomorrow");
     dayWords_.yesterday.push_back("yesterday");
     ui_->messageLine->hide();
     connect(ui_->strip, &HourStrip::instantChosen, this, &PlannerDlg::SetInstant);

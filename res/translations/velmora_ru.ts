@@ -166,6 +166,10 @@
         <extracomment>What a tray icon shows: &quot;+1&quot; or &quot;-1&quot;, the zone&apos;s date against the local one.</extracomment>
         <translation>день</translation>
     </message>
+    <message>
+        <source>Plan a time…</source>
+        <translation>Запланировать время…</translation>
+    </message>
 </context>
 <context>
     <name>DifferenceField</name>
@@ -218,6 +222,114 @@
     <message>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>PlannerDlg</name>
+    <message>
+        <source>Plan a Time</source>
+        <translation>Планирование времени</translation>
+    </message>
+    <message>
+        <source>Choose a time on the strip, or type one into a zone&apos;s field.</source>
+        <translation>Выберите время на шкале или введите его в поле пояса.</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Время</translation>
+    </message>
+    <message>
+        <source>Left and Right move a quarter hour, with Shift an hour; Page Up and Page Down a day; Home goes back to now.</source>
+        <translation>Влево и Вправо — на четверть часа, с Shift — на час; Page Up и Page Down — на сутки; Home — вернуться к текущему времени.</translation>
+    </message>
+    <message>
+        <source>&amp;Working hours:</source>
+        <translation>&amp;Рабочие часы:</translation>
+    </message>
+    <message>
+        <source>Two hours with a dash, such as 9-17</source>
+        <translation>Два часа через дефис, например 9-17</translation>
+    </message>
+    <message>
+        <source>&amp;Now</source>
+        <translation>&amp;Сейчас</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Копировать</translation>
+    </message>
+    <message>
+        <source>today</source>
+        <extracomment>Typed before a time in the planner (&quot;today 9&quot;), lower case; more than one with &quot;|&quot;.</extracomment>
+        <translation>сегодня</translation>
+    </message>
+    <message>
+        <source>tomorrow</source>
+        <extracomment>Typed before a time in the planner (&quot;tomorrow 9&quot;), lower case; more than one with &quot;|&quot;.</extracomment>
+        <translation>завтра</translation>
+    </message>
+    <message>
+        <source>yesterday</source>
+        <extracomment>Typed before a time in the planner (&quot;yesterday 9&quot;), lower case; more than one with &quot;|&quot;.</extracomment>
+        <translation>вчера</translation>
+    </message>
+    <message>
+        <source>Here</source>
+        <translation>Здесь</translation>
+    </message>
+    <message>
+        <source>Here (%1)</source>
+        <translation>Здесь (%1)</translation>
+    </message>
+    <message>
+        <source>Local time %1 h</source>
+        <extracomment>A tray zone kept as a plain difference from local time: &quot;Local time +3 h&quot;.</extracomment>
+        <translation>Местное время %1 ч</translation>
+    </message>
+    <message>
+        <source>Type a time there, such as 9, 9:30, 9pm, 21:00 or tomorrow 9</source>
+        <translation>Введите здесь время, например 9, 9:30, 9pm, 21:00 или завтра 9</translation>
+    </message>
+    <message>
+        <source>The planner looks one week back and one week ahead.</source>
+        <translation>Планировщик охватывает неделю назад и неделю вперёд.</translation>
+    </message>
+    <message>
+        <source>same time</source>
+        <translation>то же время</translation>
+    </message>
+    <message>
+        <source>%1 h ahead</source>
+        <translation>на %1 ч впереди</translation>
+    </message>
+    <message>
+        <source>%1 h behind</source>
+        <translation>на %1 ч позади</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min ahead</source>
+        <translation>на %1 ч %2 мин впереди</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min behind</source>
+        <translation>на %1 ч %2 мин позади</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>A planner row as a screen reader says it: the zone, its date and time, how far ahead.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <translation>%1, %2, %3</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a time the planner can read; write one such as 9, 9:30, 9pm, 21:00 or tomorrow 9.</source>
+        <translation>«%1» — не время, которое понимает планировщик; введите, например, 9, 9:30, 9pm, 21:00 или завтра 9.</translation>
+    </message>
+    <message>
+        <source>Write the working hours as two hours with a dash, such as 9-17.</source>
+        <translation>Укажите рабочие часы как два часа через дефис, например 9-17.</translation>
     </message>
 </context>
 <context>
