@@ -43,7 +43,7 @@ std::string WallText(std::int64_t wallSeconds) {
     const auto day = floor<days>(wall);
     const year_month_day date(day);
     const hh_mm_ss time(wall - day);
-    char text[32];
+    char text[48];  // room for any year, so -O2 sees no truncation
     std::snprintf(text, sizeof text, "%04d-%02u-%02u %02ld:%02ld", static_cast<int>(date.year()),
                   static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
                   static_cast<long>(time.hours().count()),

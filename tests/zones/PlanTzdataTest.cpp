@@ -26,7 +26,7 @@ constexpr Transition kTransitions[] = {
 };
 
 std::string Text(const WallClock& wall) {
-    char text[32];
+    char text[48];
     std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d", wall.year, wall.month, wall.day,
                   wall.hour, wall.minute);
     return text;
