@@ -162,6 +162,7 @@ void HourStrip::paintEvent(QPaintEvent*) {
         const int top = kTopMark + 2 + static_cast<int>(row) * band;
         const QRect nameRect(rtl ? width() - nameWidth : 0, top, nameWidth - 6, band);
         painter.setPen(colours.color(QPalette::WindowText));
+        painter.setFont(font());
         painter.drawText(nameRect, Qt::AlignVCenter | (rtl ? Qt::AlignRight : Qt::AlignLeft),
                          fontMetrics().elidedText(names_.value(static_cast<qsizetype>(row)),
                                                   Qt::ElideRight, nameRect.width()));
