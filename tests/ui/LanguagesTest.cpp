@@ -7,11 +7,14 @@
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTest>
 #include <QTranslator>
 
 #include "res/Dialog100.h"
 #include "res/Dialog102.h"
 #include "res/Translations.h"
+#include "support/FakeClockServices.h"
+#include "ui/PlannerDlg.h"
 #include "ui/widgets/DialogBuilder.h"
 
 namespace {
@@ -44,7 +47,10 @@ void ExpectEverythingFits(const QDialog& dialog) {
         const QRect place = control->geometry();
         const QString name = control->objectName();
         EXPECT_TRUE(dialog.rect().contains(place)) << name.toStdString() << " leaves the window";
-        if (qobject_cast<QLabel*>(control) || qobject_cast<QAbstractButton*>(control)) {
+        if (const auto* label = qobject_cast<QLabel*>(control); label && label->wordWrap()) {
+            // A wrapped text fits by its height at the width it was given.
+            EXPECT_GE(place.height(), label->heightForWidth(place.width())) << name.toStdString();
+        } else if (qobject_cast<QLabel*>(control) || qobject_cast<QAbstractButton*>(control)) {
             const QSize hint = control->sizeHint();
             EXPECT_GE(place.width(), hint.width())
                 << name.toStdString()
@@ -92,6 +98,32 @@ TEST_P(Languages, TheAboutBoxIsTranslatedAndEveryTextFits) {
     BuildDialog(dialog, Dialog100());
     EXPECT_NE(dialog.windowTitle(), "About Velmora");
     ExpectEverythingFits(dialog);
+}
+
+TEST_P(Languages, ThePlannerIsTranslatedEveryTextFitsAndReadsInTheLanguagesDirection) {
+    LanguageGuard guard(QString::fromLatin1(GetParam()));
+    const bool rightToLeft = Translated({"QGuiApplication", "QT_LAYOUT_DIRECTION"}) == "RTL";
+    QApplication::setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+    FakeClockServices fakes;
+    fakes.store.Set("ZoneName", "Tokyo (Japan)");
+    fakes.store.Set("ZoneId", "Asia/Tokyo");
+    PlannerDlg planner(PlannerServices{fakes.store, fakes.clock, fakes.messageBoxes,
+                                       QLocale(QString::fromLatin1(GetParam()))});
+    planner.ShowPlanner();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&planner));
+    EXPECT_NE(planner.windowTitle(), "Plan a Time");
+    EXPECT_NE(planner.RowName(0).left(4), "Here");
+    ExpectEverythingFits(planner);
+    // Reading order: a row's name, then its field.
+    const QWidget* field = planner.RowField(1);
+    for (const QLabel* label : planner.findChildren<QLabel*>()) {
+        if (label->buddy() != field) continue;
+        if (rightToLeft) {
+            EXPECT_GT(label->x(), field->x());
+        } else {
+            EXPECT_LT(label->x(), field->x());
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, Languages, ::testing::ValuesIn(kLanguages),
