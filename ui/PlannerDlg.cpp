@@ -150,6 +150,10 @@ void PlannerDlg::BuildRows() {
 
 void PlannerDlg::BackToNow() {
     now_ = services_.clock.Now();
+    for (Row& row : rows_) {
+        const auto change = NextOffsetChange(*row.rules, now_);
+        row.change = change ? ChangeText(*change) : QString();
+    }
     first_ = FloorTo(now_, kHour);
     UpdateCells();
     instant_ = now_ - 1;  // never equal, so the rows are shown
@@ -198,8 +202,9 @@ void PlannerDlg::ShowRows() {
             row.field->setText(text);
             row.field->setModified(false);
         }
-        const QString offset =
-            i == 0 || !wall || !here ? QString() : OffsetText(wall->offset - *here);
+        QString offset = i == 0 || !wall || !here ? QString() : OffsetText(wall->offset - *here);
+        if (!row.change.isEmpty())
+            offset = offset.isEmpty() ? row.change : tr("%1; %2").arg(offset, row.change);
         if (row.offsetLabel->text() != offset) row.offsetLabel->setText(offset);
         row.field->setAccessibleDescription(RowSpoken(static_cast<int>(i)));
     }
@@ -225,6 +230,25 @@ QString PlannerDlg::OffsetText(std::int32_t ahead) const {
     const QString rest = locale().toString(minutes % 60);
     return ahead > 0 ? tr("%1 h %2 min ahead").arg(hours, rest)
                      : tr("%1 h %2 min behind").arg(hours, rest);
+}
+
+QString PlannerDlg::ChangeText(const OffsetChange& change) const {
+    // Said in the wall time the clocks show as they change: 02:00 when they go forward to 03:00.
+    class Before final : public ZoneRules {
+    public:
+        explicit Before(std::int32_t offset) : offset_(offset) {}
+        std::optional<std::int32_t> OffsetAt(std::int64_t) const override { return offset_; }
+
+    private:
+        std::int32_t offset_;
+    };
+    const auto wall = WallClockAt(Before(change.before), change.at);
+    const int minutes = std::abs(change.after - change.before) / 60;
+    const QString by = minutes % 60 == 0 ? tr("%1 h").arg(locale().toString(minutes / 60))
+                                         : tr("%1 min").arg(locale().toString(minutes));
+    return change.after > change.before
+               ? tr("clocks go forward %1 on %2").arg(by, LongDateTime(*wall))
+               : tr("clocks go back %1 on %2").arg(by, LongDateTime(*wall));
 }
 
 QString PlannerDlg::RowName(int row) const {

@@ -73,6 +73,8 @@ private:
         QLabel* nameLabel = nullptr;
         QLineEdit* field = nullptr;
         QLabel* offsetLabel = nullptr;
+        // Its clocks' next change within a week of now, said; empty when none comes.
+        QString change = {};
     };
     void BuildRows();
     void ShowRows();
@@ -83,6 +85,7 @@ private:
     QString ShortDateTime(const WallClock& wall) const;
     QString LongDateTime(const WallClock& wall) const;
     QString OffsetText(std::int32_t ahead) const;
+    QString ChangeText(const OffsetChange& change) const;
 
     std::unique_ptr<Ui::PlannerDlg> ui_;
     PlannerServices services_;

@@ -331,6 +331,26 @@
         <source>Write the working hours as two hours with a dash, such as 9-17.</source>
         <translation>اكتب ساعات العمل ساعتين بينهما شرطة، مثل 9-17.</translation>
     </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1؛ %2</translation>
+    </message>
+    <message>
+        <source>%1 h</source>
+        <translation>%1 س</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 د</translation>
+    </message>
+    <message>
+        <source>clocks go forward %1 on %2</source>
+        <translation>تُقدَّم الساعة %1 في %2</translation>
+    </message>
+    <message>
+        <source>clocks go back %1 on %2</source>
+        <translation>تُؤخَّر الساعة %1 في %2</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

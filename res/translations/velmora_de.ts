@@ -79,7 +79,7 @@
     </message>
     <message>
         <source>%1 h</source>
-        <translation>%1 Std.</translation>
+        <translation>%1 h</translation>
     </message>
     <message>
         <source>Show in the &amp;tray</source>
@@ -330,6 +330,26 @@
     <message>
         <source>Write the working hours as two hours with a dash, such as 9-17.</source>
         <translation>Schreiben Sie die Arbeitszeit als zwei Stunden mit Bindestrich, etwa 9-17.</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>%1 h</source>
+        <translation>%1 h</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>clocks go forward %1 on %2</source>
+        <translation>die Uhren werden am %2 um %1 vorgestellt</translation>
+    </message>
+    <message>
+        <source>clocks go back %1 on %2</source>
+        <translation>die Uhren werden am %2 um %1 zurückgestellt</translation>
     </message>
 </context>
 <context>

@@ -331,6 +331,26 @@
         <source>Write the working hours as two hours with a dash, such as 9-17.</source>
         <translation>Escriba el horario laboral como dos horas con un guion, por ejemplo 9-17.</translation>
     </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>%1 h</source>
+        <translation>%1 h</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>clocks go forward %1 on %2</source>
+        <translation>los relojes se adelantan %1 el %2</translation>
+    </message>
+    <message>
+        <source>clocks go back %1 on %2</source>
+        <translation>los relojes se atrasan %1 el %2</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

@@ -331,6 +331,26 @@
         <source>Write the working hours as two hours with a dash, such as 9-17.</source>
         <translation>勤務時間は2つの時をハイフンでつないで入力してください（例: 9-17）。</translation>
     </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1、%2</translation>
+    </message>
+    <message>
+        <source>%1 h</source>
+        <translation>%1 時間</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 分</translation>
+    </message>
+    <message>
+        <source>clocks go forward %1 on %2</source>
+        <translation>%2 に時計が %1 進みます</translation>
+    </message>
+    <message>
+        <source>clocks go back %1 on %2</source>
+        <translation>%2 に時計が %1 戻ります</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

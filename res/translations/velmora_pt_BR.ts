@@ -331,6 +331,26 @@
         <source>Write the working hours as two hours with a dash, such as 9-17.</source>
         <translation>Escreva o horário de trabalho como duas horas com um hífen, por exemplo 9-17.</translation>
     </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>%1 h</source>
+        <translation>%1 h</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>clocks go forward %1 on %2</source>
+        <translation>os relógios adiantam %1 em %2</translation>
+    </message>
+    <message>
+        <source>clocks go back %1 on %2</source>
+        <translation>os relógios atrasam %1 em %2</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

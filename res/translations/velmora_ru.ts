@@ -331,6 +331,26 @@
         <source>Write the working hours as two hours with a dash, such as 9-17.</source>
         <translation>Укажите рабочие часы как два часа через дефис, например 9-17.</translation>
     </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>%1 h</source>
+        <translation>%1 ч</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 мин</translation>
+    </message>
+    <message>
+        <source>clocks go forward %1 on %2</source>
+        <translation>часы переводятся на %1 вперёд: %2</translation>
+    </message>
+    <message>
+        <source>clocks go back %1 on %2</source>
+        <translation>часы переводятся на %1 назад: %2</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

@@ -331,6 +331,26 @@
         <source>Write the working hours as two hours with a dash, such as 9-17.</source>
         <translation>请将工作时间写成用连字符连接的两个整点，例如 9-17。</translation>
     </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1；%2</translation>
+    </message>
+    <message>
+        <source>%1 h</source>
+        <translation>%1 小时</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 分钟</translation>
+    </message>
+    <message>
+        <source>clocks go forward %1 on %2</source>
+        <translation>时钟将于 %2 拨快 %1</translation>
+    </message>
+    <message>
+        <source>clocks go back %1 on %2</source>
+        <translation>时钟将于 %2 拨慢 %1</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

@@ -204,6 +204,21 @@ TEST_F(PlannerTest, ATypedTimeMovesTheInstantInThatRowsZone) {
     EXPECT_EQ(field->text(), "25:99");
 }
 
+// A change of the clocks within a week is said on the row, in the zone's own wall time.
+TEST_F(PlannerTest, ComingClockChangesAreSaidOnTheirRows) {
+    fakes.clock.Set(Utc(2026, 3, 25, 12));
+    fakes.store.Set("MoreZones", "London (United Kingdom);Europe/London");
+    auto planner = Open();
+    ASSERT_EQ(planner->RowCount(), 3);
+    EXPECT_EQ(planner->RowSpoken(0),
+              "Here (Berlin), Wednesday, 25 March 2026 13:00, clocks go forward 1 h on Sunday, "
+              "29 March 2026 02:00");
+    EXPECT_EQ(planner->RowSpoken(1), "Tokyo (Japan), Wednesday, 25 March 2026 21:00, 8 h ahead");
+    EXPECT_EQ(planner->RowSpoken(2),
+              "London (United Kingdom), Wednesday, 25 March 2026 12:00, 1 h behind; clocks go "
+              "forward 1 h on Sunday, 29 March 2026 01:00");
+}
+
 TEST_F(PlannerTest, CopyPutsOneLineAZoneOnTheClipboard) {
     auto planner = Open();
     QApplication::clipboard()->clear();
