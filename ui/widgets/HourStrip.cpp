@@ -7,6 +7,7 @@
 #include <QLocale>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTime>
 #include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
@@ -180,11 +181,11 @@ void HourStrip::paintEvent(QPaintEvent*) {
                                                                 : base);
             painter.setPen(text);
             painter.setFont(font());
+            // In the locale's digits, as the rest of the window.
             const QString hour = cell.wall.minute == 0
                                      ? locale.toString(cell.wall.hour)
-                                     : QStringLiteral("%1:%2")
-                                           .arg(cell.wall.hour)
-                                           .arg(cell.wall.minute, 2, 10, QLatin1Char('0'));
+                                     : locale.toString(QTime(cell.wall.hour, cell.wall.minute),
+                                                       QStringLiteral("H:mm"));
             painter.drawText(box.adjusted(0, band / 2 - 2, 0, 0), Qt::AlignHCenter | Qt::AlignTop,
                              hour);
             painter.setFont(small);
