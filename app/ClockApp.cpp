@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QPixmapCache>
+#include <QTimer>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -60,6 +61,7 @@ bool CClockApp::InitInstance() {
     // forward and ends.
     SingleInstance instance(SingleInstance::DefaultDirectory(),
                             SingleInstance::NameFor(ApplicationName()));
+    if (showPlanner_) instance.SetRequest(SingleInstance::Request::Planner);
     if (instance.Acquire() == SingleInstance::Role::Second) return false;
 
     SettingsFile store(SettingsFile::NativeLocation(QString::fromLatin1(kOrganisation),
@@ -105,6 +107,9 @@ bool CClockApp::InitInstance() {
         QObject::connect(&tray, &TrayNotificationArea::trayPresenceChanged, &dlg,
                          &CClockDlg::SetTrayPresent);
         QObject::connect(&instance, &SingleInstance::showRequested, &dlg, &CClockDlg::ShowWindow);
+        QObject::connect(&instance, &SingleInstance::planRequested, &dlg, &CClockDlg::ShowPlanner);
+        // Once the clock runs.
+        if (showPlanner_) QTimer::singleShot(0, &dlg, &CClockDlg::ShowPlanner);
         dlg.DoModal();
         g_runningDialog = nullptr;
     }

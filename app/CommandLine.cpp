@@ -32,6 +32,13 @@ std::optional<std::vector<UserText>> CommandLineReply(std::span<const char* cons
                          VELMORA_TEXT("CommandLine",
                                       "Usage: %1 [--help | --version | --find-zone TEXT]"),
                          {name}),
+                //: --help's further usage lines; %1 is the program's name. Keep the
+                //: options as they are; WHEN and PLACE may be translated (as below).
+                UserText("CommandLine",
+                         VELMORA_TEXT("CommandLine",
+                                      "  or:  %1 --at WHEN [--in PLACE]\n"
+                                      "  or:  %1 --plan"),
+                         {name}),
                 //: --help. Lines of at most 80 characters; keep the option as it is and
                 //: the tz name (such as Asia/Tokyo) untranslated.
                 UserText("CommandLine",
@@ -48,6 +55,26 @@ std::optional<std::vector<UserText>> CommandLineReply(std::span<const char* cons
                                       "                  name and the time there, "
                                       "tab-separated; exit status 1\n"
                                       "                  when nothing matches.\n")),
+                //: --help, after --find-zone. Lines of at most 80 characters; keep the
+                //: options and the forms of WHEN (now, HH:MM, am, pm …) as they are.
+                UserText("CommandLine",
+                         VELMORA_TEXT("CommandLine",
+                                      "--at WHEN         prints every kept zone's date and time "
+                                      "at WHEN, which is\n"
+                                      "                  now, HH:MM (24-hour), H[:MM]am, "
+                                      "H[:MM]pm or YYYY-MM-DD HH:MM,\n"
+                                      "                  in PLACE (as --find-zone finds it, or "
+                                      "a tz name) with --in,\n"
+                                      "                  else in local time: one line a zone, "
+                                      "tab-separated;\n"
+                                      "                  exit status 1 when PLACE is not found, "
+                                      "2 when WHEN\n"
+                                      "                  cannot be read.\n"
+                                      "--plan            shows the planner: the kept zones at a "
+                                      "time of your\n"
+                                      "                  choosing; a running clock shows it, "
+                                      "else the clock starts\n"
+                                      "                  with it.\n")),
                 //: --help. %1 is the settings file's name. Keep the variables, the
                 //: paths and zones.dat as they are.
                 UserText("CommandLine",
@@ -101,4 +128,10 @@ UserText EnvironmentValueText(std::string_view name, std::string_view value) {
                         {std::string(name)});
     }
     return UserText("CommandLine", "%1=\"%2\"", {std::string(name), std::string(value)});
+}
+
+bool PlanRequested(std::span<const char* const> args) {
+    for (const std::string_view arg : args)
+        if (arg == "--plan") return true;
+    return false;
 }

@@ -35,3 +35,6 @@ UserText FindZoneNeedsTextMessage();
 UserText NoDisplayMessage(std::string display, std::string waylandDisplay);
 // How NoDisplayMessage describes one variable: its value, or that it is not set.
 UserText EnvironmentValueText(std::string_view name, std::string_view value);
+
+// Whether --plan asks for the planner: shown by the running clock, or at the start of this one.
+bool PlanRequested(std::span<const char* const> args);

@@ -12,12 +12,16 @@
 #include <QSocketNotifier>
 #include <QStandardPaths>
 #include <QThread>
+#include <QTimer>
 #include <cerrno>
 #include <cstring>
 
 namespace {
 
 constexpr char kAnswer[] = "ok\n";
+// How long a caller may take to say what it asks for; one that says nothing by then is a
+// launch of an earlier build, which only ever asked for the settings.
+constexpr int kRequestWaitMs = 500;
 
 bool SocketAddress(const QString& path, sockaddr_un& address) {
     const QByteArray bytes = QFile::encodeName(path);
@@ -33,7 +37,15 @@ bool SocketAddress(const QString& path, sockaddr_un& address) {
 SingleInstance::SingleInstance(QString directory, QString name, QObject* parent)
     : QObject(parent), directory_(std::move(directory)), name_(std::move(name)) {}
 
+struct SingleInstance::Pending {
+    QByteArray request;
+    // Gone with deleteLater: either may be the one whose signal is being delivered.
+    QSocketNotifier* notifier = nullptr;
+    QTimer* deadline = nullptr;
+};
+
 SingleInstance::~SingleInstance() {
+    for (auto& [client, pending] : pending_) ::close(client);
     if (listener_ >= 0) {
         ::close(listener_);
         ::unlink(QFile::encodeName(Path(".socket")));
@@ -116,12 +128,58 @@ bool SingleInstance::Listen() {
 
 void SingleInstance::AcceptAll() {
     for (;;) {
-        const int client = ::accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
+        const int client = ::accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
         if (client < 0) return;
-        // Only a launch of ours talks here, and a connection is all it has to say. A caller
-        // gone already must not end this process with SIGPIPE.
-        (void)!::send(client, kAnswer, sizeof kAnswer - 1, MSG_NOSIGNAL);
-        ::close(client);
+        auto pending = std::make_unique<Pending>();
+        pending->notifier = new QSocketNotifier(client, QSocketNotifier::Read, this);
+        connect(pending->notifier, &QSocketNotifier::activated, this,
+                [this, client] { ReadRequest(client); });
+        pending->deadline = new QTimer(this);
+        pending->deadline->setSingleShot(true);
+        connect(pending->deadline, &QTimer::timeout, this, [this, client] {
+            const QByteArray request = pending_.at(client)->request;
+            Answer(client, request);
+        });
+        pending->deadline->start(kRequestWaitMs);
+        pending_[client] = std::move(pending);
+        ReadRequest(client);
+    }
+}
+
+void SingleInstance::ReadRequest(int client) {
+    const auto found = pending_.find(client);
+    if (found == pending_.end()) return;
+    QByteArray& request = found->second->request;
+    char bytes[64];
+    for (;;) {
+        const ssize_t got = ::recv(client, bytes, sizeof bytes, 0);
+        if (got > 0) {
+            request.append(bytes, got);
+            if (request.contains('\n') || request.size() > 256) break;
+            continue;
+        }
+        if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return;  // more to come
+        break;  // the caller is done, or gone
+    }
+    Answer(client, request);
+}
+
+void SingleInstance::Answer(int client, const QByteArray& request) {
+    const bool planner = request.trimmed() == "plan";
+    if (const auto found = pending_.find(client); found != pending_.end()) {
+        // Its notifier stops before its socket is closed.
+        found->second->notifier->setEnabled(false);
+        found->second->notifier->deleteLater();
+        found->second->deadline->stop();
+        found->second->deadline->deleteLater();
+        pending_.erase(found);
+    }
+    // A caller gone already must not end this process with SIGPIPE.
+    (void)!::send(client, kAnswer, sizeof kAnswer - 1, MSG_NOSIGNAL);
+    ::close(client);
+    if (planner) {
+        emit planRequested();
+    } else {
         emit showRequested();
     }
 }
@@ -136,6 +194,8 @@ bool SingleInstance::AskRunningToShow(int timeoutMs) {
         const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
         if (fd < 0) return false;
         if (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0) {
+            const char* request = request_ == Request::Planner ? "plan\n" : "show\n";
+            (void)!::send(fd, request, std::strlen(request), MSG_NOSIGNAL);
             pollfd wait{fd, POLLIN, 0};
             char reply[8] = {};
             const int remaining = static_cast<int>(std::max<qint64>(0, deadline.remainingTime()));

@@ -3,6 +3,7 @@
 #include <QLockFile>
 #include <QObject>
 #include <QString>
+#include <map>
 #include <memory>
 
 class QSocketNotifier;
@@ -19,6 +20,11 @@ public:
     // The lock is <directory>/<name>.lock, the socket <directory>/<name>.socket.
     SingleInstance(QString directory, QString name, QObject* parent = nullptr);
     ~SingleInstance() override;
+
+    // Which window a later launch asks for. It says so in one line ("show", "plan") after
+    // connecting; a launch of an earlier build says nothing, which asks for the settings.
+    enum class Request { Settings, Planner };
+    void SetRequest(Request request) { request_ = request; }
 
     enum class Role {
         First,   // this process runs the program and listens
@@ -43,6 +49,8 @@ public:
 signals:
     // A later launch asked for the window.
     void showRequested();
+    // A later launch asked for the planner (velmora --plan).
+    void planRequested();
 
 private:
     QString Path(const char* suffix) const;
@@ -50,10 +58,17 @@ private:
     bool LockNamesHolder() const;
     bool Listen();
     void AcceptAll();
+    // Reads a caller's request without waiting for it, answers and tells what it asked for.
+    void ReadRequest(int client);
+    void Answer(int client, const QByteArray& request);
 
     QString directory_;
     QString name_;
     std::unique_ptr<QLockFile> lock_;
     int listener_ = -1;
     QSocketNotifier* notifier_ = nullptr;
+    Request request_ = Request::Settings;
+    // Callers whose request has not come in full yet, by their socket.
+    struct Pending;
+    std::map<int, std::unique_ptr<Pending>> pending_;
 };

@@ -7,11 +7,14 @@
 #include <span>
 #include <vector>
 
+#include "app/AtTime.h"
 #include "app/ClockApp.h"
 #include "app/CommandLine.h"
 #include "app/FindZone.h"
 #include "app/StartLimits.h"
+#include "clock/Clock.h"
 #include "res/Translations.h"
+#include "settings/SettingsFile.h"
 
 namespace {
 
@@ -72,6 +75,13 @@ int main(int argc, char** argv) {
             const int status = RunFindZone(*query, stdout);
             return std::fflush(stdout) == 0 ? status : 1;
         }
+        if (const auto at = AtRequestOf(args)) {
+            const QString settings = SettingsFile::NativeLocation(
+                QStringLiteral("Korvanel"), QString::fromStdString(programName));
+            const int status = RunAt(*at, settings.toStdString(), SystemClock().Now(), stdout,
+                                     stderr, programName.c_str());
+            return std::fflush(stdout) == 0 ? status : 1;
+        }
         if (const auto tooLow = RaiseStartLimits(programName)) {
             std::fputs(tooLow->c_str(), stderr);
             return 1;
@@ -99,6 +109,6 @@ int main(int argc, char** argv) {
         }
         g_held = nullptr;
     }
-    CClockApp().InitInstance();
+    CClockApp(PlanRequested(args)).InitInstance();
     return 0;
 }

@@ -50,6 +50,15 @@ KeyedStore::WriteResult WriteShowDaySetting(KeyedStore& store, bool showDay) {
     return store.WriteNumber(settings::kSection, settings::kShowDay, showDay ? 1 : 0);
 }
 
+WorkHours ReadWorkHoursSetting(KeyedStore& store) {
+    return ParseWorkHours(store.ReadText(settings::kSection, settings::kWorkHours, {}))
+        .value_or(WorkHours{});
+}
+
+KeyedStore::WriteResult WriteWorkHoursSetting(KeyedStore& store, WorkHours hours) {
+    return store.WriteText(settings::kSection, settings::kWorkHours, FormatWorkHours(hours));
+}
+
 UserText SaveFailureMessage(const std::string& location, const std::string& reason) {
     return {"Settings",
             VELMORA_TEXT("Settings", "The settings could not be saved to %1:\n%2"),

@@ -7,6 +7,7 @@
 #include "res/UserText.h"
 #include "settings/KeyedStore.h"
 #include "settings/MoreZones.h"
+#include "zones/Plan.h"
 
 // The settings the clock keeps between runs, all in one section of the store.
 namespace settings {
@@ -26,6 +27,8 @@ inline constexpr const char* kInk = "Ink";
 inline constexpr const char* kShowDay = "ShowDay";
 // The further zones of the tooltip and the menu (settings/MoreZones.h); absent: none.
 inline constexpr const char* kMoreZones = "MoreZones";
+// The planner's working day, "9-17"; absent or unreadable: 9-17.
+inline constexpr const char* kWorkHours = "WorkHours";
 }  // namespace settings
 
 struct ClockSettings {
@@ -58,6 +61,10 @@ KeyedStore::WriteResult WriteInkSetting(KeyedStore& store, int ink);
 // The day icon's switch, written when the user flips it; anything but 1 reads as off.
 bool ReadShowDaySetting(KeyedStore& store);
 KeyedStore::WriteResult WriteShowDaySetting(KeyedStore& store, bool showDay);
+
+// The planner's working day, written when the user changes it in the planner.
+WorkHours ReadWorkHoursSetting(KeyedStore& store);
+KeyedStore::WriteResult WriteWorkHoursSetting(KeyedStore& store, WorkHours hours);
 
 // The user's report of a save that could not be written.
 UserText SaveFailureMessage(const std::string& location, const std::string& reason);

@@ -25,6 +25,7 @@ class QEventLoop;
 class QListWidget;
 class QMenu;
 class QTimer;
+class PlannerDlg;
 struct DifferenceEntry;
 
 namespace Ui {
@@ -97,9 +98,9 @@ public:
 
     // The tray (ui/ClockDlgTray.cpp). The menu every tray icon offers: first, disabled,
     // the zone's name with its date and time and the further zones' lines
-    // (FillIconMenuZoneLines, at every tick) with "Show in the tray", then Settings…, About
-    // Velmora…, the ink of the digits, the day icon's switch and Exit Velmora. Items of
-    // other parts go before the exit item.
+    // (FillIconMenuZoneLines, at every tick) with "Show in the tray", then Settings…, Plan a
+    // time…, About Velmora…, the ink of the digits, the day icon's switch and Exit Velmora. Items
+    // of other parts go before the exit item.
     QMenu* GetIconMenu() const { return m_pIconMenu; }
     QAction* GetIconMenuExitAction() const { return m_pExitAction; }
     // The stored ink choice (0 automatic, 1 light, 2 dark); inkChoiceChanged tells a new
@@ -112,6 +113,9 @@ public:
     void SetTrayPresent(bool present);
     // Shows the window in front: the icons' double-click, the menu, a second launch.
     void ShowWindow();
+    // Shows the planner in front, made at its first use: the menu, velmora --plan.
+    void ShowPlanner();
+    PlannerDlg* Planner() const { return m_pPlanner.get(); }
 
     // The further zones (ui/ClockDlgMoreZones.cpp), in force: the tooltip and the menu list
     // them after the main zone. The window's list changes them with OK.
@@ -315,6 +319,8 @@ private:
     QAction* m_pZoneLine = nullptr;
     QAction* m_pZoneLinesEnd = nullptr;  // the separator under the zone lines
     QAction* m_pExitAction = nullptr;
+    // Shared only for its deleter, which lets this header do without the planner's.
+    std::shared_ptr<PlannerDlg> m_pPlanner;
     QActionGroup* m_pInkGroup = nullptr;
     int m_nInk = 0;
     bool m_bShowDay = false;

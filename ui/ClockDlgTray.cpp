@@ -12,6 +12,7 @@
 #include "settings/Autostart.h"
 #include "settings/Settings.h"
 #include "ui/ClockDlg.h"
+#include "ui/PlannerDlg.h"
 #include "ui/widgets/MessageBoxes.h"
 #include "ui_ClockDlg.h"
 
@@ -32,6 +33,8 @@ void CClockDlg::CreateIconMenu() {
     connect(m_pIconMenu, &QMenu::aboutToShow, this, &CClockDlg::RefreshIconMenuZoneLines);
     connect(m_pIconMenu->addAction(tr("Settings…")), &QAction::triggered, this,
             later(&CClockDlg::ShowWindow));
+    connect(m_pIconMenu->addAction(tr("Plan a time…")), &QAction::triggered, this,
+            later(&CClockDlg::ShowPlanner));
     connect(m_pIconMenu->addAction(tr("About Velmora…")), &QAction::triggered, this,
             later(&CClockDlg::OnAboutButton));
     m_pIconMenu->addSeparator();
@@ -127,6 +130,15 @@ void CClockDlg::ShowWindow() {
     show();
     raise();
     activateWindow();
+}
+
+void CClockDlg::ShowPlanner() {
+    if (!m_pPlanner) {
+        m_pPlanner = std::make_shared<PlannerDlg>(
+            PlannerServices{m_services.settings, m_services.clock, m_services.messageBoxes});
+        m_pPlanner->setObjectName(QStringLiteral("planner"));
+    }
+    m_pPlanner->ShowPlanner();
 }
 
 void CClockDlg::SetTrayPresent(bool present) {

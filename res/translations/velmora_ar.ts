@@ -205,6 +205,10 @@
         <extracomment>What a screen reader says for a tray icon: %1 its name ("Tokyo (Japan), hours"), %2 what it shows ("10").</extracomment>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>Plan a time…</source>
+        <translation>تخطيط موعد…</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -349,6 +353,134 @@ $XDG_DATA_HOME (~/.local/share) or of each $XDG_DATA_DIRS folder
         <source>%1 (near match)</source>
         <comment>A suggestion found by a name a typo or two away from the typed text</comment>
         <translation>%1 (اسم قريب)</translation>
+    </message>
+</context>
+<context>
+    <name>PlannerDlg</name>
+    <message>
+        <source>Plan a Time</source>
+        <translation>تخطيط موعد</translation>
+    </message>
+    <message>
+        <source>Choose a time on the strip, or type one into a zone's field.</source>
+        <translation>اختر وقتًا على الشريط، أو اكتبه في خانة إحدى المناطق.</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>الوقت</translation>
+    </message>
+    <message>
+        <source>Left and Right move a quarter hour, with Shift an hour; Page Up and Page Down a day; Home goes back to now.</source>
+        <translation>السهمان الأيمن والأيسر ينقلان ربع ساعة، ومع Shift ساعة؛ وPage Up وPage Down يومًا؛ وHome يعيد إلى الآن.</translation>
+    </message>
+    <message>
+        <source>&amp;Working hours:</source>
+        <translation>ساعات ال&amp;عمل:</translation>
+    </message>
+    <message>
+        <source>Two hours with a dash, such as 9-17</source>
+        <translation>ساعتان بينهما شرطة، مثل 9-17</translation>
+    </message>
+    <message>
+        <source>&amp;Now</source>
+        <translation>ال&amp;آن</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;نسخ</translation>
+    </message>
+    <message>
+        <source>today</source>
+        <extracomment>Typed before a time in the planner ("today 9"), lower case; more than one with "|".</extracomment>
+        <translation>اليوم</translation>
+    </message>
+    <message>
+        <source>tomorrow</source>
+        <extracomment>Typed before a time in the planner ("tomorrow 9"), lower case; more than one with "|".</extracomment>
+        <translation>غدًا|غدا</translation>
+    </message>
+    <message>
+        <source>yesterday</source>
+        <extracomment>Typed before a time in the planner ("yesterday 9"), lower case; more than one with "|".</extracomment>
+        <translation>أمس</translation>
+    </message>
+    <message>
+        <source>Here</source>
+        <translation>هنا</translation>
+    </message>
+    <message>
+        <source>Here (%1)</source>
+        <translation>هنا (%1)</translation>
+    </message>
+    <message>
+        <source>Local time %1 h</source>
+        <extracomment>A tray zone kept as a plain difference from local time: "Local time +3 h".</extracomment>
+        <translation>التوقيت المحلي %1 س</translation>
+    </message>
+    <message>
+        <source>Type a time there, such as 9, 9:30, 9pm, 21:00 or tomorrow 9</source>
+        <translation>اكتب هنا وقتًا، مثل 9 أو 9:30 أو 9pm أو 21:00 أو غدًا 9</translation>
+    </message>
+    <message>
+        <source>The planner looks one week back and one week ahead.</source>
+        <translation>يغطي المخطِّط أسبوعًا إلى الوراء وأسبوعًا إلى الأمام.</translation>
+    </message>
+    <message>
+        <source>same time</source>
+        <translation>الوقت نفسه</translation>
+    </message>
+    <message>
+        <source>%1 h ahead</source>
+        <translation>متقدم %1 س</translation>
+    </message>
+    <message>
+        <source>%1 h behind</source>
+        <translation>متأخر %1 س</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min ahead</source>
+        <translation>متقدم %1 س %2 د</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min behind</source>
+        <translation>متأخر %1 س %2 د</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>A planner row as a screen reader says it: the zone, its date and time, how far ahead.</extracomment>
+        <translation>%1، %2</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <translation>%1، %2، %3</translation>
+    </message>
+    <message>
+        <source>"%1" is not a time the planner can read; write one such as 9, 9:30, 9pm, 21:00 or tomorrow 9.</source>
+        <translation>«%1» ليس وقتًا يستطيع المخطِّط قراءته؛ اكتب مثلًا 9 أو 9:30 أو 9pm أو 21:00 أو غدًا 9.</translation>
+    </message>
+    <message>
+        <source>Write the working hours as two hours with a dash, such as 9-17.</source>
+        <translation>اكتب ساعات العمل ساعتين بينهما شرطة، مثل 9-17.</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1؛ %2</translation>
+    </message>
+    <message>
+        <source>%1 h</source>
+        <translation>%1 س</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 د</translation>
+    </message>
+    <message>
+        <source>clocks go forward %1 on %2</source>
+        <translation>تُقدَّم الساعة %1 في %2</translation>
+    </message>
+    <message>
+        <source>clocks go back %1 on %2</source>
+        <translation>تُؤخَّر الساعة %1 في %2</translation>
     </message>
 </context>
 <context>

@@ -104,7 +104,7 @@
     </message>
     <message>
         <source>%1 h</source>
-        <translation>%1 Std.</translation>
+        <translation>%1 h</translation>
     </message>
     <message>
         <source>Show in the &amp;tray</source>
@@ -208,6 +208,10 @@
         <comment>icon, value</comment>
         <extracomment>What a screen reader says for a tray icon: %1 its name ("Tokyo (Japan), hours"), %2 what it shows ("10").</extracomment>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Plan a time…</source>
+        <translation>Zeit planen…</translation>
     </message>
 </context>
 <context>
@@ -355,6 +359,134 @@ $XDG_DATA_HOME (~/.local/share) oder unter jedem Ordner von $XDG_DATA_DIRS
         <source>%1 (near match)</source>
         <comment>A suggestion found by a name a typo or two away from the typed text</comment>
         <translation>%1 (ähnlicher Name)</translation>
+    </message>
+</context>
+<context>
+    <name>PlannerDlg</name>
+    <message>
+        <source>Plan a Time</source>
+        <translation>Zeit planen</translation>
+    </message>
+    <message>
+        <source>Choose a time on the strip, or type one into a zone's field.</source>
+        <translation>Wählen Sie eine Zeit auf der Leiste oder tippen Sie eine in das Feld einer Zone ein.</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>Left and Right move a quarter hour, with Shift an hour; Page Up and Page Down a day; Home goes back to now.</source>
+        <translation>Links und Rechts: eine Viertelstunde, mit Umschalt eine Stunde; Bild auf und Bild ab: ein Tag; Pos1: zurück zu jetzt.</translation>
+    </message>
+    <message>
+        <source>&amp;Working hours:</source>
+        <translation>&amp;Arbeitszeit:</translation>
+    </message>
+    <message>
+        <source>Two hours with a dash, such as 9-17</source>
+        <translation>Zwei Stunden mit Bindestrich, etwa 9-17</translation>
+    </message>
+    <message>
+        <source>&amp;Now</source>
+        <translation>&amp;Jetzt</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>today</source>
+        <extracomment>Typed before a time in the planner ("today 9"), lower case; more than one with "|".</extracomment>
+        <translation>heute</translation>
+    </message>
+    <message>
+        <source>tomorrow</source>
+        <extracomment>Typed before a time in the planner ("tomorrow 9"), lower case; more than one with "|".</extracomment>
+        <translation>morgen</translation>
+    </message>
+    <message>
+        <source>yesterday</source>
+        <extracomment>Typed before a time in the planner ("yesterday 9"), lower case; more than one with "|".</extracomment>
+        <translation>gestern</translation>
+    </message>
+    <message>
+        <source>Here</source>
+        <translation>Hier</translation>
+    </message>
+    <message>
+        <source>Here (%1)</source>
+        <translation>Hier (%1)</translation>
+    </message>
+    <message>
+        <source>Local time %1 h</source>
+        <extracomment>A tray zone kept as a plain difference from local time: "Local time +3 h".</extracomment>
+        <translation>Ortszeit %1 h</translation>
+    </message>
+    <message>
+        <source>Type a time there, such as 9, 9:30, 9pm, 21:00 or tomorrow 9</source>
+        <translation>Tippen Sie hier eine Zeit ein, etwa 9, 9:30, 9pm, 21:00 oder morgen 9</translation>
+    </message>
+    <message>
+        <source>The planner looks one week back and one week ahead.</source>
+        <translation>Der Planer reicht eine Woche zurück und eine Woche voraus.</translation>
+    </message>
+    <message>
+        <source>same time</source>
+        <translation>gleiche Zeit</translation>
+    </message>
+    <message>
+        <source>%1 h ahead</source>
+        <translation>%1 h voraus</translation>
+    </message>
+    <message>
+        <source>%1 h behind</source>
+        <translation>%1 h zurück</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min ahead</source>
+        <translation>%1 h %2 min voraus</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min behind</source>
+        <translation>%1 h %2 min zurück</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>A planner row as a screen reader says it: the zone, its date and time, how far ahead.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <translation>%1, %2, %3</translation>
+    </message>
+    <message>
+        <source>"%1" is not a time the planner can read; write one such as 9, 9:30, 9pm, 21:00 or tomorrow 9.</source>
+        <translation>„%1“ ist keine Zeit, die der Planer lesen kann; schreiben Sie etwa 9, 9:30, 9pm, 21:00 oder morgen 9.</translation>
+    </message>
+    <message>
+        <source>Write the working hours as two hours with a dash, such as 9-17.</source>
+        <translation>Schreiben Sie die Arbeitszeit als zwei Stunden mit Bindestrich, etwa 9-17.</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>%1 h</source>
+        <translation>%1 h</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>clocks go forward %1 on %2</source>
+        <translation>die Uhren werden am %2 um %1 vorgestellt</translation>
+    </message>
+    <message>
+        <source>clocks go back %1 on %2</source>
+        <translation>die Uhren werden am %2 um %1 zurückgestellt</translation>
     </message>
 </context>
 <context>

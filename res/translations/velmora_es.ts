@@ -209,6 +209,10 @@
         <extracomment>What a screen reader says for a tray icon: %1 its name ("Tokyo (Japan), hours"), %2 what it shows ("10").</extracomment>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>Plan a time…</source>
+        <translation>Planificar una hora…</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -355,6 +359,134 @@ $XDG_DATA_HOME (~/.local/share) o de cada carpeta de $XDG_DATA_DIRS
         <source>%1 (near match)</source>
         <comment>A suggestion found by a name a typo or two away from the typed text</comment>
         <translation>%1 (nombre parecido)</translation>
+    </message>
+</context>
+<context>
+    <name>PlannerDlg</name>
+    <message>
+        <source>Plan a Time</source>
+        <translation>Planificar una hora</translation>
+    </message>
+    <message>
+        <source>Choose a time on the strip, or type one into a zone's field.</source>
+        <translation>Elija una hora en la franja o escríbala en el campo de una zona.</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <source>Left and Right move a quarter hour, with Shift an hour; Page Up and Page Down a day; Home goes back to now.</source>
+        <translation>Izquierda y Derecha mueven un cuarto de hora, con Mayús una hora; Re Pág y Av Pág un día; Inicio vuelve a ahora.</translation>
+    </message>
+    <message>
+        <source>&amp;Working hours:</source>
+        <translation>Horario &amp;laboral:</translation>
+    </message>
+    <message>
+        <source>Two hours with a dash, such as 9-17</source>
+        <translation>Dos horas con un guion, por ejemplo 9-17</translation>
+    </message>
+    <message>
+        <source>&amp;Now</source>
+        <translation>A&amp;hora</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>today</source>
+        <extracomment>Typed before a time in the planner ("today 9"), lower case; more than one with "|".</extracomment>
+        <translation>hoy</translation>
+    </message>
+    <message>
+        <source>tomorrow</source>
+        <extracomment>Typed before a time in the planner ("tomorrow 9"), lower case; more than one with "|".</extracomment>
+        <translation>mañana</translation>
+    </message>
+    <message>
+        <source>yesterday</source>
+        <extracomment>Typed before a time in the planner ("yesterday 9"), lower case; more than one with "|".</extracomment>
+        <translation>ayer</translation>
+    </message>
+    <message>
+        <source>Here</source>
+        <translation>Aquí</translation>
+    </message>
+    <message>
+        <source>Here (%1)</source>
+        <translation>Aquí (%1)</translation>
+    </message>
+    <message>
+        <source>Local time %1 h</source>
+        <extracomment>A tray zone kept as a plain difference from local time: "Local time +3 h".</extracomment>
+        <translation>Hora local %1 h</translation>
+    </message>
+    <message>
+        <source>Type a time there, such as 9, 9:30, 9pm, 21:00 or tomorrow 9</source>
+        <translation>Escriba aquí una hora, por ejemplo 9, 9:30, 9pm, 21:00 o mañana 9</translation>
+    </message>
+    <message>
+        <source>The planner looks one week back and one week ahead.</source>
+        <translation>El planificador abarca una semana atrás y una semana adelante.</translation>
+    </message>
+    <message>
+        <source>same time</source>
+        <translation>misma hora</translation>
+    </message>
+    <message>
+        <source>%1 h ahead</source>
+        <translation>%1 h por delante</translation>
+    </message>
+    <message>
+        <source>%1 h behind</source>
+        <translation>%1 h por detrás</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min ahead</source>
+        <translation>%1 h %2 min por delante</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min behind</source>
+        <translation>%1 h %2 min por detrás</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>A planner row as a screen reader says it: the zone, its date and time, how far ahead.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <translation>%1, %2, %3</translation>
+    </message>
+    <message>
+        <source>"%1" is not a time the planner can read; write one such as 9, 9:30, 9pm, 21:00 or tomorrow 9.</source>
+        <translation>«%1» no es una hora que el planificador pueda leer; escriba, por ejemplo, 9, 9:30, 9pm, 21:00 o mañana 9.</translation>
+    </message>
+    <message>
+        <source>Write the working hours as two hours with a dash, such as 9-17.</source>
+        <translation>Escriba el horario laboral como dos horas con un guion, por ejemplo 9-17.</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>%1 h</source>
+        <translation>%1 h</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>clocks go forward %1 on %2</source>
+        <translation>los relojes se adelantan %1 el %2</translation>
+    </message>
+    <message>
+        <source>clocks go back %1 on %2</source>
+        <translation>los relojes se atrasan %1 el %2</translation>
     </message>
 </context>
 <context>

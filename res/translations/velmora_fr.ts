@@ -214,6 +214,10 @@
         <extracomment>What a screen reader says for the tray icons: %1 the zone's name, %2 the time, %3 the date.</extracomment>
         <translation>%1 : %2, %3</translation>
     </message>
+    <message>
+        <source>Plan a time…</source>
+        <translation>Planifier une heure…</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -360,6 +364,134 @@ de $XDG_DATA_HOME (~/.local/share) ou de chaque dossier de $XDG_DATA_DIRS
         <source>%1 (near match)</source>
         <comment>A suggestion found by a name a typo or two away from the typed text</comment>
         <translation>%1 (nom proche)</translation>
+    </message>
+</context>
+<context>
+    <name>PlannerDlg</name>
+    <message>
+        <source>Plan a Time</source>
+        <translation>Planifier une heure</translation>
+    </message>
+    <message>
+        <source>Choose a time on the strip, or type one into a zone's field.</source>
+        <translation>Choisissez une heure sur le bandeau, ou saisissez-la dans le champ d’un fuseau.</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Heure</translation>
+    </message>
+    <message>
+        <source>Left and Right move a quarter hour, with Shift an hour; Page Up and Page Down a day; Home goes back to now.</source>
+        <translation>Gauche et Droite avancent d’un quart d’heure, d’une heure avec Maj ; Page préc. et Page suiv. d’un jour ; Origine revient à maintenant.</translation>
+    </message>
+    <message>
+        <source>&amp;Working hours:</source>
+        <translation>Heures de &amp;travail :</translation>
+    </message>
+    <message>
+        <source>Two hours with a dash, such as 9-17</source>
+        <translation>Deux heures séparées par un tiret, par exemple 9-17</translation>
+    </message>
+    <message>
+        <source>&amp;Now</source>
+        <translation>&amp;Maintenant</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copier</translation>
+    </message>
+    <message>
+        <source>today</source>
+        <extracomment>Typed before a time in the planner ("today 9"), lower case; more than one with "|".</extracomment>
+        <translation>aujourd’hui|aujourd'hui</translation>
+    </message>
+    <message>
+        <source>tomorrow</source>
+        <extracomment>Typed before a time in the planner ("tomorrow 9"), lower case; more than one with "|".</extracomment>
+        <translation>demain</translation>
+    </message>
+    <message>
+        <source>yesterday</source>
+        <extracomment>Typed before a time in the planner ("yesterday 9"), lower case; more than one with "|".</extracomment>
+        <translation>hier</translation>
+    </message>
+    <message>
+        <source>Here</source>
+        <translation>Ici</translation>
+    </message>
+    <message>
+        <source>Here (%1)</source>
+        <translation>Ici (%1)</translation>
+    </message>
+    <message>
+        <source>Local time %1 h</source>
+        <extracomment>A tray zone kept as a plain difference from local time: "Local time +3 h".</extracomment>
+        <translation>Heure locale %1 h</translation>
+    </message>
+    <message>
+        <source>Type a time there, such as 9, 9:30, 9pm, 21:00 or tomorrow 9</source>
+        <translation>Saisissez ici une heure, par exemple 9, 9:30, 9pm, 21:00 ou demain 9</translation>
+    </message>
+    <message>
+        <source>The planner looks one week back and one week ahead.</source>
+        <translation>Le planificateur couvre une semaine en arrière et une semaine en avant.</translation>
+    </message>
+    <message>
+        <source>same time</source>
+        <translation>même heure</translation>
+    </message>
+    <message>
+        <source>%1 h ahead</source>
+        <translation>%1 h d’avance</translation>
+    </message>
+    <message>
+        <source>%1 h behind</source>
+        <translation>%1 h de retard</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min ahead</source>
+        <translation>%1 h %2 min d’avance</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min behind</source>
+        <translation>%1 h %2 min de retard</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>A planner row as a screen reader says it: the zone, its date and time, how far ahead.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <translation>%1, %2, %3</translation>
+    </message>
+    <message>
+        <source>"%1" is not a time the planner can read; write one such as 9, 9:30, 9pm, 21:00 or tomorrow 9.</source>
+        <translation>« %1 » n’est pas une heure que le planificateur sait lire ; écrivez par exemple 9, 9:30, 9pm, 21:00 ou demain 9.</translation>
+    </message>
+    <message>
+        <source>Write the working hours as two hours with a dash, such as 9-17.</source>
+        <translation>Écrivez les heures de travail sous la forme de deux heures séparées par un tiret, par exemple 9-17.</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1 ; %2</translation>
+    </message>
+    <message>
+        <source>%1 h</source>
+        <translation>%1 h</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>clocks go forward %1 on %2</source>
+        <translation>les horloges avancent de %1 le %2</translation>
+    </message>
+    <message>
+        <source>clocks go back %1 on %2</source>
+        <translation>les horloges reculent de %1 le %2</translation>
     </message>
 </context>
 <context>

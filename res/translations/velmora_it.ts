@@ -205,6 +205,10 @@
         <extracomment>What a screen reader says for a tray icon: %1 its name ("Tokyo (Japan), hours"), %2 what it shows ("10").</extracomment>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>Plan a time…</source>
+        <translation>Pianifica un orario…</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -350,6 +354,134 @@ $XDG_DATA_HOME (~/.local/share) o di ogni cartella di $XDG_DATA_DIRS
         <source>%1 (near match)</source>
         <comment>A suggestion found by a name a typo or two away from the typed text</comment>
         <translation>%1 (nome simile)</translation>
+    </message>
+</context>
+<context>
+    <name>PlannerDlg</name>
+    <message>
+        <source>Plan a Time</source>
+        <translation>Pianifica un orario</translation>
+    </message>
+    <message>
+        <source>Choose a time on the strip, or type one into a zone's field.</source>
+        <translation>Scegli un orario sulla striscia o scrivilo nel campo di un fuso.</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Orario</translation>
+    </message>
+    <message>
+        <source>Left and Right move a quarter hour, with Shift an hour; Page Up and Page Down a day; Home goes back to now.</source>
+        <translation>Sinistra e Destra spostano di un quarto d’ora, con Maiusc di un’ora; Pag su e Pag giù di un giorno; Inizio torna ad adesso.</translation>
+    </message>
+    <message>
+        <source>&amp;Working hours:</source>
+        <translation>Orario di &amp;lavoro:</translation>
+    </message>
+    <message>
+        <source>Two hours with a dash, such as 9-17</source>
+        <translation>Due ore separate da un trattino, per esempio 9-17</translation>
+    </message>
+    <message>
+        <source>&amp;Now</source>
+        <translation>&amp;Adesso</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copia</translation>
+    </message>
+    <message>
+        <source>today</source>
+        <extracomment>Typed before a time in the planner ("today 9"), lower case; more than one with "|".</extracomment>
+        <translation>oggi</translation>
+    </message>
+    <message>
+        <source>tomorrow</source>
+        <extracomment>Typed before a time in the planner ("tomorrow 9"), lower case; more than one with "|".</extracomment>
+        <translation>domani</translation>
+    </message>
+    <message>
+        <source>yesterday</source>
+        <extracomment>Typed before a time in the planner ("yesterday 9"), lower case; more than one with "|".</extracomment>
+        <translation>ieri</translation>
+    </message>
+    <message>
+        <source>Here</source>
+        <translation>Qui</translation>
+    </message>
+    <message>
+        <source>Here (%1)</source>
+        <translation>Qui (%1)</translation>
+    </message>
+    <message>
+        <source>Local time %1 h</source>
+        <extracomment>A tray zone kept as a plain difference from local time: "Local time +3 h".</extracomment>
+        <translation>Ora locale %1 h</translation>
+    </message>
+    <message>
+        <source>Type a time there, such as 9, 9:30, 9pm, 21:00 or tomorrow 9</source>
+        <translation>Scrivi qui un orario, per esempio 9, 9:30, 9pm, 21:00 o domani 9</translation>
+    </message>
+    <message>
+        <source>The planner looks one week back and one week ahead.</source>
+        <translation>Il pianificatore copre una settimana indietro e una settimana avanti.</translation>
+    </message>
+    <message>
+        <source>same time</source>
+        <translation>stessa ora</translation>
+    </message>
+    <message>
+        <source>%1 h ahead</source>
+        <translation>%1 h avanti</translation>
+    </message>
+    <message>
+        <source>%1 h behind</source>
+        <translation>%1 h indietro</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min ahead</source>
+        <translation>%1 h %2 min avanti</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min behind</source>
+        <translation>%1 h %2 min indietro</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>A planner row as a screen reader says it: the zone, its date and time, how far ahead.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <translation>%1, %2, %3</translation>
+    </message>
+    <message>
+        <source>"%1" is not a time the planner can read; write one such as 9, 9:30, 9pm, 21:00 or tomorrow 9.</source>
+        <translation>«%1» non è un orario che il pianificatore sappia leggere; scrivi per esempio 9, 9:30, 9pm, 21:00 o domani 9.</translation>
+    </message>
+    <message>
+        <source>Write the working hours as two hours with a dash, such as 9-17.</source>
+        <translation>Scrivi l’orario di lavoro come due ore separate da un trattino, per esempio 9-17.</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>%1 h</source>
+        <translation>%1 h</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>clocks go forward %1 on %2</source>
+        <translation>gli orologi vanno avanti di %1 il %2</translation>
+    </message>
+    <message>
+        <source>clocks go back %1 on %2</source>
+        <translation>gli orologi vanno indietro di %1 il %2</translation>
     </message>
 </context>
 <context>

@@ -209,6 +209,10 @@
         <extracomment>What a screen reader says for a tray icon: %1 its name ("Tokyo (Japan), hours"), %2 what it shows ("10").</extracomment>
         <translation>%1：%2</translation>
     </message>
+    <message>
+        <source>Plan a time…</source>
+        <translation>時刻を計画…</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -354,6 +358,134 @@ $XDG_DATA_HOME (~/.local/share) or of each $XDG_DATA_DIRS folder
         <source>%1 (near match)</source>
         <comment>A suggestion found by a name a typo or two away from the typed text</comment>
         <translation>%1（近い名前）</translation>
+    </message>
+</context>
+<context>
+    <name>PlannerDlg</name>
+    <message>
+        <source>Plan a Time</source>
+        <translation>時刻を計画</translation>
+    </message>
+    <message>
+        <source>Choose a time on the strip, or type one into a zone's field.</source>
+        <translation>帯で時刻を選ぶか、タイムゾーンの欄に入力してください。</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>時刻</translation>
+    </message>
+    <message>
+        <source>Left and Right move a quarter hour, with Shift an hour; Page Up and Page Down a day; Home goes back to now.</source>
+        <translation>左右キーで15分、Shift付きで1時間、Page Up/Page Downで1日移動します。Homeで現在に戻ります。</translation>
+    </message>
+    <message>
+        <source>&amp;Working hours:</source>
+        <translation>勤務時間(&amp;W):</translation>
+    </message>
+    <message>
+        <source>Two hours with a dash, such as 9-17</source>
+        <translation>2つの時をハイフンでつなぎます（例: 9-17）</translation>
+    </message>
+    <message>
+        <source>&amp;Now</source>
+        <translation>現在(&amp;N)</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>コピー(&amp;C)</translation>
+    </message>
+    <message>
+        <source>today</source>
+        <extracomment>Typed before a time in the planner ("today 9"), lower case; more than one with "|".</extracomment>
+        <translation>今日</translation>
+    </message>
+    <message>
+        <source>tomorrow</source>
+        <extracomment>Typed before a time in the planner ("tomorrow 9"), lower case; more than one with "|".</extracomment>
+        <translation>明日</translation>
+    </message>
+    <message>
+        <source>yesterday</source>
+        <extracomment>Typed before a time in the planner ("yesterday 9"), lower case; more than one with "|".</extracomment>
+        <translation>昨日</translation>
+    </message>
+    <message>
+        <source>Here</source>
+        <translation>現在地</translation>
+    </message>
+    <message>
+        <source>Here (%1)</source>
+        <translation>現在地 (%1)</translation>
+    </message>
+    <message>
+        <source>Local time %1 h</source>
+        <extracomment>A tray zone kept as a plain difference from local time: "Local time +3 h".</extracomment>
+        <translation>現地時刻 %1 時間</translation>
+    </message>
+    <message>
+        <source>Type a time there, such as 9, 9:30, 9pm, 21:00 or tomorrow 9</source>
+        <translation>ここに時刻を入力します（例: 9、9:30、9pm、21:00、明日 9）</translation>
+    </message>
+    <message>
+        <source>The planner looks one week back and one week ahead.</source>
+        <translation>計画できるのは前後1週間です。</translation>
+    </message>
+    <message>
+        <source>same time</source>
+        <translation>同じ時刻</translation>
+    </message>
+    <message>
+        <source>%1 h ahead</source>
+        <translation>%1 時間進んでいる</translation>
+    </message>
+    <message>
+        <source>%1 h behind</source>
+        <translation>%1 時間遅れている</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min ahead</source>
+        <translation>%1 時間 %2 分進んでいる</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min behind</source>
+        <translation>%1 時間 %2 分遅れている</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>A planner row as a screen reader says it: the zone, its date and time, how far ahead.</extracomment>
+        <translation>%1、%2</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <translation>%1、%2、%3</translation>
+    </message>
+    <message>
+        <source>"%1" is not a time the planner can read; write one such as 9, 9:30, 9pm, 21:00 or tomorrow 9.</source>
+        <translation>「%1」は読み取れる時刻ではありません。9、9:30、9pm、21:00、明日 9 のように入力してください。</translation>
+    </message>
+    <message>
+        <source>Write the working hours as two hours with a dash, such as 9-17.</source>
+        <translation>勤務時間は2つの時をハイフンでつないで入力してください（例: 9-17）。</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1、%2</translation>
+    </message>
+    <message>
+        <source>%1 h</source>
+        <translation>%1 時間</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 分</translation>
+    </message>
+    <message>
+        <source>clocks go forward %1 on %2</source>
+        <translation>%2 に時計が %1 進みます</translation>
+    </message>
+    <message>
+        <source>clocks go back %1 on %2</source>
+        <translation>%2 に時計が %1 戻ります</translation>
     </message>
 </context>
 <context>

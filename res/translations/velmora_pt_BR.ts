@@ -205,6 +205,10 @@
         <extracomment>What a screen reader says for a tray icon: %1 its name ("Tokyo (Japan), hours"), %2 what it shows ("10").</extracomment>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>Plan a time…</source>
+        <translation>Planejar um horário…</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -350,6 +354,134 @@ $XDG_DATA_HOME (~/.local/share) ou de cada pasta de $XDG_DATA_DIRS
         <source>%1 (near match)</source>
         <comment>A suggestion found by a name a typo or two away from the typed text</comment>
         <translation>%1 (nome parecido)</translation>
+    </message>
+</context>
+<context>
+    <name>PlannerDlg</name>
+    <message>
+        <source>Plan a Time</source>
+        <translation>Planejar um horário</translation>
+    </message>
+    <message>
+        <source>Choose a time on the strip, or type one into a zone's field.</source>
+        <translation>Escolha um horário na faixa ou digite um no campo de um fuso.</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Horário</translation>
+    </message>
+    <message>
+        <source>Left and Right move a quarter hour, with Shift an hour; Page Up and Page Down a day; Home goes back to now.</source>
+        <translation>Esquerda e Direita movem um quarto de hora, com Shift uma hora; Page Up e Page Down um dia; Home volta para agora.</translation>
+    </message>
+    <message>
+        <source>&amp;Working hours:</source>
+        <translation>Horário de &amp;trabalho:</translation>
+    </message>
+    <message>
+        <source>Two hours with a dash, such as 9-17</source>
+        <translation>Duas horas com um hífen, por exemplo 9-17</translation>
+    </message>
+    <message>
+        <source>&amp;Now</source>
+        <translation>A&amp;gora</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>today</source>
+        <extracomment>Typed before a time in the planner ("today 9"), lower case; more than one with "|".</extracomment>
+        <translation>hoje</translation>
+    </message>
+    <message>
+        <source>tomorrow</source>
+        <extracomment>Typed before a time in the planner ("tomorrow 9"), lower case; more than one with "|".</extracomment>
+        <translation>amanhã</translation>
+    </message>
+    <message>
+        <source>yesterday</source>
+        <extracomment>Typed before a time in the planner ("yesterday 9"), lower case; more than one with "|".</extracomment>
+        <translation>ontem</translation>
+    </message>
+    <message>
+        <source>Here</source>
+        <translation>Aqui</translation>
+    </message>
+    <message>
+        <source>Here (%1)</source>
+        <translation>Aqui (%1)</translation>
+    </message>
+    <message>
+        <source>Local time %1 h</source>
+        <extracomment>A tray zone kept as a plain difference from local time: "Local time +3 h".</extracomment>
+        <translation>Hora local %1 h</translation>
+    </message>
+    <message>
+        <source>Type a time there, such as 9, 9:30, 9pm, 21:00 or tomorrow 9</source>
+        <translation>Digite aqui um horário, por exemplo 9, 9:30, 9pm, 21:00 ou amanhã 9</translation>
+    </message>
+    <message>
+        <source>The planner looks one week back and one week ahead.</source>
+        <translation>O planejador abrange uma semana para trás e uma semana para a frente.</translation>
+    </message>
+    <message>
+        <source>same time</source>
+        <translation>mesmo horário</translation>
+    </message>
+    <message>
+        <source>%1 h ahead</source>
+        <translation>%1 h à frente</translation>
+    </message>
+    <message>
+        <source>%1 h behind</source>
+        <translation>%1 h atrás</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min ahead</source>
+        <translation>%1 h %2 min à frente</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min behind</source>
+        <translation>%1 h %2 min atrás</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>A planner row as a screen reader says it: the zone, its date and time, how far ahead.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <translation>%1, %2, %3</translation>
+    </message>
+    <message>
+        <source>"%1" is not a time the planner can read; write one such as 9, 9:30, 9pm, 21:00 or tomorrow 9.</source>
+        <translation>“%1” não é um horário que o planejador consiga ler; escreva, por exemplo, 9, 9:30, 9pm, 21:00 ou amanhã 9.</translation>
+    </message>
+    <message>
+        <source>Write the working hours as two hours with a dash, such as 9-17.</source>
+        <translation>Escreva o horário de trabalho como duas horas com um hífen, por exemplo 9-17.</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>%1 h</source>
+        <translation>%1 h</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>clocks go forward %1 on %2</source>
+        <translation>os relógios adiantam %1 em %2</translation>
+    </message>
+    <message>
+        <source>clocks go back %1 on %2</source>
+        <translation>os relógios atrasam %1 em %2</translation>
     </message>
 </context>
 <context>

@@ -205,6 +205,10 @@
         <extracomment>What a screen reader says for a tray icon: %1 its name ("Tokyo (Japan), hours"), %2 what it shows ("10").</extracomment>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>Plan a time…</source>
+        <translation>Запланировать время…</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -350,6 +354,134 @@ $XDG_DATA_HOME (~/.local/share) или каждой папки из $XDG_DATA_DI
         <source>%1 (near match)</source>
         <comment>A suggestion found by a name a typo or two away from the typed text</comment>
         <translation>%1 (похожее название)</translation>
+    </message>
+</context>
+<context>
+    <name>PlannerDlg</name>
+    <message>
+        <source>Plan a Time</source>
+        <translation>Планирование времени</translation>
+    </message>
+    <message>
+        <source>Choose a time on the strip, or type one into a zone's field.</source>
+        <translation>Выберите время на шкале или введите его в поле пояса.</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Время</translation>
+    </message>
+    <message>
+        <source>Left and Right move a quarter hour, with Shift an hour; Page Up and Page Down a day; Home goes back to now.</source>
+        <translation>Влево и Вправо — на четверть часа, с Shift — на час; Page Up и Page Down — на сутки; Home — вернуться к текущему времени.</translation>
+    </message>
+    <message>
+        <source>&amp;Working hours:</source>
+        <translation>&amp;Рабочие часы:</translation>
+    </message>
+    <message>
+        <source>Two hours with a dash, such as 9-17</source>
+        <translation>Два часа через дефис, например 9-17</translation>
+    </message>
+    <message>
+        <source>&amp;Now</source>
+        <translation>&amp;Сейчас</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Копировать</translation>
+    </message>
+    <message>
+        <source>today</source>
+        <extracomment>Typed before a time in the planner ("today 9"), lower case; more than one with "|".</extracomment>
+        <translation>сегодня</translation>
+    </message>
+    <message>
+        <source>tomorrow</source>
+        <extracomment>Typed before a time in the planner ("tomorrow 9"), lower case; more than one with "|".</extracomment>
+        <translation>завтра</translation>
+    </message>
+    <message>
+        <source>yesterday</source>
+        <extracomment>Typed before a time in the planner ("yesterday 9"), lower case; more than one with "|".</extracomment>
+        <translation>вчера</translation>
+    </message>
+    <message>
+        <source>Here</source>
+        <translation>Здесь</translation>
+    </message>
+    <message>
+        <source>Here (%1)</source>
+        <translation>Здесь (%1)</translation>
+    </message>
+    <message>
+        <source>Local time %1 h</source>
+        <extracomment>A tray zone kept as a plain difference from local time: "Local time +3 h".</extracomment>
+        <translation>Местное время %1 ч</translation>
+    </message>
+    <message>
+        <source>Type a time there, such as 9, 9:30, 9pm, 21:00 or tomorrow 9</source>
+        <translation>Введите здесь время, например 9, 9:30, 9pm, 21:00 или завтра 9</translation>
+    </message>
+    <message>
+        <source>The planner looks one week back and one week ahead.</source>
+        <translation>Планировщик охватывает неделю назад и неделю вперёд.</translation>
+    </message>
+    <message>
+        <source>same time</source>
+        <translation>то же время</translation>
+    </message>
+    <message>
+        <source>%1 h ahead</source>
+        <translation>на %1 ч впереди</translation>
+    </message>
+    <message>
+        <source>%1 h behind</source>
+        <translation>на %1 ч позади</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min ahead</source>
+        <translation>на %1 ч %2 мин впереди</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min behind</source>
+        <translation>на %1 ч %2 мин позади</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>A planner row as a screen reader says it: the zone, its date and time, how far ahead.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <translation>%1, %2, %3</translation>
+    </message>
+    <message>
+        <source>"%1" is not a time the planner can read; write one such as 9, 9:30, 9pm, 21:00 or tomorrow 9.</source>
+        <translation>«%1» — не время, которое понимает планировщик; введите, например, 9, 9:30, 9pm, 21:00 или завтра 9.</translation>
+    </message>
+    <message>
+        <source>Write the working hours as two hours with a dash, such as 9-17.</source>
+        <translation>Укажите рабочие часы как два часа через дефис, например 9-17.</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>%1 h</source>
+        <translation>%1 ч</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 мин</translation>
+    </message>
+    <message>
+        <source>clocks go forward %1 on %2</source>
+        <translation>часы переводятся на %1 вперёд: %2</translation>
+    </message>
+    <message>
+        <source>clocks go back %1 on %2</source>
+        <translation>часы переводятся на %1 назад: %2</translation>
     </message>
 </context>
 <context>

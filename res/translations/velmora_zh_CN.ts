@@ -205,6 +205,10 @@
         <extracomment>What a screen reader says for a tray icon: %1 its name ("Tokyo (Japan), hours"), %2 what it shows ("10").</extracomment>
         <translation>%1：%2</translation>
     </message>
+    <message>
+        <source>Plan a time…</source>
+        <translation>规划时间…</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -348,6 +352,134 @@ $XDG_DATA_HOME (~/.local/share) or of each $XDG_DATA_DIRS folder
         <source>%1 (near match)</source>
         <comment>A suggestion found by a name a typo or two away from the typed text</comment>
         <translation>%1（相近的名称）</translation>
+    </message>
+</context>
+<context>
+    <name>PlannerDlg</name>
+    <message>
+        <source>Plan a Time</source>
+        <translation>规划时间</translation>
+    </message>
+    <message>
+        <source>Choose a time on the strip, or type one into a zone's field.</source>
+        <translation>在时间条上选择时间，或在某个时区的输入框中键入时间。</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>时间</translation>
+    </message>
+    <message>
+        <source>Left and Right move a quarter hour, with Shift an hour; Page Up and Page Down a day; Home goes back to now.</source>
+        <translation>左右键移动一刻钟，按住 Shift 移动一小时；Page Up 和 Page Down 移动一天；Home 回到现在。</translation>
+    </message>
+    <message>
+        <source>&amp;Working hours:</source>
+        <translation>工作时间(&amp;W):</translation>
+    </message>
+    <message>
+        <source>Two hours with a dash, such as 9-17</source>
+        <translation>用连字符连接的两个整点，例如 9-17</translation>
+    </message>
+    <message>
+        <source>&amp;Now</source>
+        <translation>现在(&amp;N)</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>复制(&amp;C)</translation>
+    </message>
+    <message>
+        <source>today</source>
+        <extracomment>Typed before a time in the planner ("today 9"), lower case; more than one with "|".</extracomment>
+        <translation>今天</translation>
+    </message>
+    <message>
+        <source>tomorrow</source>
+        <extracomment>Typed before a time in the planner ("tomorrow 9"), lower case; more than one with "|".</extracomment>
+        <translation>明天</translation>
+    </message>
+    <message>
+        <source>yesterday</source>
+        <extracomment>Typed before a time in the planner ("yesterday 9"), lower case; more than one with "|".</extracomment>
+        <translation>昨天</translation>
+    </message>
+    <message>
+        <source>Here</source>
+        <translation>本地</translation>
+    </message>
+    <message>
+        <source>Here (%1)</source>
+        <translation>本地 (%1)</translation>
+    </message>
+    <message>
+        <source>Local time %1 h</source>
+        <extracomment>A tray zone kept as a plain difference from local time: "Local time +3 h".</extracomment>
+        <translation>本地时间 %1 小时</translation>
+    </message>
+    <message>
+        <source>Type a time there, such as 9, 9:30, 9pm, 21:00 or tomorrow 9</source>
+        <translation>在此键入时间，例如 9、9:30、9pm、21:00 或 明天 9</translation>
+    </message>
+    <message>
+        <source>The planner looks one week back and one week ahead.</source>
+        <translation>规划范围为前后各一周。</translation>
+    </message>
+    <message>
+        <source>same time</source>
+        <translation>时间相同</translation>
+    </message>
+    <message>
+        <source>%1 h ahead</source>
+        <translation>早 %1 小时</translation>
+    </message>
+    <message>
+        <source>%1 h behind</source>
+        <translation>晚 %1 小时</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min ahead</source>
+        <translation>早 %1 小时 %2 分钟</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min behind</source>
+        <translation>晚 %1 小时 %2 分钟</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>A planner row as a screen reader says it: the zone, its date and time, how far ahead.</extracomment>
+        <translation>%1，%2</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <translation>%1，%2，%3</translation>
+    </message>
+    <message>
+        <source>"%1" is not a time the planner can read; write one such as 9, 9:30, 9pm, 21:00 or tomorrow 9.</source>
+        <translation>无法识别“%1”这个时间；请写成 9、9:30、9pm、21:00 或 明天 9 这样的形式。</translation>
+    </message>
+    <message>
+        <source>Write the working hours as two hours with a dash, such as 9-17.</source>
+        <translation>请将工作时间写成用连字符连接的两个整点，例如 9-17。</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1；%2</translation>
+    </message>
+    <message>
+        <source>%1 h</source>
+        <translation>%1 小时</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 分钟</translation>
+    </message>
+    <message>
+        <source>clocks go forward %1 on %2</source>
+        <translation>时钟将于 %2 拨快 %1</translation>
+    </message>
+    <message>
+        <source>clocks go back %1 on %2</source>
+        <translation>时钟将于 %2 拨慢 %1</translation>
     </message>
 </context>
 <context>

@@ -47,3 +47,11 @@ TEST(CommandLine, FindZoneTakesTheNextArgumentOrTheTextAfterTheEqualsSign) {
     };
     for (const auto& c : kCases) EXPECT_EQ(FindZoneQuery(c.args), c.query);
 }
+
+TEST(CommandLine, PlanAsksForThePlannerOnlyAsAWholeArgument) {
+    EXPECT_TRUE(PlanRequested(std::vector<const char*>{"--plan"}));
+    EXPECT_TRUE(PlanRequested(std::vector<const char*>{"--unknown", "--plan"}));
+    EXPECT_FALSE(PlanRequested(std::vector<const char*>{}));
+    EXPECT_FALSE(PlanRequested(std::vector<const char*>{"--planner", "plan", "--plan=1"}));
+    EXPECT_NE(Reply({"--help"})->find("--plan"), std::string::npos);
+}

@@ -1,6 +1,8 @@
 #include "app/SingleInstance.h"
 
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -11,6 +13,7 @@
 #include <QSignalSpy>
 #include <QSysInfo>
 #include <QTemporaryDir>
+#include <cstring>
 #include <thread>
 
 namespace {
@@ -49,6 +52,44 @@ TEST_F(SingleInstanceTest, ASecondLaunchAsksTheFirstToShowAndEnds) {
     // Another display is another instance.
     SingleInstance elsewhere(dir.path(), "velmora-_2");
     EXPECT_EQ(elsewhere.Acquire(), SingleInstance::Role::First);
+}
+
+// The later launch says which window it wants; one of an earlier build says nothing and
+// gets the settings, as it always did.
+TEST_F(SingleInstanceTest, ALaterLaunchAsksForThePlannerOrTheSettings) {
+    SingleInstance first(dir.path(), kName);
+    ASSERT_EQ(first.Acquire(), SingleInstance::Role::First);
+    for (const bool planner : {true, false}) {
+        SCOPED_TRACE(planner);
+        QSignalSpy shown(&first, &SingleInstance::showRequested);
+        QSignalSpy planned(&first, &SingleInstance::planRequested);
+        SingleInstance later(dir.path(), kName);
+        if (planner) later.SetRequest(SingleInstance::Request::Planner);
+        auto role = SingleInstance::Role::First;
+        std::thread asking([&] { role = later.Acquire(2000); });
+        EXPECT_TRUE((planner ? planned : shown).wait(3000));
+        asking.join();
+        EXPECT_EQ(role, SingleInstance::Role::Second);
+        EXPECT_EQ(shown.count(), planner ? 0 : 1);
+        EXPECT_EQ(planned.count(), planner ? 1 : 0);
+    }
+
+    QSignalSpy shown(&first, &SingleInstance::showRequested);
+    bool answered = false;
+    std::thread silent([&] {
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        const QByteArray path = QFile::encodeName(Path(".socket"));
+        std::memcpy(address.sun_path, path.constData(), static_cast<std::size_t>(path.size()));
+        char reply[8] = {};
+        answered = ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
+                   ::read(fd, reply, sizeof reply) > 0;
+        ::close(fd);
+    });
+    EXPECT_TRUE(shown.wait(3000));
+    silent.join();
+    EXPECT_TRUE(answered);
 }
 
 // Whatever lies where the lock goes, a launch runs the clock, and the next one is handed

@@ -143,3 +143,24 @@ TEST(Settings, ShowDayIsOnOnlyForOne) {
     EXPECT_TRUE(WriteShowDaySetting(store, false).ok);
     EXPECT_EQ(store.Get("ShowDay"), "0");
 }
+
+// A file without WorkHours, or with one a hand broke, plans with 9-17; what is written reads back.
+TEST(Settings, WorkHoursFallBackToNineToFive) {
+    const struct {
+        const char* stored;  // nullptr: absent
+        WorkHours hours;
+    } kCases[] = {
+        {nullptr, {9, 17}}, {"8-16", {8, 16}}, {"22-6", {22, 6}},
+        {"9", {9, 17}},     {"9-9", {9, 17}},  {"25-3", {9, 17}},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.stored ? c.stored : "absent");
+        MemoryStore store;
+        if (c.stored) store.Set("WorkHours", c.stored);
+        EXPECT_EQ(ReadWorkHoursSetting(store), c.hours);
+    }
+    MemoryStore store;
+    EXPECT_TRUE(WriteWorkHoursSetting(store, {7, 15}).ok);
+    EXPECT_EQ(store.Get("WorkHours"), "7-15");
+    EXPECT_EQ(ReadWorkHoursSetting(store), (WorkHours{7, 15}));
+}

@@ -13,6 +13,7 @@
 #include "support/FakeClockServices.h"
 #include "support/RunModal.h"
 #include "ui/ClockDlg.h"
+#include "ui/PlannerDlg.h"
 
 namespace {
 
@@ -46,8 +47,8 @@ TEST_F(ClockDlgTrayTest, TheIconMenuOpensTheWindowAndTheAboutBoxAndExitSavesAndE
     for (QAction* action : dlg.GetIconMenu()->actions()) {
         if (action->isVisible()) texts << action->text();
     }
-    EXPECT_EQ(texts, (QStringList{"Settings…", "About Velmora…", "", "Light digits", "Dark digits",
-                                  "Automatic", "", "Show the &day when it differs",
+    EXPECT_EQ(texts, (QStringList{"Settings…", "Plan a time…", "About Velmora…", "", "Light digits",
+                                  "Dark digits", "Automatic", "", "Show the &day when it differs",
                                   "Start with the desktop &session", "", "Exit Velmora"}));
     EXPECT_EQ(dlg.GetIconMenuExitAction(), dlg.GetIconMenu()->actions().back());
 
@@ -76,6 +77,19 @@ TEST_F(ClockDlgTrayTest, TheIconMenuOpensTheWindowAndTheAboutBoxAndExitSavesAndE
                            EXPECT_TRUE(QTest::qWaitFor([&] {
                                return closed && QApplication::activeModalWidget() == nullptr;
                            }));
+
+                           // One planner, made at its first use and brought forward after.
+                           EXPECT_EQ(dlg.Planner(), nullptr);
+                           Item(dlg, "Plan a time…")->trigger();
+                           ASSERT_TRUE(QTest::qWaitFor([&] { return dlg.Planner() != nullptr; }));
+                           PlannerDlg* planner = dlg.Planner();
+                           EXPECT_TRUE(planner->isVisible());
+                           EXPECT_EQ(planner->windowTitle(), "Plan a Time");
+                           planner->hide();
+                           Item(dlg, "Plan a time…")->trigger();
+                           EXPECT_TRUE(QTest::qWaitFor([&] { return planner->isVisible(); }));
+                           EXPECT_EQ(dlg.Planner(), planner);
+                           planner->hide();
 
                            fakes.store.log.clear();
                            dlg.GetIconMenuExitAction()->trigger();

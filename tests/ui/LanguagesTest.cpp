@@ -21,6 +21,7 @@
 #include "support/RunModal.h"
 #include "ui/AboutDlg.h"
 #include "ui/ClockDlg.h"
+#include "ui/PlannerDlg.h"
 
 namespace {
 
@@ -147,6 +148,31 @@ TEST_P(Languages, QtsOwnButtonsAreTranslatedToo) {
             std::_Exit(own && translated ? 0 : 1);
         },
         ::testing::ExitedWithCode(0), "");
+
+TEST_P(Languages, ThePlannerIsTranslatedEveryTextFitsAndReadsInTheLanguagesDirection) {
+    LanguageGuard guard(QString::fromLatin1(GetParam()));
+    const bool rightToLeft = Translated({"QGuiApplication", "QT_LAYOUT_DIRECTION"}) == "RTL";
+    QApplication::setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+    FakeClockServices fakes;
+    fakes.store.Set("ZoneName", "Tokyo (Japan)");
+    fakes.store.Set("ZoneId", "Asia/Tokyo");
+    PlannerDlg planner(PlannerServices{fakes.store, fakes.clock, fakes.messageBoxes,
+                                       QLocale(QString::fromLatin1(GetParam()))});
+    planner.ShowPlanner();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&planner));
+    EXPECT_NE(planner.windowTitle(), "Plan a Time");
+    EXPECT_NE(planner.RowName(0).left(4), "Here");
+    ExpectEverythingFits(planner);
+    // Reading order: a row's name, then its field.
+    const QWidget* field = planner.RowField(1);
+    for (const QLabel* label : planner.findChildren<QLabel*>()) {
+        if (label->buddy() != field) continue;
+        if (rightToLeft) {
+            EXPECT_GT(label->x(), field->x());
+        } else {
+            EXPECT_LT(label->x(), field->x());
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, Languages, ::testing::ValuesIn(kLanguages),
