@@ -148,6 +148,7 @@ TEST_P(Languages, QtsOwnButtonsAreTranslatedToo) {
             std::_Exit(own && translated ? 0 : 1);
         },
         ::testing::ExitedWithCode(0), "");
+}
 
 TEST_P(Languages, ThePlannerIsTranslatedEveryTextFitsAndReadsInTheLanguagesDirection) {
     LanguageGuard guard(QString::fromLatin1(GetParam()));
