@@ -16,6 +16,8 @@ packages=(
     libgtest-dev googletest libbenchmark-dev
     # the zone search's cities (GeoNames data in libgeonames)
     libgeonames-dev libgeonames0 libgeonames-common
+    # the zone search's country names in every language (iso_3166-1 json and catalogues)
+    iso-codes
     # what the program draws and reads
     fonts-liberation fonts-dejavu-core tzdata locales
     # end-to-end level: a virtual display, real tray hosts, input and screenshots

@@ -323,6 +323,7 @@ void ForEachMessage(const QString& path, Use use) {
 using Translations = std::unordered_map<std::string, std::vector<std::string>>;
 Translations ReadTranslations(const char* domain) {
     Translations all;
+    all.reserve(1 << 15);
     const QString file = QStringLiteral("/LC_MESSAGES/%1.mo").arg(QLatin1String(domain));
     const QDir locales(QStringLiteral("/usr/share/locale"));
     for (const QString& language : locales.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
@@ -339,6 +340,15 @@ Translations ReadTranslations(const char* domain) {
 void AddNames(std::vector<std::string>& to, const Translations& from, const std::string& id) {
     const auto found = from.find(id);
     if (found != from.end()) to.insert(to.end(), found->second.begin(), found->second.end());
+}
+
+// The same for a name asked for once (a city's id): moved, not copied.
+void TakeNames(std::vector<std::string>& to, Translations& from, const std::string& id) {
+    const auto found = from.find(id);
+    if (found == from.end()) return;
+    to.insert(to.end(), std::make_move_iterator(found->second.begin()),
+              std::make_move_iterator(found->second.end()));
+    from.erase(found);
 }
 
 // The user's language's name for msgid, or nothing when it has none.
@@ -478,7 +488,7 @@ PlaceIndex LoadPlaceIndex(std::vector<Place> listEntries, std::string tzDir) {
     }
     const auto isoCountries = ReadIsoCountries();
     const Translations isoTranslations = ReadTranslations("iso_3166-1");
-    const Translations geonamesTranslations = ReadTranslations("geonames");
+    Translations geonamesTranslations = ReadTranslations("geonames");
 
     // Each country's name as shown, and the English name the GeoNames data gives it.
     std::unordered_map<std::string, std::string> shownCountries;
@@ -560,7 +570,7 @@ PlaceIndex LoadPlaceIndex(std::vector<Place> listEntries, std::string tzDir) {
         place.population = geonames.population(city);
         geonames.free(city);
         if (englishName != place.name) place.otherNames.push_back(englishName);
-        AddNames(place.otherNames, geonamesTranslations, id);
+        TakeNames(place.otherNames, geonamesTranslations, id);
         addOtherNames(place, englishName, code);
         const std::string& zone = canonical(place.zoneId);
         std::uint32_t& largest = zonePopulation[zone];
