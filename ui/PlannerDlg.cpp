@@ -71,7 +71,12 @@ PlannerDlg::PlannerDlg(PlannerServices services, QWidget* parent)
     Reload();
 }
 
-PlannerDlg::~PlannerDlg() = default;
+PlannerDlg::~PlannerDlg() {
+    // A field that loses the focus as the window goes says it was edited; nobody is left to
+    // hear it.
+    for (Row& row : rows_) row.field->disconnect(this);
+    ui_->workHoursEdit->disconnect(this);
+}
 
 void PlannerDlg::ShowPlanner() {
     if (!isVisible()) Reload();
