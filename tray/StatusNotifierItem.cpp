@@ -194,11 +194,13 @@ void StatusNotifierItem::Register() {
     bus.registerObject(kMenuPath, menuObject_, QDBusConnection::ExportAdaptors);
     // A name of the protocol's form too, as some hosts list only items that own one; asked
     // for without waiting.
-    bus.interface()->asyncCall(QStringLiteral("RequestName"),
-                               QStringLiteral("org.kde.StatusNotifierItem-%1-%2")
-                                   .arg(QCoreApplication::applicationPid())
-                                   .arg(number_),
-                               static_cast<uint>(0x4) /* DBUS_NAME_FLAG_DO_NOT_QUEUE */);
+    if (ownsProtocolName_) {
+        bus.interface()->asyncCall(QStringLiteral("RequestName"),
+                                   QStringLiteral("org.kde.StatusNotifierItem-%1-%2")
+                                       .arg(QCoreApplication::applicationPid())
+                                       .arg(number_),
+                                   static_cast<uint>(0x4) /* DBUS_NAME_FLAG_DO_NOT_QUEUE */);
+    }
     service_ = bus.baseService();
     registrations_ = 0;
     read_ = false;

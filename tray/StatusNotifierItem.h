@@ -63,6 +63,8 @@ public:
     // Connects to the session bus and asks the watcher to take the item in; again, a few
     // times, while no host reads the item's picture.
     void Register();
+    // Whether Register() also takes a name of the protocol's form (by default it does).
+    void SetOwnsProtocolName(bool owns) { ownsProtocolName_ = owns; }
     // How long a host may take to read the item before it is registered again; for tests.
     void SetReadWait(int milliseconds);
 
@@ -119,6 +121,7 @@ private:
     // From a new picture's announcement to the host's reading of it.
     QTimer iconWait_;
     int iconRetries_ = 0;
+    bool ownsProtocolName_ = true;
     unsigned pending_ = 0;
     QObject* menuObject_ = nullptr;
 };

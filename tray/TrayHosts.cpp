@@ -29,7 +29,7 @@ TrayHostTraits TrayHostFromProcess(std::string_view process) {
     if (process == "gnome-shell") {
         // The AppIndicator extension puts new items first and takes the smallest
         // pixmap of at least 16 px.
-        return {"gnome", false, {16, 22}};
+        return {"gnome", false, {16, 22}, false};
     }
     if (process == "kded5" || process == "kded6" || process == "plasmashell") {
         // By category, then title; ours are all alike, so registration order decides.

@@ -17,6 +17,10 @@ struct TrayHostTraits {
     // the exact sizes a host picks from, or only its icon size where it scales the
     // largest pixmap down to it.
     std::vector<int> pixmapSides{16, 22};
+    // Whether an item also owns a name of the protocol's form. GNOME's extension, come
+    // back, takes in by such a name an item it finds on the bus before the item registers,
+    // and then holds it twice, once by a name it loses track of.
+    bool protocolName = true;
 };
 
 // The traits of the host behind the watcher's owner. A host we do not know gets the

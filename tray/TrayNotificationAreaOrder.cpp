@@ -77,6 +77,7 @@ void TrayNotificationArea::RegisterNextSni() {
     sniWaiting_ = true;
     sniAwaited_ = slot.item;
     sniRegistration_.start();
+    slot.item->SetOwnsProtocolName(host_.protocolName);
     if (itemsOnBus_) slot.item->Register();
 }
 

@@ -377,11 +377,17 @@ TEST(StatusNotifierItem, RegistersByItsUniqueNameAgainUntilAHostReadsIt) {
     EXPECT_EQ(recorder->registered.count(service), 4);
 
     // A host that reads the picture when given the item: once is enough.
+    // This one (as on GNOME) takes no name of the protocol's form.
     auto read = std::make_unique<StatusNotifierItem>("velmora", nullptr);
     read->SetReadWait(100);
+    read->SetOwnsProtocolName(false);
     recorder->registered.clear();
     read->Register();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !recorder->registered.isEmpty(); }, 5000));
+    int protocolNames = 0;
+    for (const QString& name : watcherBus.interface()->registeredServiceNames().value())
+        protocolNames += name.startsWith(wellKnown) ? 1 : 0;
+    EXPECT_EQ(protocolNames, 1);
     QDBusMessage get = QDBusMessage::createMethodCall(read->Service(), "/StatusNotifierItem",
                                                       "org.freedesktop.DBus.Properties", "Get");
     get.setArguments({QStringLiteral("org.kde.StatusNotifierItem"), QStringLiteral("IconPixmap")});
