@@ -23,6 +23,7 @@
 #include <set>
 
 #include "tray/DesktopColours.h"
+#include "tray/DesktopThemeWatch.h"
 #include "tray/TrayHosts.h"
 
 namespace {
@@ -84,7 +85,8 @@ public:
         });
         WatchXTray();
         WatchBus();
-        if (InPlasmaSession()) WatchPlasmaColours();
+        if (desktop_ == DesktopKind::Plasma) WatchPlasmaColours();
+        connect(&themes_, &DesktopThemeWatch::changed, this, &TrayHostWatch::changed);
     }
     ~DesktopTrayHostWatch() override {
         if (x_ != nullptr && QCoreApplication::instance() != nullptr)
@@ -99,7 +101,12 @@ public:
         return KnownHost() || learnedHost_.isEmpty() ? hostProcess_ : learnedHost_;
     }
     unsigned SniGeneration() const override { return generation_; }
-    int ColorScheme() const override { return CombinedScheme(portalScheme_, plasmaScheme_); }
+    int ColorScheme() const override {
+        DesktopTells tells = themes_.Tells();
+        tells.portal = portalScheme_;
+        tells.plasma = plasmaScheme_;
+        return SchemeOfDesktop(desktop_, tells);
+    }
 
     void FollowDockedIcon(quintptr window) override {
         if (x_ == nullptr) return;
@@ -409,6 +416,9 @@ private:
     int reaskMs_ = kReaskFirstMs;
     int portalScheme_ = 0;
     int plasmaScheme_ = 0;
+    const DesktopKind desktop_ =
+        DesktopFromCurrentDesktop(qgetenv("XDG_CURRENT_DESKTOP").toStdString());
+    DesktopThemeWatch themes_{desktop_};
 };
 
 }  // namespace

@@ -10,6 +10,8 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include "tray/DesktopTheme.h"
+#include "tray/DesktopThemeWatch.h"
 #include "tray/TrayImages.h"
 
 namespace {
@@ -63,7 +65,8 @@ TEST(DesktopColours, PlasmasColourSchemeAndThePortalChooseTheInk) {
             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
             file.write(text);
         }
-        const int scheme = CombinedScheme(c.portal, SchemeFromKdeGlobals(files));
+        const int scheme = SchemeOfDesktop(
+            DesktopKind::Plasma, {.portal = c.portal, .plasma = SchemeFromKdeGlobals(files)});
         EXPECT_EQ(InkStyleFor(InkChoice::Automatic, scheme), c.ink);
         // A choice of the user's stands whatever the desktop tells.
         EXPECT_EQ(InkStyleFor(InkChoice::Light, scheme), InkStyle::Light);
@@ -117,6 +120,44 @@ TEST(DesktopColours, APlasmaThemesOwnColoursComeBeforeTheColourScheme) {
         } else {
             qputenv(name, value);
         }
+    }
+}
+
+// LXQt's theme and palette, each from the first lxqt.conf that names it (the user's, then
+// LXQt's own default, Clearlooks).
+TEST(DesktopColours, LxqtsThemeFromTheFirstFileThatNamesIt) {
+    const char* const kDefault = "[General]\ntheme=Clearlooks\nicon_theme=breeze\n";
+    const struct {
+        const char* what;
+        const char* user;  // nullptr: no file
+        const char* system;
+        int scheme;
+    } kCases[] = {
+        {"LXQt's default", nullptr, kDefault, 2},
+        {"the user's theme", "[General]\ntheme=dark\n", kDefault, 1},
+        {"the user's file names none", "[General]\nicon_theme=Papirus\n", kDefault, 2},
+        {"system in a dark palette",
+         "[General]\ntheme=system\n[Palette]\nwindow_color=#232323\ntext_color=#b8b8b8\n", kDefault,
+         1},
+        {"system in Qt's palette", "[General]\ntheme=system\n", kDefault, 2},
+        {"frost on a light palette's text", "[General]\ntheme=frost\n[Palette]\ntext_color=#000\n",
+         kDefault, 1},
+        {"a theme of the user's own", "[General]\ntheme=mine\n", kDefault, 0},
+        {"nothing", nullptr, nullptr, 0},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir folder;
+        ASSERT_TRUE(folder.isValid());
+        QStringList files;
+        for (const char* text : {c.user, c.system}) {
+            files.append(folder.filePath(QString::number(files.size()) + ".conf"));
+            if (text == nullptr) continue;
+            QFile file(files.back());
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(text);
+        }
+        EXPECT_EQ(SchemeFromLxqtConfig(files), c.scheme);
     }
 }
 

@@ -1,0 +1,133 @@
+#include "tray/DesktopThemeWatch.h"
+
+#include <QDBusConnection>
+#include <QDBusError>
+#include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
+#include <QFileInfo>
+#include <QFileSystemWatcher>
+#include <QSettings>
+#include <QStandardPaths>
+
+#include "tray/DesktopColours.h"
+#include "tray/XSettings.h"
+
+namespace {
+
+constexpr int kDark = 1;
+constexpr int kLight = 2;
+
+const QString kXfconfService = QStringLiteral("org.xfce.Xfconf");
+const QString kXfconfPath = QStringLiteral("/org/xfce/Xfconf");
+const QString kXfconfInterface = QStringLiteral("org.xfce.Xfconf");
+const QString kPanelChannel = QStringLiteral("xfce4-panel");
+const QString kDarkMode = QStringLiteral("/panels/dark-mode");
+
+int SchemeOfDarkMode(const QVariant& value) {
+    QVariant plain = value;
+    if (plain.userType() == qMetaTypeId<QDBusVariant>())
+        plain = plain.value<QDBusVariant>().variant();
+    if (plain.userType() != QMetaType::Bool) return 0;
+    return plain.toBool() ? kDark : kLight;
+}
+
+}  // namespace
+
+DesktopThemeWatch::DesktopThemeWatch(DesktopKind desktop, QObject* parent) : QObject(parent) {
+    if (desktop == DesktopKind::Xfce) ReadXfcePanel();
+    if (desktop == DesktopKind::Xfce || desktop == DesktopKind::Mate) WatchXSettings();
+    if (desktop == DesktopKind::Lxqt) WatchLxqt();
+}
+
+void DesktopThemeWatch::Set(int DesktopTells::*field, int scheme) {
+    if (tells_.*field == scheme) return;
+    tells_.*field = scheme;
+    emit changed();
+}
+
+void DesktopThemeWatch::ReadXfcePanel() {
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected()) return;
+    bus.connect(kXfconfService, kXfconfPath, kXfconfInterface, QStringLiteral("PropertyChanged"),
+                this, SLOT(OnXfconfChanged(QString, QString, QDBusVariant)));
+    QDBusMessage get = QDBusMessage::createMethodCall(kXfconfService, kXfconfPath, kXfconfInterface,
+                                                      QStringLiteral("GetProperty"));
+    get.setArguments({kPanelChannel, kDarkMode});
+    auto* call = new QDBusPendingCallWatcher(bus.asyncCall(get), this);
+    connect(call, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* done) {
+        done->deleteLater();
+        const QDBusPendingReply<QDBusVariant> reply = *done;
+        // The panel's default, where the property was never set, is its theme's look.
+        if (reply.isError() && reply.error().name().endsWith(QStringLiteral("PropertyNotFound")))
+            Set(&DesktopTells::xfcePanel, kLight);
+        else if (reply.isValid())
+            Set(&DesktopTells::xfcePanel, SchemeOfDarkMode(reply.value().variant()));
+    });
+}
+
+void DesktopThemeWatch::OnXfconfChanged(const QString& channel, const QString& property,
+                                        const QDBusVariant& value) {
+    if (channel == kPanelChannel && property == kDarkMode)
+        Set(&DesktopTells::xfcePanel, SchemeOfDarkMode(value.variant()));
+}
+
+void DesktopThemeWatch::WatchXSettings() {
+    const QByteArray display = qgetenv("DISPLAY");
+    if (display.isEmpty()) return;
+    xsettings_ = new XSettingsWatch(display, this);
+    connect(xsettings_, &XSettingsWatch::changed, this, [this] {
+        Set(&DesktopTells::gtkTheme, SchemeOfGtkTheme(xsettings_->ThemeName().toStdString()));
+    });
+}
+
+void DesktopThemeWatch::WatchLxqt() {
+    tells_.lxqtTheme = SchemeFromLxqtConfig(LxqtConfigFiles());
+    const QString user = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    if (user.isEmpty()) return;
+    // lxqt-config-appearance replaces the file whole, which ends a watch on it; its folder
+    // tells when it comes back, and the config folder when that folder comes.
+    const QString folder = user + QStringLiteral("/lxqt");
+    const QString file = folder + QStringLiteral("/lxqt.conf");
+    auto* files = new QFileSystemWatcher(this);
+    auto watch = [files, user, folder, file] {
+        for (const QString& path : {user, folder, file}) {
+            if (QFileInfo::exists(path) && !files->files().contains(path) &&
+                !files->directories().contains(path))
+                files->addPath(path);
+        }
+    };
+    watch();
+    auto reread = [this, watch] {
+        watch();
+        Set(&DesktopTells::lxqtTheme, SchemeFromLxqtConfig(LxqtConfigFiles()));
+    };
+    connect(files, &QFileSystemWatcher::fileChanged, this, reread);
+    connect(files, &QFileSystemWatcher::directoryChanged, this, reread);
+}
+
+QStringList LxqtConfigFiles() {
+    const QString name = QStringLiteral("lxqt/lxqt.conf");
+    QStringList files = QStandardPaths::locateAll(QStandardPaths::GenericConfigLocation, name);
+    files.append(QStandardPaths::locateAll(QStandardPaths::GenericDataLocation, name));
+    return files;
+}
+
+int SchemeFromLxqtConfig(const QStringList& files) {
+    // Each value from the first file that has it, as LXQt reads its settings.
+    auto value = [&files](const QString& key) -> QString {
+        for (const QString& file : files) {
+            const QSettings settings(file, QSettings::IniFormat);
+            if (settings.contains(key)) return settings.value(key).toString().trimmed();
+        }
+        return {};
+    };
+    // QSettings reads [General] as the top level.
+    const QString theme = value(QStringLiteral("theme"));
+    if (theme.isEmpty()) return 0;
+    auto scheme = [&value](const char* key) {
+        const QString colour = value(QStringLiteral("Palette/") + QLatin1String(key));
+        return colour.isEmpty() ? 0 : SchemeOfBackground(QColor::fromString(colour));
+    };
+    return SchemeOfLxqtTheme(theme.toStdString(), scheme("window_color"), scheme("text_color"));
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QDBusVariant>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include "tray/DesktopTheme.h"
+
+class XSettingsWatch;
+
+// What Xfce, MATE and LXQt tell about their panels' colours, read without waiting and
+// watched: the Xfce panel's dark mode (xfconf over D-Bus), the XSETTINGS theme (Xfce,
+// MATE), LXQt's theme in lxqt.conf. Only the sources of the desktop given are read.
+class DesktopThemeWatch : public QObject {
+    Q_OBJECT
+public:
+    DesktopThemeWatch(DesktopKind desktop, QObject* parent = nullptr);
+
+    // The xfcePanel, gtkTheme and lxqtTheme of DesktopTells; the rest left 0.
+    DesktopTells Tells() const { return tells_; }
+
+signals:
+    void changed();
+
+private slots:
+    void OnXfconfChanged(const QString& channel, const QString& property,
+                         const QDBusVariant& value);
+
+private:
+    void ReadXfcePanel();
+    void WatchXSettings();
+    void WatchLxqt();
+    void Set(int DesktopTells::*field, int scheme);
+
+    DesktopTells tells_;
+    XSettingsWatch* xsettings_ = nullptr;
+};
+
+// LXQt's scheme by the lxqt.conf files, first the one that counts (see LxqtConfigFiles).
+int SchemeFromLxqtConfig(const QStringList& files);
+// The user's lxqt.conf, then the system's (XDG_CONFIG_DIRS), then LXQt's own default.
+QStringList LxqtConfigFiles();
