@@ -156,8 +156,9 @@ int SchemeOfDesktop(DesktopKind desktop, const DesktopTells& tells) {
         case DesktopKind::Gnome:
             return kDark;
         case DesktopKind::Xfce:
-            // Dark mode asks the theme for its dark variant; off, the panel is the theme's.
-            return tells.xfcePanel == kDark ? kDark : first(tells.gtkTheme);
+            // Dark mode asks the theme for its dark variant; without one, or off, the panel
+            // is the theme's.
+            return tells.xfcePanel == kDark && tells.gtkDarkVariant ? kDark : first(tells.gtkTheme);
         case DesktopKind::Mate:
             return first(tells.gtkTheme);
         case DesktopKind::Lxqt:

@@ -45,6 +45,8 @@ struct DesktopTells {
     int plasma = 0;     // Plasma's colour scheme
     int xfcePanel = 0;  // the Xfce panel's dark mode: 1 on, 2 off
     int gtkTheme = 0;   // SchemeOfGtkTheme of the XSETTINGS theme
+    // Whether that theme has a dark variant (GTK's default, Adwaita, has one).
+    bool gtkDarkVariant = true;
     int lxqtTheme = 0;  // SchemeOfLxqtTheme
 };
 

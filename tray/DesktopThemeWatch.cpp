@@ -5,6 +5,7 @@
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
+#include <QDir>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
 #include <QSettings>
@@ -49,12 +50,13 @@ void DesktopThemeWatch::Set(int DesktopTells::*field, int scheme) {
 void DesktopThemeWatch::ReadXfcePanel() {
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected()) return;
-    bus.connect(kXfconfService, kXfconfPath, kXfconfInterface, QStringLiteral("PropertyChanged"),
-                this, SLOT(OnXfconfChanged(QString, QString, QDBusVariant)));
     QDBusMessage get = QDBusMessage::createMethodCall(kXfconfService, kXfconfPath, kXfconfInterface,
                                                       QStringLiteral("GetProperty"));
     get.setArguments({kPanelChannel, kDarkMode});
     auto* call = new QDBusPendingCallWatcher(bus.asyncCall(get), this);
+    // A slot of the signal's own types is refused here (QDBusVariant); the message is not.
+    bus.connect(kXfconfService, kXfconfPath, kXfconfInterface, QStringLiteral("PropertyChanged"),
+                this, SLOT(OnXfconfChanged(QDBusMessage)));
     connect(call, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* done) {
         done->deleteLater();
         const QDBusPendingReply<QDBusVariant> reply = *done;
@@ -66,10 +68,11 @@ void DesktopThemeWatch::ReadXfcePanel() {
     });
 }
 
-void DesktopThemeWatch::OnXfconfChanged(const QString& channel, const QString& property,
-                                        const QDBusVariant& value) {
-    if (channel == kPanelChannel && property == kDarkMode)
-        Set(&DesktopTells::xfcePanel, SchemeOfDarkMode(value.variant()));
+void DesktopThemeWatch::OnXfconfChanged(const QDBusMessage& message) {
+    const QList<QVariant> arguments = message.arguments();
+    if (arguments.size() == 3 && arguments[0].toString() == kPanelChannel &&
+        arguments[1].toString() == kDarkMode)
+        Set(&DesktopTells::xfcePanel, SchemeOfDarkMode(arguments[2]));
 }
 
 void DesktopThemeWatch::WatchXSettings() {
@@ -77,7 +80,12 @@ void DesktopThemeWatch::WatchXSettings() {
     if (display.isEmpty()) return;
     xsettings_ = new XSettingsWatch(display, this);
     connect(xsettings_, &XSettingsWatch::changed, this, [this] {
-        Set(&DesktopTells::gtkTheme, SchemeOfGtkTheme(xsettings_->ThemeName().toStdString()));
+        const QString name = xsettings_->ThemeName();
+        const GtkThemeLook look = name.isEmpty() ? GtkThemeLook{0, true} : LookOfGtkTheme(name);
+        if (look.scheme == tells_.gtkTheme && look.darkVariant == tells_.gtkDarkVariant) return;
+        tells_.gtkTheme = look.scheme;
+        tells_.gtkDarkVariant = look.darkVariant;
+        emit changed();
     });
 }
 
@@ -104,6 +112,31 @@ void DesktopThemeWatch::WatchLxqt() {
     };
     connect(files, &QFileSystemWatcher::fileChanged, this, reread);
     connect(files, &QFileSystemWatcher::directoryChanged, this, reread);
+}
+
+GtkThemeLook LookOfGtkTheme(const QString& name) {
+    // Built into GTK 3.
+    if (name == QStringLiteral("Adwaita")) return {kLight, true};
+    if (name == QStringLiteral("HighContrast")) return {kLight, false};
+    if (name == QStringLiteral("HighContrastInverse")) return {kDark, false};
+    if (name.isEmpty() || name.contains('/') || name.startsWith('.')) return {kLight, false};
+    // Where GTK 3 looks, in its order: <folder>/<name>/gtk-3.<minor>/gtk.css.
+    QStringList folders{
+        QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/themes",
+        QDir::homePath() + "/.themes"};
+    for (const QString& data :
+         QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation))
+        folders.append(data + "/themes");
+    for (const QString& folder : folders) {
+        const QDir theme(folder + '/' + name);
+        for (const QString& version : theme.entryList({QStringLiteral("gtk-3.*")}, QDir::Dirs)) {
+            const QDir styles(theme.filePath(version));
+            if (styles.exists(QStringLiteral("gtk.css")))
+                return {SchemeOfGtkTheme(name.toStdString()),
+                        styles.exists(QStringLiteral("gtk-dark.css"))};
+        }
+    }
+    return {kLight, false};
 }
 
 QStringList LxqtConfigFiles() {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDBusVariant>
+#include <QDBusMessage>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -24,8 +24,7 @@ signals:
     void changed();
 
 private slots:
-    void OnXfconfChanged(const QString& channel, const QString& property,
-                         const QDBusVariant& value);
+    void OnXfconfChanged(const QDBusMessage& message);
 
 private:
     void ReadXfcePanel();
@@ -36,6 +35,14 @@ private:
     DesktopTells tells_;
     XSettingsWatch* xsettings_ = nullptr;
 };
+
+// How GTK 3 draws a theme by its name in XSETTINGS: the scheme of the theme it loads (one it
+// cannot find is drawn as Adwaita without a variant, light) and whether that has a dark variant.
+struct GtkThemeLook {
+    int scheme = 0;
+    bool darkVariant = false;
+};
+GtkThemeLook LookOfGtkTheme(const QString& name);
 
 // LXQt's scheme by the lxqt.conf files, first the one that counts (see LxqtConfigFiles).
 int SchemeFromLxqtConfig(const QStringList& files);

@@ -163,9 +163,11 @@ private slots:
     void OnHostChanged() {
         if (SniWatcherPresent()) AskHost();
     }
-    void OnSettingChanged(const QString& group, const QString& key, const QDBusVariant& value) {
-        if (group == kAppearance && key == kColorScheme)
-            SetColorScheme(SchemeFromVariant(value.variant()));
+    void OnSettingChanged(const QDBusMessage& message) {
+        const QList<QVariant> arguments = message.arguments();
+        if (arguments.size() == 3 && arguments[0].toString() == kAppearance &&
+            arguments[1].toString() == kColorScheme)
+            SetColorScheme(SchemeFromVariant(arguments[2]));
     }
 
 private:
@@ -224,8 +226,10 @@ private:
                     QStringLiteral("StatusNotifierHostRegistered"), this, SLOT(OnHostChanged()));
         bus.connect(kWatcherService, kWatcherPath, kWatcherService,
                     QStringLiteral("StatusNotifierHostUnregistered"), this, SLOT(OnHostChanged()));
+        // A slot taking the signal's QDBusVariant is refused without a word; the message is
+        // not.
         bus.connect(kPortalService, kPortalPath, kPortalSettings, QStringLiteral("SettingChanged"),
-                    this, SLOT(OnSettingChanged(QString, QString, QDBusVariant)));
+                    this, SLOT(OnSettingChanged(QDBusMessage)));
 
         // Asked without waiting, as everything on the bus here; until the answer nothing
         // can be chosen.

@@ -161,6 +161,50 @@ TEST(DesktopColours, LxqtsThemeFromTheFirstFileThatNamesIt) {
     }
 }
 
+// GTK 3 draws a theme it cannot find, or one for GTK 2 only, as Adwaita without a variant:
+// light, and the Xfce panel's dark mode has nothing to take.
+TEST(DesktopColours, GtkThemesAsGtkFindsThem) {
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    const char* const kVariables[] = {"XDG_DATA_HOME", "XDG_DATA_DIRS", "HOME"};
+    std::vector<std::pair<const char*, QByteArray>> saved;
+    for (const char* name : kVariables) {
+        saved.emplace_back(name, qgetenv(name));
+        qputenv(name, QFile::encodeName(root.filePath(name)));
+    }
+    auto touch = [&](const QString& path) {
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(root.filePath(path)).path()));
+        QFile(root.filePath(path)).open(QIODevice::WriteOnly);
+    };
+    touch("XDG_DATA_HOME/themes/Mine/gtk-3.0/gtk.css");
+    touch("XDG_DATA_HOME/themes/Mine/gtk-3.0/gtk-dark.css");
+    touch("HOME/.themes/Greybird/gtk-3.20/gtk.css");
+    touch("XDG_DATA_DIRS/themes/Arc-Dark/gtk-3.0/gtk.css");
+    touch("XDG_DATA_DIRS/themes/Xfce/gtk-2.0/gtkrc");
+    const struct {
+        const char* name;
+        int scheme;
+        bool darkVariant;
+    } kThemes[] = {
+        {"Adwaita", 2, true},   {"HighContrastInverse", 1, false},
+        {"Mine", 0, true},      {"Greybird", 2, false},
+        {"Arc-Dark", 1, false}, {"Xfce", 2, false},
+        {"Missing", 2, false},  {"../XDG_DATA_DIRS/themes/Arc-Dark", 2, false},
+    };
+    for (const auto& t : kThemes) {
+        const GtkThemeLook look = LookOfGtkTheme(t.name);
+        EXPECT_EQ(look.scheme, t.scheme) << t.name;
+        EXPECT_EQ(look.darkVariant, t.darkVariant) << t.name;
+    }
+    for (const auto& [name, value] : saved) {
+        if (value.isNull()) {
+            qunsetenv(name);
+        } else {
+            qputenv(name, value);
+        }
+    }
+}
+
 // Dark ink where it has the better contrast, light ink elsewhere: the turn lies between
 // #757575 and #777777, where black and white stand out equally (4.6:1).
 TEST(DesktopColours, TheBackgroundsLightnessDecides) {

@@ -193,6 +193,11 @@ TEST(DesktopTheme, EachDesktopAsksItsOwnSourcesFirst) {
         int scheme;
     } kCases[] = {
         {"Xfce: dark mode over a light theme", D::Xfce, {.xfcePanel = 1, .gtkTheme = 2}, 1},
+        {"Xfce: dark mode, a theme with no dark variant",
+         D::Xfce,
+         {.xfcePanel = 1, .gtkTheme = 2, .gtkDarkVariant = false},
+         2},
+        {"Xfce: dark mode, no theme told", D::Xfce, {.xfcePanel = 1}, 1},
         {"Xfce: no dark mode, the theme's panel", D::Xfce, {.xfcePanel = 2, .gtkTheme = 2}, 2},
         {"Xfce: no dark mode, a dark theme", D::Xfce, {.xfcePanel = 2, .gtkTheme = 1}, 1},
         {"Xfce: before the portal", D::Xfce, {.portal = 1, .gtkTheme = 2}, 2},

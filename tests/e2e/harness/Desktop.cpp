@@ -187,6 +187,7 @@ Desktop::Desktop(Options options) : options_(options), x_(std::make_unique<X>())
 Desktop::~Desktop() {
     program_.reset();
     tray_.reset();
+    daemons_.clear();
     windowManager_.reset();
     sway_.reset();
     StopSessionServices();
@@ -240,6 +241,7 @@ std::vector<std::string> Desktop::SessionEnv() const {
                                "KDE_SESSION_VERSION=5", "LIBGL_ALWAYS_SOFTWARE=1"});
     }
     if (options_.host == TrayHost::Mate) env.push_back("XDG_CURRENT_DESKTOP=MATE");
+    if (options_.host == TrayHost::Xfce) env.push_back("XDG_CURRENT_DESKTOP=XFCE");
     if (!busAddress_.empty()) env.push_back("DBUS_SESSION_BUS_ADDRESS=" + busAddress_);
     if (options_.host == TrayHost::Waybar) {
         env.insert(env.end(),
@@ -390,6 +392,12 @@ void Desktop::StopSessionServices() {
 
 bool Desktop::TrayOwned() {
     return x_->display != nullptr && XGetSelectionOwner(x_->display, x_->traySelection) != None;
+}
+
+bool Desktop::SelectionOwned(const std::string& selection) {
+    return x_->display != nullptr &&
+           XGetSelectionOwner(x_->display, XInternAtom(x_->display, selection.c_str(), False)) !=
+               None;
 }
 
 bool Desktop::StartWindowManager() {
@@ -563,6 +571,21 @@ std::vector<Rect> Desktop::DockedIcons() {
     x_->FindDocked(x_->root, false, program_ ? program_->Pid() : 0, found);
     std::sort(found.begin(), found.end(), [](const Rect& a, const Rect& b) { return a.x < b.x; });
     return found;
+}
+
+bool Desktop::RunInSession(std::vector<std::string> argv) {
+    return RunTool(AsSessionUser(std::move(argv)), SessionEnv());
+}
+
+bool Desktop::StartInSession(std::vector<std::string> argv) {
+    const auto log = root_ / (std::filesystem::path(argv.front()).filename().string() + ".log");
+    auto daemon = Process::Start({.argv = AsSessionUser(std::move(argv)),
+                                  .env = SessionEnv(),
+                                  .unset = kOtherSessions,
+                                  .output = log});
+    if (!daemon) return false;
+    daemons_.push_back(std::move(daemon));
+    return true;
 }
 
 Rect Desktop::Panel() const {

@@ -166,6 +166,13 @@ public:
     bool ClickMenu(const std::string& item, int id);
     // busctl --user with these arguments on the session bus; its stdout, or nullopt.
     std::optional<std::string> Busctl(std::vector<std::string> args);
+    // Runs a tool of the desktop's (xfconf-query, gsettings) in its session; true on exit 0.
+    bool RunInSession(std::vector<std::string> argv);
+    // Starts a daemon of the desktop's (xfsettingsd, mate-settings-daemon) in its session,
+    // stopped with the desktop.
+    bool StartInSession(std::vector<std::string> argv);
+    // Whether the X selection of this name has an owner.
+    bool SelectionOwned(const std::string& selection);
 
     // Mapped tooltip windows of the program, in screen coordinates.
     std::vector<Rect> ToolTips();
@@ -229,6 +236,7 @@ private:
     std::unique_ptr<Process> program_;
     std::unique_ptr<Process> session_;  // the session's dbus-daemon
     std::unique_ptr<Process> sway_;
+    std::vector<std::unique_ptr<Process>> daemons_;
     std::string busAddress_;
     std::filesystem::path runtimeDir_;
     std::string waylandDisplay_;
