@@ -29,6 +29,10 @@ packages=(
     # notification-area applet; dbus-bin's dbus-update-activation-environment hands the
     # display to the services D-Bus starts for them
     plasma-workspace plasma-desktop kded5 mate-panel dbus-bin
+    # the desktops' own theme sources, to measure the digits on their light and dark panels:
+    # the XSETTINGS managers of Xfce and MATE, MATE's themes (Menta, BlackMATE), LXQt's panel
+    # with its themes (about 20 small packages)
+    xfce4-settings mate-settings-daemon mate-themes lxqt-panel
     # a StatusNotifierWatcher that takes its name and never answers, for the hung-host test
     python3-dbus
     # the window read as a screen reader reads it, and a font for the Chinese and Japanese texts

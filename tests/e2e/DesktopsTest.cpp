@@ -349,6 +349,19 @@ TEST_P(PanelInkTest, DigitsStandOutByThemselvesInTheDesktopsLightAndDarkLooks) {
              false},
             {"Xfce, HighContrastInverse", theme("HighContrastInverse"), true},
         };
+    } else if (GetParam() == TrayHost::Lxqt) {
+        // As lxqt-config-appearance saves: a new file put in place of the old.
+        auto theme = [](const std::string& name) -> std::vector<std::string> {
+            return {"sh", "-c",
+                    "mkdir -p \"$XDG_CONFIG_HOME/lxqt\" && cd \"$XDG_CONFIG_HOME/lxqt\" && "
+                    "printf '[General]\\ntheme=" +
+                        name + "\\n' > lxqt.conf.new && mv lxqt.conf.new lxqt.conf"};
+        };
+        looks = {
+            {"LXQt, Clearlooks (its default)", {}, false},
+            {"LXQt, dark", theme("dark"), true},
+            {"LXQt, light", theme("light"), false},
+        };
     } else {
         daemon = {"mate-settings-daemon"};
         auto theme = [](const char* name) -> std::vector<std::string> {
@@ -360,12 +373,16 @@ TEST_P(PanelInkTest, DigitsStandOutByThemselvesInTheDesktopsLightAndDarkLooks) {
             {"MATE, Menta again", theme("Menta"), false},
         };
     }
-    if (!e2e::HaveTool(daemon.front())) GTEST_SKIP() << daemon.front() << " is missing";
+    if (!daemon.empty() && !e2e::HaveTool(daemon.front())) {
+        GTEST_SKIP() << daemon.front() << " is missing";
+    }
+    ASSERT_TRUE(desktop.StartDisplay());
     // The settings daemon first, as a session starts it: a panel that sees it come later
     // reloads its theme and loses its dark mode.
-    ASSERT_TRUE(desktop.StartDisplay());
-    ASSERT_TRUE(desktop.StartInSession(daemon));
-    ASSERT_TRUE(desktop.WaitFor([&] { return desktop.SelectionOwned("_XSETTINGS_S0"); }));
+    if (!daemon.empty()) {
+        ASSERT_TRUE(desktop.StartInSession(daemon));
+        ASSERT_TRUE(desktop.WaitFor([&] { return desktop.SelectionOwned("_XSETTINGS_S0"); }));
+    }
     ASSERT_TRUE(desktop.StartTray());
     ASSERT_TRUE(desktop.StartProgram(VELMORA_PATH, {}, {"TZ=UTC", "LC_ALL=en_US.UTF-8"}));
     for (const PanelLook& look : looks) {
@@ -375,11 +392,6 @@ TEST_P(PanelInkTest, DigitsStandOutByThemselvesInTheDesktopsLightAndDarkLooks) {
         ExpectInkFor(look);
     }
 }
-
-INSTANTIATE_TEST_SUITE_P(Hosts, PanelInkTest, ::testing::Values(TrayHost::Xfce, TrayHost::Mate),
-                         [](const auto& info) {
-                             return info.param == TrayHost::Xfce ? "XfcePanel" : "MatePanel";
-                         });
 
 // The tooltip, read where a host reads it, lists each further zone with its time there by its
 // own rules (London on summer time, Kolkata half an hour off), and its day when that is not
@@ -578,6 +590,8 @@ std::string HostName(const ::testing::TestParamInfo<TrayHost>& info) {
             return "Plasma";
         case TrayHost::Mate:
             return "MatePanel";
+        case TrayHost::Lxqt:
+            return "LxqtPanel";
     }
     return "Unknown";
 }
@@ -585,6 +599,10 @@ std::string HostName(const ::testing::TestParamInfo<TrayHost>& info) {
 INSTANTIATE_TEST_SUITE_P(Hosts, DesktopTest,
                          ::testing::Values(TrayHost::Trayer, TrayHost::Xfce, TrayHost::Waybar,
                                            TrayHost::Plasma, TrayHost::Mate),
+                         HostName);
+
+INSTANTIATE_TEST_SUITE_P(Hosts, PanelInkTest,
+                         ::testing::Values(TrayHost::Xfce, TrayHost::Mate, TrayHost::Lxqt),
                          HostName);
 
 }  // namespace

@@ -151,6 +151,7 @@ std::string Desktop::MissingTools(TrayHost host) {
     if (host == TrayHost::Mate) {
         tools.insert(tools.end(), {"mate-panel", "dbus-update-activation-environment"});
     }
+    if (host == TrayHost::Lxqt) tools.push_back("lxqt-panel");
     if (host == TrayHost::Waybar) {
         tools.insert(tools.end(), {"sway", "swaymsg", "waybar", "grim"});
         if (geteuid() == 0) tools.push_back("setpriv");
@@ -242,6 +243,10 @@ std::vector<std::string> Desktop::SessionEnv() const {
     }
     if (options_.host == TrayHost::Mate) env.push_back("XDG_CURRENT_DESKTOP=MATE");
     if (options_.host == TrayHost::Xfce) env.push_back("XDG_CURRENT_DESKTOP=XFCE");
+    // startlxqt adds LXQt's own defaults (panel.conf, lxqt.conf) to the config folders.
+    if (options_.host == TrayHost::Lxqt) {
+        env.insert(env.end(), {"XDG_CURRENT_DESKTOP=LXQt", "XDG_CONFIG_DIRS=/etc/xdg:/usr/share"});
+    }
     if (!busAddress_.empty()) env.push_back("DBUS_SESSION_BUS_ADDRESS=" + busAddress_);
     if (options_.host == TrayHost::Waybar) {
         env.insert(env.end(),
@@ -327,6 +332,7 @@ bool Desktop::StartDisplay() {
                        {}) &&
                StartSession();
     }
+    if (options_.host == TrayHost::Lxqt) return StartSession();
     if (options_.host != TrayHost::Plasma && options_.host != TrayHost::Mate) return true;
     // The services D-Bus starts for the panel (kded5, the MATE applets) need the display.
     return StartSession() &&
@@ -424,6 +430,14 @@ bool Desktop::StartTray() {
                                 .unset = kOtherSessions,
                                 .output = root_ / "tray.log"});
         return tray_ && WaitFor([this] { return TrayReady(); });
+    }
+    if (options_.host == TrayHost::Lxqt) {
+        // LXQt's default panel (its own watcher in the Status Notifier plugin), at the bottom.
+        tray_ = Process::Start({.argv = {"lxqt-panel"},
+                                .env = SessionEnv(),
+                                .unset = kOtherSessions,
+                                .output = root_ / "tray.log"});
+        return tray_ && WaitFor([this] { return TrayReady(); }, 30s);
     }
     if (options_.host == TrayHost::Waybar) {
         tray_ = Process::Start(
@@ -602,6 +616,8 @@ Rect Desktop::Panel() const {
             return {0, options_.screenHeight - 44, options_.screenWidth, 44};
         case TrayHost::Mate:
             return {0, 0, options_.screenWidth, 25};
+        case TrayHost::Lxqt:
+            return {0, options_.screenHeight - 32, options_.screenWidth, 32};
     }
     return {};
 }

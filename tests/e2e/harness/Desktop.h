@@ -26,9 +26,10 @@ struct Rect {
 
 // trayer runs without a window manager; tint2 needs one and gets openbox. Those two are
 // XEmbed trays. The Xfce panel (4.18), Plasma's shell (5.27) and the MATE panel (1.27), on
-// Xvfb without a window manager, host StatusNotifierItems, and waybar does on sway
+// Xvfb without a window manager, host StatusNotifierItems (so does LXQt's panel, 1.2), and
+// waybar does on sway
 // (headless, Wayland); each of those gets a D-Bus session of its own.
-enum class TrayHost { Trayer, Tint2, Xfce, Waybar, Plasma, Mate };
+enum class TrayHost { Trayer, Tint2, Xfce, Waybar, Plasma, Mate, Lxqt };
 
 struct Rgb {
     std::uint8_t r = 0, g = 0, b = 0;
