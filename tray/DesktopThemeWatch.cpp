@@ -10,6 +10,7 @@
 #include <QFileSystemWatcher>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTimer>
 
 #include "tray/DesktopColours.h"
 #include "tray/XSettings.h"
@@ -18,6 +19,9 @@ namespace {
 
 constexpr int kDark = 1;
 constexpr int kLight = 2;
+
+// The longest the first icons wait for the sources' answers.
+constexpr int kAnswerWaitMs = 500;
 
 const QString kXfconfService = QStringLiteral("org.xfce.Xfconf");
 const QString kXfconfPath = QStringLiteral("/org/xfce/Xfconf");
@@ -39,6 +43,19 @@ DesktopThemeWatch::DesktopThemeWatch(DesktopKind desktop, QObject* parent) : QOb
     if (desktop == DesktopKind::Xfce) ReadXfcePanel();
     if (desktop == DesktopKind::Xfce || desktop == DesktopKind::Mate) WatchXSettings();
     if (desktop == DesktopKind::Lxqt) WatchLxqt();
+    if (awaited_ > 0) {
+        QTimer::singleShot(kAnswerWaitMs, this, [this] {
+            if (awaited_ == 0) return;
+            awaited_ = 0;
+            emit changed();
+        });
+    }
+}
+
+void DesktopThemeWatch::Answered() {
+    if (awaited_ == 0) return;
+    // Told once all have answered, whether or not they changed anything.
+    if (--awaited_ == 0) emit changed();
 }
 
 void DesktopThemeWatch::Set(int DesktopTells::*field, int scheme) {
@@ -54,9 +71,12 @@ void DesktopThemeWatch::ReadXfcePanel() {
                                                       QStringLiteral("GetProperty"));
     get.setArguments({kPanelChannel, kDarkMode});
     auto* call = new QDBusPendingCallWatcher(bus.asyncCall(get), this);
+    ++awaited_;
     // A slot of the signal's own types is refused here (QDBusVariant); the message is not.
-    bus.connect(kXfconfService, kXfconfPath, kXfconfInterface, QStringLiteral("PropertyChanged"),
-                this, SLOT(OnXfconfChanged(QDBusMessage)));
+    for (const char* signal : {"PropertyChanged", "PropertyRemoved"}) {
+        bus.connect(kXfconfService, kXfconfPath, kXfconfInterface, QLatin1String(signal), this,
+                    SLOT(OnXfconfChanged(QDBusMessage)));
+    }
     connect(call, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* done) {
         done->deleteLater();
         const QDBusPendingReply<QDBusVariant> reply = *done;
@@ -65,27 +85,33 @@ void DesktopThemeWatch::ReadXfcePanel() {
             Set(&DesktopTells::xfcePanel, kLight);
         else if (reply.isValid())
             Set(&DesktopTells::xfcePanel, SchemeOfDarkMode(reply.value().variant()));
+        Answered();
     });
 }
 
 void DesktopThemeWatch::OnXfconfChanged(const QDBusMessage& message) {
     const QList<QVariant> arguments = message.arguments();
-    if (arguments.size() == 3 && arguments[0].toString() == kPanelChannel &&
-        arguments[1].toString() == kDarkMode)
-        Set(&DesktopTells::xfcePanel, SchemeOfDarkMode(arguments[2]));
+    if (arguments.size() < 2 || arguments[0].toString() != kPanelChannel ||
+        arguments[1].toString() != kDarkMode)
+        return;
+    // Removed, it is off again.
+    Set(&DesktopTells::xfcePanel, arguments.size() == 3 ? SchemeOfDarkMode(arguments[2]) : kLight);
 }
 
 void DesktopThemeWatch::WatchXSettings() {
     const QByteArray display = qgetenv("DISPLAY");
     if (display.isEmpty()) return;
     xsettings_ = new XSettingsWatch(display, this);
+    ++awaited_;
     connect(xsettings_, &XSettingsWatch::changed, this, [this] {
         const QString name = xsettings_->ThemeName();
         const GtkThemeLook look = name.isEmpty() ? GtkThemeLook{0, true} : LookOfGtkTheme(name);
-        if (look.scheme == tells_.gtkTheme && look.darkVariant == tells_.gtkDarkVariant) return;
-        tells_.gtkTheme = look.scheme;
-        tells_.gtkDarkVariant = look.darkVariant;
-        emit changed();
+        if (look.scheme != tells_.gtkTheme || look.darkVariant != tells_.gtkDarkVariant) {
+            tells_.gtkTheme = look.scheme;
+            tells_.gtkDarkVariant = look.darkVariant;
+            emit changed();
+        }
+        Answered();
     });
 }
 
@@ -94,12 +120,14 @@ void DesktopThemeWatch::WatchLxqt() {
     const QString user = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
     if (user.isEmpty()) return;
     // lxqt-config-appearance replaces the file whole, which ends a watch on it; its folder
-    // tells when it comes back, and the config folder when that folder comes.
+    // tells when it comes back, and the config folder, only until then, when that comes.
     const QString folder = user + QStringLiteral("/lxqt");
     const QString file = folder + QStringLiteral("/lxqt.conf");
     auto* files = new QFileSystemWatcher(this);
     auto watch = [files, user, folder, file] {
-        for (const QString& path : {user, folder, file}) {
+        const bool hasFolder = QFileInfo::exists(folder);
+        if (hasFolder) files->removePath(user);
+        for (const QString& path : {hasFolder ? folder : user, file}) {
             if (QFileInfo::exists(path) && !files->files().contains(path) &&
                 !files->directories().contains(path))
                 files->addPath(path);

@@ -19,6 +19,8 @@ public:
 
     // The xfcePanel, gtkTheme and lxqtTheme of DesktopTells; the rest left 0.
     DesktopTells Tells() const { return tells_; }
+    // Whether a source has not answered yet (at most for a moment after the start).
+    bool Pending() const { return awaited_ > 0; }
 
 signals:
     void changed();
@@ -31,9 +33,11 @@ private:
     void WatchXSettings();
     void WatchLxqt();
     void Set(int DesktopTells::*field, int scheme);
+    void Answered();
 
     DesktopTells tells_;
     XSettingsWatch* xsettings_ = nullptr;
+    int awaited_ = 0;
 };
 
 // How GTK 3 draws a theme by its name in XSETTINGS: the scheme of the theme it loads (one it

@@ -95,8 +95,11 @@ public:
 
     bool XTrayPresent() const override { return xOwner_ != XCB_NONE; }
     bool SniWatcherPresent() const override { return !watcherOwner_.isEmpty(); }
-    bool SniPending() const override { return hostPending_; }
-    bool SniHostPresent() const override { return hostRegistered_; }
+    // The first icons wait, a moment at most, for the desktop to tell its panels' look:
+    // drawn in the wrong ink and then redrawn, they keep the halo's pixels on hosts that
+    // paint a new picture over the old one (MATE's without a compositor).
+    bool SniPending() const override { return hostPending_ || themes_.Pending(); }
+    bool SniHostPresent() const override { return hostRegistered_ && !themes_.Pending(); }
     QString SniHostProcess() const override {
         return KnownHost() || learnedHost_.isEmpty() ? hostProcess_ : learnedHost_;
     }

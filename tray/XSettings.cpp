@@ -155,7 +155,8 @@ XSettingsWatch::XSettingsWatch(const QByteArray& display, QObject* parent)
         QMetaObject::invokeMethod(
             this,
             [this, theme] {
-                if (theme == theme_) return;
+                if (answered_ && theme == theme_) return;
+                answered_ = true;
                 theme_ = theme;
                 emit changed();
             },
@@ -165,7 +166,11 @@ XSettingsWatch::XSettingsWatch(const QByteArray& display, QObject* parent)
         [display = display.toStdString(), stop = reader_->stop[0], report = std::move(report)] {
             int screen = 0;
             xcb_connection_t* x = xcb_connect(display.empty() ? nullptr : display.c_str(), &screen);
-            if (xcb_connection_has_error(x) == 0) XSettingsReader(x, screen, report).Run(stop);
+            if (xcb_connection_has_error(x) == 0) {
+                XSettingsReader(x, screen, report).Run(stop);
+            } else {
+                report(QString());
+            }
             xcb_disconnect(x);
         });
 }

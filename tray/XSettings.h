@@ -16,12 +16,16 @@ public:
 
     // Empty while no manager runs, or it names no theme.
     QString ThemeName() const { return theme_; }
+    // Whether the X server has answered yet.
+    bool Answered() const { return answered_; }
 
 signals:
+    // At the first answer, and whenever the theme changes.
     void changed();
 
 private:
     struct Reader;
     std::unique_ptr<Reader> reader_;
     QString theme_;
+    bool answered_ = false;
 };

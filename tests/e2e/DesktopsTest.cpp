@@ -312,20 +312,28 @@ protected:
         e2e::StoreSettings(desktop, "Difference=" + std::to_string(kDifference) + "\nShape=1\n");
     }
 
-    // Waits until the panel's digits are inked for it, and says how they read.
+    // Waits until the items' pictures are in one ink with no halo, and the digits on the
+    // panel stand out from the panel by their own colour; says how they read. The pixels
+    // right around them are not asked: MATE's notification area without a compositor paints
+    // a new picture over the old one, so the old halo may linger there until it repaints.
     void ExpectInkFor(const PanelLook& look) {
         e2e::InkReading ink;
+        double contrast = 0;
         EXPECT_TRUE(desktop.WaitFor(
             [&] {
+                if (!ItemsInkedIn(desktop, look.darkPanel ? 0xffffffff : 0xff000000)) return false;
                 const auto minutes = e2e::TextsAt(std::time(nullptr), kDifference)[1];
                 ink = e2e::ReadInk(desktop.Grab(desktop.Panel()), minutes);
-                return ink.contrast >= 4.5 && ink.darkOnLight != look.darkPanel && !ink.halo &&
-                       (e2e::Luminance(ink.panel) < 0.18) == look.darkPanel;
+                const double li = e2e::Luminance(ink.ink), lp = e2e::Luminance(ink.panel);
+                contrast = (std::max(li, lp) + 0.05) / (std::min(li, lp) + 0.05);
+                return contrast >= 4.5 && (li < lp) != look.darkPanel &&
+                       (lp < 0.18) == look.darkPanel;
             },
             20s))
             << look.what << ": " << ink.Describe() << "\n"
             << desktop.ProgramOutput();
-        std::cout << "[ ink ] " << look.what << ": " << ink.Describe() << "\n";
+        std::cout << "[ ink ] " << look.what << ": digits " << contrast << ":1 on the panel; "
+                  << ink.Describe() << "\n";
     }
 
     e2e::Desktop desktop;
@@ -377,11 +385,13 @@ TEST_P(PanelInkTest, DigitsStandOutByThemselvesInTheDesktopsLightAndDarkLooks) {
         GTEST_SKIP() << daemon.front() << " is missing";
     }
     ASSERT_TRUE(desktop.StartDisplay());
-    // The settings daemon first, as a session starts it: a panel that sees it come later
-    // reloads its theme and loses its dark mode.
+    // The settings daemon first, its settings published, as a session starts it: a panel
+    // that sees them come later reloads its theme and loses its dark mode, and MATE's
+    // notification area keeps the pixels of a picture drawn before them under the next.
     if (!daemon.empty()) {
         ASSERT_TRUE(desktop.StartInSession(daemon));
-        ASSERT_TRUE(desktop.WaitFor([&] { return desktop.SelectionOwned("_XSETTINGS_S0"); }));
+        ASSERT_TRUE(desktop.WaitFor(
+            [&] { return desktop.SelectionOwned("_XSETTINGS_S0", "_XSETTINGS_SETTINGS"); }));
     }
     ASSERT_TRUE(desktop.StartTray());
     ASSERT_TRUE(desktop.StartProgram(VELMORA_PATH, {}, {"TZ=UTC", "LC_ALL=en_US.UTF-8"}));

@@ -400,10 +400,13 @@ bool Desktop::TrayOwned() {
     return x_->display != nullptr && XGetSelectionOwner(x_->display, x_->traySelection) != None;
 }
 
-bool Desktop::SelectionOwned(const std::string& selection) {
-    return x_->display != nullptr &&
-           XGetSelectionOwner(x_->display, XInternAtom(x_->display, selection.c_str(), False)) !=
-               None;
+bool Desktop::SelectionOwned(const std::string& selection, const std::string& property) {
+    if (x_->display == nullptr) return false;
+    const Window owner =
+        XGetSelectionOwner(x_->display, XInternAtom(x_->display, selection.c_str(), False));
+    if (owner == None || property.empty()) return owner != None;
+    return !x_->Property(owner, XInternAtom(x_->display, property.c_str(), False), AnyPropertyType)
+                .empty();
 }
 
 bool Desktop::StartWindowManager() {

@@ -172,8 +172,9 @@ public:
     // Starts a daemon of the desktop's (xfsettingsd, mate-settings-daemon) in its session,
     // stopped with the desktop.
     bool StartInSession(std::vector<std::string> argv);
-    // Whether the X selection of this name has an owner.
-    bool SelectionOwned(const std::string& selection);
+    // Whether the X selection of this name has an owner, and that owner's window this
+    // property when one is named.
+    bool SelectionOwned(const std::string& selection, const std::string& property = {});
 
     // Mapped tooltip windows of the program, in screen coordinates.
     std::vector<Rect> ToolTips();
