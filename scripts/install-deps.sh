@@ -34,6 +34,10 @@ packages=(
     # GNOME Shell with the AppIndicator extension, Ubuntu's default tray host, run headless
     # on Xvfb; gnome-extensions (in gnome-shell) restarts the host
     gnome-shell gnome-shell-extension-appindicator
+    # the desktops' own theme sources, to measure the digits on their light and dark panels:
+    # the XSETTINGS managers of Xfce and MATE, MATE's themes (Menta, BlackMATE), LXQt's panel
+    # with its themes (about 20 small packages)
+    xfce4-settings mate-settings-daemon mate-themes lxqt-panel
     # a StatusNotifierWatcher that takes its name and never answers, for the hung-host test
     python3-dbus
     # the window read as a screen reader reads it, and a font for the Chinese and Japanese texts

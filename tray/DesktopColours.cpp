@@ -76,12 +76,3 @@ QStringList PlasmaColourFiles() {
     }
     return files;
 }
-
-bool InPlasmaSession() {
-    const QList<QByteArray> desktops = qgetenv("XDG_CURRENT_DESKTOP").split(':');
-    return desktops.contains("KDE");
-}
-
-int CombinedScheme(int portalScheme, int plasmaScheme) {
-    return portalScheme != 0 ? portalScheme : plasmaScheme;
-}

@@ -5,7 +5,7 @@
 
 // What a desktop tells about the colours of its panels, reduced to the colour-scheme
 // preference the ink follows (see TrayHostWatch::ColorScheme): 0 nothing known, 1 dark,
-// 2 light.
+// 2 light. The other desktops' sources are in DesktopThemeWatch.h.
 
 // Light when dark ink stands out better on the background than light ink does (WCAG's
 // contrast ratio against black and white); nothing known for an invalid colour.
@@ -21,9 +21,3 @@ int SchemeFromKdeGlobals(const QStringList& files);
 // theme's own colours where it has them (plasmarc's [Theme] name; Breeze, "default", has
 // none and follows the colour scheme), then the kdeglobals files, the user's first.
 QStringList PlasmaColourFiles();
-
-// Whether the session is Plasma's: XDG_CURRENT_DESKTOP names KDE.
-bool InPlasmaSession();
-
-// The preference in force: the portal's where it states one, else Plasma's.
-int CombinedScheme(int portalScheme, int plasmaScheme);

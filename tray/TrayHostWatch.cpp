@@ -23,6 +23,7 @@
 #include <set>
 
 #include "tray/DesktopColours.h"
+#include "tray/DesktopThemeWatch.h"
 #include "tray/TrayHosts.h"
 
 namespace {
@@ -84,7 +85,8 @@ public:
         });
         WatchXTray();
         WatchBus();
-        if (InPlasmaSession()) WatchPlasmaColours();
+        if (desktop_ == DesktopKind::Plasma) WatchPlasmaColours();
+        connect(&themes_, &DesktopThemeWatch::changed, this, &TrayHostWatch::changed);
     }
     ~DesktopTrayHostWatch() override {
         if (x_ != nullptr && QCoreApplication::instance() != nullptr)
@@ -93,13 +95,21 @@ public:
 
     bool XTrayPresent() const override { return xOwner_ != XCB_NONE; }
     bool SniWatcherPresent() const override { return !watcherOwner_.isEmpty(); }
-    bool SniPending() const override { return hostPending_; }
-    bool SniHostPresent() const override { return hostRegistered_; }
+    // The first icons wait, a moment at most, for the desktop to tell its panels' look:
+    // drawn in the wrong ink and then redrawn, they keep the halo's pixels on hosts that
+    // paint a new picture over the old one (MATE's without a compositor).
+    bool SniPending() const override { return hostPending_ || themes_.Pending(); }
+    bool SniHostPresent() const override { return hostRegistered_ && !themes_.Pending(); }
     QString SniHostProcess() const override {
         return KnownHost() || learnedHost_.isEmpty() ? hostProcess_ : learnedHost_;
     }
     unsigned SniGeneration() const override { return generation_; }
-    int ColorScheme() const override { return CombinedScheme(portalScheme_, plasmaScheme_); }
+    int ColorScheme() const override {
+        DesktopTells tells = themes_.Tells();
+        tells.portal = portalScheme_;
+        tells.plasma = plasmaScheme_;
+        return SchemeOfDesktop(desktop_, tells);
+    }
 
     void FollowDockedIcon(quintptr window) override {
         if (x_ == nullptr) return;
@@ -156,9 +166,11 @@ private slots:
     void OnHostChanged() {
         if (SniWatcherPresent()) AskHost();
     }
-    void OnSettingChanged(const QString& group, const QString& key, const QDBusVariant& value) {
-        if (group == kAppearance && key == kColorScheme)
-            SetColorScheme(SchemeFromVariant(value.variant()));
+    void OnSettingChanged(const QDBusMessage& message) {
+        const QList<QVariant> arguments = message.arguments();
+        if (arguments.size() == 3 && arguments[0].toString() == kAppearance &&
+            arguments[1].toString() == kColorScheme)
+            SetColorScheme(SchemeFromVariant(arguments[2]));
     }
 
 private:
@@ -217,8 +229,10 @@ private:
                     QStringLiteral("StatusNotifierHostRegistered"), this, SLOT(OnHostChanged()));
         bus.connect(kWatcherService, kWatcherPath, kWatcherService,
                     QStringLiteral("StatusNotifierHostUnregistered"), this, SLOT(OnHostChanged()));
+        // A slot taking the signal's QDBusVariant is refused without a word; the message is
+        // not.
         bus.connect(kPortalService, kPortalPath, kPortalSettings, QStringLiteral("SettingChanged"),
-                    this, SLOT(OnSettingChanged(QString, QString, QDBusVariant)));
+                    this, SLOT(OnSettingChanged(QDBusMessage)));
 
         // Asked without waiting, as everything on the bus here; until the answer nothing
         // can be chosen.
@@ -409,6 +423,9 @@ private:
     int reaskMs_ = kReaskFirstMs;
     int portalScheme_ = 0;
     int plasmaScheme_ = 0;
+    const DesktopKind desktop_ =
+        DesktopFromCurrentDesktop(qgetenv("XDG_CURRENT_DESKTOP").toStdString());
+    DesktopThemeWatch themes_{desktop_};
 };
 
 }  // namespace

@@ -27,9 +27,11 @@ public:
     virtual QString SniHostProcess() const = 0;
     // Counts the watcher's owners so far: a new one lost every item we had registered.
     virtual unsigned SniGeneration() const = 0;
-    // What the desktop tells about its panels' colours: 0 nothing, 1 dark, 2 light. The
-    // portal's org.freedesktop.appearance color-scheme where it states a preference, else in
-    // a Plasma session Plasma's colour scheme (kdeglobals, watched; see DesktopColours.h).
+    // What the desktop tells about its panels' colours: 0 nothing, 1 dark, 2 light. By
+    // XDG_CURRENT_DESKTOP: Plasma's colour scheme (kdeglobals, see DesktopColours.h), the
+    // Xfce panel's dark mode and the XSETTINGS theme (Xfce, MATE), LXQt's theme (see
+    // DesktopThemeWatch.h), else the portal's org.freedesktop.appearance color-scheme; all
+    // watched. GNOME's top bar is always dark (see SchemeOfDesktop).
     virtual int ColorScheme() const = 0;
 
     // Announces by dockedIconMoved() when the X windows holding a docked icon move: hosts

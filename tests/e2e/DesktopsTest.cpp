@@ -16,6 +16,7 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <map>
 #include <string>
 #include <thread>
@@ -86,14 +87,18 @@ protected:
             << desktop.ProgramOutput();
     }
 
-    // The digits on the panel against the pixels around them: readable ink (4.5:1), and on
-    // the light panels of a desktop that says it has them, dark digits with no halo.
+    // The digits on the panel against the pixels around them: readable ink (4.5:1), and
+    // where the desktop tells its panel's look, no halo: dark on Plasma's light panel, light
+    // on the Xfce panel in dark mode (with no settings daemon, its theme is Adwaita's).
     void ExpectReadableInk() {
         const auto minutes = e2e::TextsAt(std::time(nullptr), kDifference)[1];
         const e2e::InkReading ink = e2e::ReadInk(desktop.Grab(desktop.Panel()), minutes);
         EXPECT_GE(ink.contrast, 4.5) << ink.Describe();
         if (GetParam() == TrayHost::Plasma) {
             EXPECT_TRUE(ink.darkOnLight && !ink.halo) << ink.Describe();
+        }
+        if (GetParam() == TrayHost::Xfce) {
+            EXPECT_TRUE(!ink.darkOnLight && !ink.halo) << ink.Describe();
         }
     }
 
@@ -298,6 +303,118 @@ TEST(PlasmaColours, DarkDigitsOnTheLightPanelLightOnesWhenTheSchemeTurnsDark) {
         << "[Colors:Window]\nBackgroundNormal=49,54,59\n";
     std::filesystem::rename(desktop.ConfigDir() / "kdeglobals.new", file);
     EXPECT_TRUE(desktop.WaitFor([&] { return ItemsInkedIn(desktop, 0xffffffff); }, 5s));
+}
+
+// Xfce (the panel's dark mode, the XSETTINGS theme from xfsettingsd) and MATE (the theme
+// mate-settings-daemon publishes) tell their panels' look: the digits themselves stand out
+// from the panel, with no halo, in each desktop's default look and the other one, and
+// follow a change while they run.
+struct PanelLook {
+    const char* what;
+    std::vector<std::string> change;  // run in the session; empty for the look at the start
+    bool darkPanel;
+};
+
+class PanelInkTest : public ::testing::TestWithParam<TrayHost> {
+protected:
+    PanelInkTest() : desktop({.host = GetParam()}) {}
+
+    void SetUp() override {
+        if (auto missing = e2e::Desktop::MissingTools(GetParam()); !missing.empty()) {
+            GTEST_SKIP() << missing;
+        }
+        e2e::StoreSettings(desktop, "Difference=" + std::to_string(kDifference) + "\nShape=1\n");
+    }
+
+    // Waits until the items' pictures are in one ink with no halo, and the digits on the
+    // panel stand out from the panel by their own colour; says how they read. The pixels
+    // right around them are not asked: MATE's notification area without a compositor paints
+    // a new picture over the old one, so the old halo may linger there until it repaints.
+    void ExpectInkFor(const PanelLook& look) {
+        e2e::InkReading ink;
+        double contrast = 0;
+        EXPECT_TRUE(desktop.WaitFor(
+            [&] {
+                if (!ItemsInkedIn(desktop, look.darkPanel ? 0xffffffff : 0xff000000)) return false;
+                const auto minutes = e2e::TextsAt(std::time(nullptr), kDifference)[1];
+                ink = e2e::ReadInk(desktop.Grab(desktop.Panel()), minutes);
+                const double li = e2e::Luminance(ink.ink), lp = e2e::Luminance(ink.panel);
+                contrast = (std::max(li, lp) + 0.05) / (std::min(li, lp) + 0.05);
+                return contrast >= 4.5 && (li < lp) != look.darkPanel &&
+                       (lp < 0.18) == look.darkPanel;
+            },
+            20s))
+            << look.what << ": " << ink.Describe() << "\n"
+            << desktop.ProgramOutput();
+        std::cout << "[ ink ] " << look.what << ": digits " << contrast << ":1 on the panel; "
+                  << ink.Describe() << "\n";
+    }
+
+    e2e::Desktop desktop;
+};
+
+TEST_P(PanelInkTest, DigitsStandOutByThemselvesInTheDesktopsLightAndDarkLooks) {
+    std::vector<PanelLook> looks;
+    std::vector<std::string> daemon;
+    if (GetParam() == TrayHost::Xfce) {
+        daemon = {"xfsettingsd", "-D"};
+        auto theme = [](const char* name) -> std::vector<std::string> {
+            return {"xfconf-query", "-c", "xsettings", "-p", "/Net/ThemeName", "-s", name};
+        };
+        looks = {
+            // Debian's default: dark mode, the theme "Xfce", which GTK 3 does not have; it
+            // draws Adwaita without a variant.
+            {"Xfce, Debian's default", {}, false},
+            {"Xfce, Adwaita in dark mode", theme("Adwaita"), true},
+            {"Xfce, Adwaita",
+             {"xfconf-query", "-c", "xfce4-panel", "-p", "/panels/dark-mode", "-s", "false"},
+             false},
+            {"Xfce, HighContrastInverse", theme("HighContrastInverse"), true},
+        };
+    } else if (GetParam() == TrayHost::Lxqt) {
+        // As lxqt-config-appearance saves: a new file put in place of the old.
+        auto theme = [](const std::string& name) -> std::vector<std::string> {
+            return {"sh", "-c",
+                    "mkdir -p \"$XDG_CONFIG_HOME/lxqt\" && cd \"$XDG_CONFIG_HOME/lxqt\" && "
+                    "printf '[General]\\ntheme=" +
+                        name + "\\n' > lxqt.conf.new && mv lxqt.conf.new lxqt.conf"};
+        };
+        looks = {
+            {"LXQt, Clearlooks (its default)", {}, false},
+            {"LXQt, dark", theme("dark"), true},
+            {"LXQt, light", theme("light"), false},
+        };
+    } else {
+        daemon = {"mate-settings-daemon"};
+        auto theme = [](const char* name) -> std::vector<std::string> {
+            return {"gsettings", "set", "org.mate.interface", "gtk-theme", name};
+        };
+        looks = {
+            {"MATE, Menta (its default)", {}, false},
+            {"MATE, BlackMATE", theme("BlackMATE"), true},
+            {"MATE, Menta again", theme("Menta"), false},
+        };
+    }
+    if (!daemon.empty() && !e2e::HaveTool(daemon.front())) {
+        GTEST_SKIP() << daemon.front() << " is missing";
+    }
+    ASSERT_TRUE(desktop.StartDisplay());
+    // The settings daemon first, its settings published, as a session starts it: a panel
+    // that sees them come later reloads its theme and loses its dark mode, and MATE's
+    // notification area keeps the pixels of a picture drawn before them under the next.
+    if (!daemon.empty()) {
+        ASSERT_TRUE(desktop.StartInSession(daemon));
+        ASSERT_TRUE(desktop.WaitFor(
+            [&] { return desktop.SelectionOwned("_XSETTINGS_S0", "_XSETTINGS_SETTINGS"); }));
+    }
+    ASSERT_TRUE(desktop.StartTray());
+    ASSERT_TRUE(desktop.StartProgram(VELMORA_PATH, {}, {"TZ=UTC", "LC_ALL=en_US.UTF-8"}));
+    for (const PanelLook& look : looks) {
+        if (!look.change.empty()) {
+            ASSERT_TRUE(desktop.RunInSession(look.change)) << look.what;
+        }
+        ExpectInkFor(look);
+    }
 }
 
 // The tooltip, read where a host reads it, lists each further zone with its time there by its
@@ -543,6 +660,8 @@ std::string HostName(const ::testing::TestParamInfo<TrayHost>& info) {
             return "MatePanel";
         case TrayHost::Gnome:
             return "GnomeShell";
+        case TrayHost::Lxqt:
+            return "LxqtPanel";
     }
     return "Unknown";
 }
@@ -550,6 +669,10 @@ std::string HostName(const ::testing::TestParamInfo<TrayHost>& info) {
 INSTANTIATE_TEST_SUITE_P(Hosts, DesktopTest,
                          ::testing::Values(TrayHost::Trayer, TrayHost::Xfce, TrayHost::Waybar,
                                            TrayHost::Plasma, TrayHost::Mate, TrayHost::Gnome),
+                         HostName);
+
+INSTANTIATE_TEST_SUITE_P(Hosts, PanelInkTest,
+                         ::testing::Values(TrayHost::Xfce, TrayHost::Mate, TrayHost::Lxqt),
                          HostName);
 
 }  // namespace

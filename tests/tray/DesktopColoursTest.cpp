@@ -10,6 +10,8 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include "tray/DesktopTheme.h"
+#include "tray/DesktopThemeWatch.h"
 #include "tray/TrayImages.h"
 
 namespace {
@@ -63,7 +65,8 @@ TEST(DesktopColours, PlasmasColourSchemeAndThePortalChooseTheInk) {
             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
             file.write(text);
         }
-        const int scheme = CombinedScheme(c.portal, SchemeFromKdeGlobals(files));
+        const int scheme = SchemeOfDesktop(
+            DesktopKind::Plasma, {.portal = c.portal, .plasma = SchemeFromKdeGlobals(files)});
         EXPECT_EQ(InkStyleFor(InkChoice::Automatic, scheme), c.ink);
         // A choice of the user's stands whatever the desktop tells.
         EXPECT_EQ(InkStyleFor(InkChoice::Light, scheme), InkStyle::Light);
@@ -110,6 +113,88 @@ TEST(DesktopColours, APlasmaThemesOwnColoursComeBeforeTheColourScheme) {
         if (t.plasmarc != nullptr) write(config + "/plasmarc", t.plasmarc);
         EXPECT_EQ(InkStyleFor(InkChoice::Automatic, SchemeFromKdeGlobals(PlasmaColourFiles())),
                   t.ink);
+    }
+    for (const auto& [name, value] : saved) {
+        if (value.isNull()) {
+            qunsetenv(name);
+        } else {
+            qputenv(name, value);
+        }
+    }
+}
+
+// LXQt's theme and palette, each from the first lxqt.conf that names it (the user's, then
+// LXQt's own default, Clearlooks).
+TEST(DesktopColours, LxqtsThemeFromTheFirstFileThatNamesIt) {
+    const char* const kDefault = "[General]\ntheme=Clearlooks\nicon_theme=breeze\n";
+    const struct {
+        const char* what;
+        const char* user;  // nullptr: no file
+        const char* system;
+        int scheme;
+    } kCases[] = {
+        {"LXQt's default", nullptr, kDefault, 2},
+        {"the user's theme", "[General]\ntheme=dark\n", kDefault, 1},
+        {"the user's file names none", "[General]\nicon_theme=Papirus\n", kDefault, 2},
+        {"system in a dark palette",
+         "[General]\ntheme=system\n[Palette]\nwindow_color=#232323\ntext_color=#b8b8b8\n", kDefault,
+         1},
+        {"system in Qt's palette", "[General]\ntheme=system\n", kDefault, 2},
+        {"frost on a light palette's text", "[General]\ntheme=frost\n[Palette]\ntext_color=#000\n",
+         kDefault, 1},
+        {"a theme of the user's own", "[General]\ntheme=mine\n", kDefault, 0},
+        {"nothing", nullptr, nullptr, 0},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir folder;
+        ASSERT_TRUE(folder.isValid());
+        QStringList files;
+        for (const char* text : {c.user, c.system}) {
+            files.append(folder.filePath(QString::number(files.size()) + ".conf"));
+            if (text == nullptr) continue;
+            QFile file(files.back());
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(text);
+        }
+        EXPECT_EQ(SchemeFromLxqtConfig(files), c.scheme);
+    }
+}
+
+// GTK 3 draws a theme it cannot find, or one for GTK 2 only, as Adwaita without a variant:
+// light, and the Xfce panel's dark mode has nothing to take.
+TEST(DesktopColours, GtkThemesAsGtkFindsThem) {
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    const char* const kVariables[] = {"XDG_DATA_HOME", "XDG_DATA_DIRS", "HOME"};
+    std::vector<std::pair<const char*, QByteArray>> saved;
+    for (const char* name : kVariables) {
+        saved.emplace_back(name, qgetenv(name));
+        qputenv(name, QFile::encodeName(root.filePath(name)));
+    }
+    auto touch = [&](const QString& path) {
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(root.filePath(path)).path()));
+        QFile(root.filePath(path)).open(QIODevice::WriteOnly);
+    };
+    touch("XDG_DATA_HOME/themes/Mine/gtk-3.0/gtk.css");
+    touch("XDG_DATA_HOME/themes/Mine/gtk-3.0/gtk-dark.css");
+    touch("HOME/.themes/Greybird/gtk-3.20/gtk.css");
+    touch("XDG_DATA_DIRS/themes/Arc-Dark/gtk-3.0/gtk.css");
+    touch("XDG_DATA_DIRS/themes/Xfce/gtk-2.0/gtkrc");
+    const struct {
+        const char* name;
+        int scheme;
+        bool darkVariant;
+    } kThemes[] = {
+        {"Adwaita", 2, true},   {"HighContrastInverse", 1, false},
+        {"Mine", 0, true},      {"Greybird", 2, false},
+        {"Arc-Dark", 1, false}, {"Xfce", 2, false},
+        {"Missing", 2, false},  {"../XDG_DATA_DIRS/themes/Arc-Dark", 2, false},
+    };
+    for (const auto& t : kThemes) {
+        const GtkThemeLook look = LookOfGtkTheme(t.name);
+        EXPECT_EQ(look.scheme, t.scheme) << t.name;
+        EXPECT_EQ(look.darkVariant, t.darkVariant) << t.name;
     }
     for (const auto& [name, value] : saved) {
         if (value.isNull()) {

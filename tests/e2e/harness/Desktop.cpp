@@ -158,6 +158,7 @@ std::string Desktop::MissingTools(TrayHost host) {
     if (host == TrayHost::Gnome) {
         tools.insert(tools.end(), {"gnome-shell", "gnome-extensions", "gsettings"});
     }
+    if (host == TrayHost::Lxqt) tools.push_back("lxqt-panel");
     if (host == TrayHost::Waybar) {
         tools.insert(tools.end(), {"sway", "swaymsg", "waybar", "grim"});
         if (geteuid() == 0) tools.push_back("setpriv");
@@ -203,6 +204,7 @@ Desktop::Desktop(Options options) : options_(options), x_(std::make_unique<X>())
 Desktop::~Desktop() {
     program_.reset();
     tray_.reset();
+    daemons_.clear();
     windowManager_.reset();
     sway_.reset();
     StopSessionServices();
@@ -265,6 +267,11 @@ std::vector<std::string> Desktop::SessionEnv() const {
         env.insert(env.end(),
                    {"XDG_CURRENT_DESKTOP=GNOME", "XDG_SESSION_TYPE=x11", "LIBGL_ALWAYS_SOFTWARE=1",
                     "DBUS_SYSTEM_BUS_ADDRESS=unix:path=" + (root_ / "system-bus").string()});
+    }
+    if (options_.host == TrayHost::Xfce) env.push_back("XDG_CURRENT_DESKTOP=XFCE");
+    // startlxqt adds LXQt's own defaults (panel.conf, lxqt.conf) to the config folders.
+    if (options_.host == TrayHost::Lxqt) {
+        env.insert(env.end(), {"XDG_CURRENT_DESKTOP=LXQt", "XDG_CONFIG_DIRS=/etc/xdg:/usr/share"});
     }
     if (!busAddress_.empty()) env.push_back("DBUS_SESSION_BUS_ADDRESS=" + busAddress_);
     if (options_.host == TrayHost::Waybar) {
@@ -359,6 +366,7 @@ bool Desktop::StartDisplay() {
                         std::string("['") + kGnomeExtension + "']"},
                        SessionEnv());
     }
+    if (options_.host == TrayHost::Lxqt) return StartSession();
     if (options_.host != TrayHost::Plasma && options_.host != TrayHost::Mate) return true;
     // The services D-Bus starts for the panel (kded5, the MATE applets) need the display.
     return StartSession() &&
@@ -444,6 +452,15 @@ bool Desktop::TrayOwned() {
     return x_->display != nullptr && XGetSelectionOwner(x_->display, x_->traySelection) != None;
 }
 
+bool Desktop::SelectionOwned(const std::string& selection, const std::string& property) {
+    if (x_->display == nullptr) return false;
+    const Window owner =
+        XGetSelectionOwner(x_->display, XInternAtom(x_->display, selection.c_str(), False));
+    if (owner == None || property.empty()) return owner != None;
+    return !x_->Property(owner, XInternAtom(x_->display, property.c_str(), False), AnyPropertyType)
+                .empty();
+}
+
 bool Desktop::StartWindowManager() {
     if (windowManager_) return true;
     windowManager_ = Process::Start({.argv = {"openbox", "--sm-disable"},
@@ -469,6 +486,14 @@ bool Desktop::StartTray() {
                                 .unset = kOtherSessions,
                                 .output = root_ / "tray.log"});
         return tray_ && WaitFor([this] { return TrayReady(); });
+    }
+    if (options_.host == TrayHost::Lxqt) {
+        // LXQt's default panel (its own watcher in the Status Notifier plugin), at the bottom.
+        tray_ = Process::Start({.argv = {"lxqt-panel"},
+                                .env = SessionEnv(),
+                                .unset = kOtherSessions,
+                                .output = root_ / "tray.log"});
+        return tray_ && WaitFor([this] { return TrayReady(); }, 30s);
     }
     if (options_.host == TrayHost::Waybar) {
         tray_ = Process::Start(
@@ -626,6 +651,21 @@ std::vector<Rect> Desktop::DockedIcons() {
     return found;
 }
 
+bool Desktop::RunInSession(std::vector<std::string> argv) {
+    return RunTool(AsSessionUser(std::move(argv)), SessionEnv());
+}
+
+bool Desktop::StartInSession(std::vector<std::string> argv) {
+    const auto log = root_ / (std::filesystem::path(argv.front()).filename().string() + ".log");
+    auto daemon = Process::Start({.argv = AsSessionUser(std::move(argv)),
+                                  .env = SessionEnv(),
+                                  .unset = kOtherSessions,
+                                  .output = log});
+    if (!daemon) return false;
+    daemons_.push_back(std::move(daemon));
+    return true;
+}
+
 Rect Desktop::Panel() const {
     switch (options_.host) {
         case TrayHost::Trayer:
@@ -642,6 +682,8 @@ Rect Desktop::Panel() const {
             return {0, 0, options_.screenWidth, 25};
         case TrayHost::Gnome:
             return {0, 0, options_.screenWidth, 32};
+        case TrayHost::Lxqt:
+            return {0, options_.screenHeight - 32, options_.screenWidth, 32};
     }
     return {};
 }

@@ -26,10 +26,10 @@ struct Rect {
 
 // trayer runs without a window manager; tint2 needs one and gets openbox. Those two are
 // XEmbed trays. The Xfce panel (4.18), Plasma's shell (5.27) and the MATE panel (1.27), on
-// Xvfb without a window manager, host StatusNotifierItems, and so does GNOME Shell (43, its
-// own window manager on Xvfb) with the AppIndicator extension, and waybar on sway
-// (headless, Wayland); each of those gets a D-Bus session of its own.
-enum class TrayHost { Trayer, Tint2, Xfce, Waybar, Plasma, Mate, Gnome };
+// Xvfb without a window manager, host StatusNotifierItems (so does LXQt's panel, 1.2), and
+// so does GNOME Shell (43, its own window manager on Xvfb) with the AppIndicator extension,
+// and waybar on sway (headless, Wayland); each of those gets a D-Bus session of its own.
+enum class TrayHost { Trayer, Tint2, Xfce, Waybar, Plasma, Mate, Gnome, Lxqt };
 
 struct Rgb {
     std::uint8_t r = 0, g = 0, b = 0;
@@ -168,6 +168,14 @@ public:
     bool ClickMenu(const std::string& item, int id);
     // busctl --user with these arguments on the session bus; its stdout, or nullopt.
     std::optional<std::string> Busctl(std::vector<std::string> args);
+    // Runs a tool of the desktop's (xfconf-query, gsettings) in its session; true on exit 0.
+    bool RunInSession(std::vector<std::string> argv);
+    // Starts a daemon of the desktop's (xfsettingsd, mate-settings-daemon) in its session,
+    // stopped with the desktop.
+    bool StartInSession(std::vector<std::string> argv);
+    // Whether the X selection of this name has an owner, and that owner's window this
+    // property when one is named.
+    bool SelectionOwned(const std::string& selection, const std::string& property = {});
 
     // Mapped tooltip windows of the program, in screen coordinates.
     std::vector<Rect> ToolTips();
@@ -235,6 +243,7 @@ private:
     // GNOME Shell aborts without a system bus where systemd's seats exist: a private one.
     std::unique_ptr<Process> systemBus_;
     std::unique_ptr<Process> sway_;
+    std::vector<std::unique_ptr<Process>> daemons_;
     std::string busAddress_;
     std::filesystem::path runtimeDir_;
     std::string waylandDisplay_;
