@@ -19,10 +19,6 @@
 
 namespace {
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("AtCommand", text);
-}
-
 struct Row {
     std::string name;
     std::string zoneId;  // empty for a whole-hour difference
@@ -80,8 +76,10 @@ int RunAt(const AtRequest& request, const std::string& settingsLocation, std::in
     if (!when) {
         //: The forms stay as they are: the program reads only these.
         const QString message =
-            Tr("%1: cannot read the time \"%2\"; write now, HH:MM (24-hour), H[:MM]am or "
-               "H[:MM]pm, or YYYY-MM-DD HH:MM.\n")
+            QCoreApplication::translate(
+                "AtCommand",
+                "%1: cannot read the time \"%2\"; write now, HH:MM (24-hour), H[:MM]am or "
+                "H[:MM]pm, or YYYY-MM-DD HH:MM.\n")
                 .arg(QString::fromUtf8(programName), QString::fromStdString(request.when));
         std::fputs(message.toLocal8Bit().constData(), err);
         return 2;
@@ -111,7 +109,8 @@ int RunAt(const AtRequest& request, const std::string& settingsLocation, std::in
         }
         if (!rules) {
             const QString message =
-                Tr("%1: no place or time zone matches \"%2\".\n")
+                QCoreApplication::translate("AtCommand",
+                                            "%1: no place or time zone matches \"%2\".\n")
                     .arg(QString::fromUtf8(programName), QString::fromStdString(*request.place));
             std::fputs(message.toLocal8Bit().constData(), err);
             return 1;
@@ -120,9 +119,9 @@ int RunAt(const AtRequest& request, const std::string& settingsLocation, std::in
     }
 
     const std::string localId = LocalZoneId();
-    const QString here = localId.empty()
-                             ? Tr("Here")
-                             : Tr("Here (%1)").arg(QString::fromStdString(CityOfZoneId(localId)));
+    const QString here = localId.empty() ? QCoreApplication::translate("PlannerDlg", "Here")
+                                         : QCoreApplication::translate("PlannerDlg", "Here (%1)")
+                                               .arg(QString::fromStdString(CityOfZoneId(localId)));
     add(here.toStdString(), localId, std::make_unique<LocalZoneRules>());
     // The local zone may be the place asked; it is named "here" then only once.
     const ZoneRules& asked = *rows.front().rules;
@@ -135,9 +134,10 @@ int RunAt(const AtRequest& request, const std::string& settingsLocation, std::in
     } else if (settings.difference != 0) {
         const QString hours = (settings.difference > 0 ? QStringLiteral("+") : QString()) +
                               QString::number(settings.difference);
-        //: A tray zone kept as a plain difference from local time: "Local time +3 h".
-        const QString name = settings.zoneName.empty() ? Tr("Local time %1 h").arg(hours)
-                                                       : QString::fromStdString(settings.zoneName);
+        const QString name =
+            settings.zoneName.empty()
+                ? QCoreApplication::translate("PlannerDlg", "Local time %1 h").arg(hours)
+                : QString::fromStdString(settings.zoneName);
         add(name.toStdString(), {}, std::make_unique<ShiftedLocalRules>(settings.difference));
     }
     for (const FurtherZone& zone : settings.moreZones.value_or(std::vector<FurtherZone>{})) {
@@ -158,8 +158,10 @@ int RunAt(const AtRequest& request, const std::string& settingsLocation, std::in
         const std::int64_t wall = day * 86400 + when->hour * 3600 + when->minute * 60;
         const auto found = InstantOfWallTime(asked, wall);
         if (!found) {
-            const QString message = Tr("%1: that time is beyond what the zone's rules cover.\n")
-                                        .arg(QString::fromUtf8(programName));
+            const QString message =
+                QCoreApplication::translate(
+                    "AtCommand", "%1: that time is beyond what the zone's rules cover.\n")
+                    .arg(QString::fromUtf8(programName));
             std::fputs(message.toLocal8Bit().constData(), err);
             return 2;
         }
