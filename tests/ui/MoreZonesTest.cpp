@@ -129,6 +129,8 @@ TEST_F(MoreZonesTest, TheTooltipAndTheMenuListEachFurtherZoneWithItsTimeAndDay) 
         // Each zone follows its own rules at every tick, read once.
         fakes.clock.Advance(60);
         dlg.OnTimer(ClockTimerId);
+        // The zone lines are made as the menu is about to show, not pushed every minute.
+        emit dlg.GetIconMenu()->aboutToShow();
         EXPECT_EQ(dlg.GetIconMenu()->actions()[1]->text(), "London (United Kingdom) 15:08");
         EXPECT_EQ(found, (std::map<std::string, int>{{"Asia/Tokyo", 1},
                                                      {"Europe/London", 1},
