@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "clock/Tick.h"
 #include "settings/MoreZones.h"
 #include "zones/PlaceIndex.h"
 
@@ -25,6 +26,7 @@ class QEventLoop;
 class QListWidget;
 class QMenu;
 class QTimer;
+class ClockFace;
 class PlannerDlg;
 struct DifferenceEntry;
 
@@ -186,6 +188,10 @@ private:
     // The zone lines of the icons' menu from the last tick, set when the menu is about to
     // show: a line that changes every minute would be news to every host every minute.
     void RefreshIconMenuZoneLines();
+    // The clock face from the last tick, and what this desktop needs for a tray (empty:
+    // the form's own line).
+    void UpdateClockFace();
+    static QString NoTrayText();
     QString m_strMenuZoneLine;
     // The further zones (ui/ClockDlgMoreZones.cpp). Each zone's rules are found once, here.
     void SetMoreZones(std::vector<FurtherZone> zones);
@@ -327,6 +333,9 @@ private:
     QAction* m_pShowDayIconItem = nullptr;
     QAction* m_pShowDayWindowItem = nullptr;  // made with the window's controls
     bool m_bTrayPresent = true;
+    // While no tray shows the icons, the window shows the time in their stead.
+    ClockFace* m_pClockFace = nullptr;
+    std::optional<TickResult> m_lastTick;
     // Shown by the wait for a tray, not by the user.
     bool m_bShownForNoTray = false;
     bool m_bStarted = false;  // the clock runs: the settings in force are worth saving

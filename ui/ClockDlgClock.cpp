@@ -113,6 +113,8 @@ void CClockDlg::OnTimer(unsigned nIDEvent) {
                    tick->amPmText == "am" ? locale.amText() : locale.pmText());
     }
     ShowDayIcon(*tick);
+    m_lastTick = *tick;
+    UpdateClockFace();
     m_services.timers.SetTimer(ClockTimerId, tick->nextDelayMs);
 }
 

@@ -2,6 +2,7 @@
 // and a window that stays while there is no tray to come back from.
 #include <QAction>
 #include <QActionGroup>
+#include <QBoxLayout>
 #include <QLabel>
 #include <QMenu>
 #include <QTimer>
@@ -11,8 +12,10 @@
 #include "res/Translations.h"
 #include "settings/Autostart.h"
 #include "settings/Settings.h"
+#include "tray/TrayAdvice.h"
 #include "ui/ClockDlg.h"
 #include "ui/PlannerDlg.h"
+#include "ui/widgets/ClockFace.h"
 #include "ui/widgets/MessageBoxes.h"
 #include "ui_ClockDlg.h"
 
@@ -148,5 +151,61 @@ void CClockDlg::SetTrayPresent(bool present) {
     // (on the first login, a clock started before the panel); outside the caller's signal.
     if (present && std::exchange(m_bShownForNoTray, false) && isVisible())
         QMetaObject::invokeMethod(this, &QWidget::hide, Qt::QueuedConnection);
-    if (HasControls()) ui->noTrayLine->setVisible(!present);
+    if (!HasControls()) return;
+    if (const QString advice = NoTrayText(); !present && !advice.isEmpty())
+        ui->noTrayLine->setText(advice);
+    ui->noTrayLine->setVisible(!present);
+    if (m_pClockFace == nullptr && !present) {
+        m_pClockFace = new ClockFace(this);
+        if (auto* box = qobject_cast<QBoxLayout*>(layout())) box->insertWidget(0, m_pClockFace);
+    }
+    if (m_pClockFace != nullptr) m_pClockFace->setVisible(!present);
+    UpdateClockFace();
+}
+
+void CClockDlg::UpdateClockFace() {
+    if (m_pClockFace == nullptr || m_pClockFace->isHidden() || !m_lastTick) return;
+    const TickResult& tick = *m_lastTick;
+    ClockFaceContent content;
+    content.renderer = tick.renderer;
+    content.hourText = tick.hourText;
+    content.minuteText = tick.minuteText;
+    if (m_bTwelveHour) content.amPmText = tick.amPmText;
+    content.timeText = QString::fromStdString(tick.timeText);
+    content.zoneName = m_strTipZoneName;
+    content.dateText = QString::fromStdString(tick.dateText);
+    if (m_bShowDay && !tick.dayText.empty()) {
+        content.dayText = tick.dayText;
+        const std::string& day = tick.dayText;
+        content.dateText = WithDay(content.dateText, (day.back() - '0') * (day[0] == '+' ? 1 : -1));
+    }
+    content.furtherLines = m_moreZoneLines;
+    m_pClockFace->SetContent(content);
+}
+
+QString CClockDlg::NoTrayText() {
+    switch (TrayAdviceFor(qgetenv("XDG_CURRENT_DESKTOP").toStdString())) {
+        case TrayAdvice::GnomeExtension:
+            //: Shown on GNOME, which has no tray of its own. Keep the package's name; the
+            //: extension's name in quotes is as the GNOME extensions site lists it.
+            return tr(
+                "GNOME shows no tray icons by itself: install the AppIndicator extension "
+                "(the package gnome-shell-extension-appindicator on Debian and Ubuntu, "
+                "\"AppIndicator and KStatusNotifierItem Support\" elsewhere) and switch it "
+                "on; the icons appear as soon as it runs.");
+        case TrayAdvice::WlrootsBar:
+            //: Shown on sway and similar Wayland desktops. Keep waybar and "tray" as they are.
+            return tr(
+                "No system tray was found: add a bar with a tray, such as waybar with its "
+                "\"tray\" module; the icons appear as soon as it runs.");
+        case TrayAdvice::I3Bar:
+            //: Shown on i3. Keep tray_output, bar and i3bar as they are.
+            return tr(
+                "No system tray was found: add tray_output to the bar block of your i3 "
+                "configuration; the icons appear as soon as i3bar shows a tray.");
+        case TrayAdvice::General:
+            break;
+    }
+    // The form's own line.
+    return {};
 }
