@@ -7,13 +7,14 @@
 #include <QString>
 #include <cstdlib>
 #include <ctime>
-#include <fstream>
 #include <map>
+#include <sstream>
 #include <type_traits>
 #include <unordered_map>
 #include <utility>
 
 #include "clock/Tick.h"
+#include "zones/RegularFile.h"
 #include "zones/SecondZone.h"
 #include "zones/ZoneList.h"
 
@@ -136,10 +137,14 @@ std::vector<std::string> SplitTabs(const std::string& line) {
     }
 }
 
+// tzdata's tables are read whole; tzdata.zi, the largest, is about 110 kB. A pipe, a device
+// or a huge file under their names reads as a missing table.
+constexpr std::size_t kMaxTable = 8 << 20;
+
 // The lines of a tab-separated table, comments left out.
 std::vector<std::vector<std::string>> ReadTable(const std::string& path) {
     std::vector<std::vector<std::string>> rows;
-    std::ifstream in(path);
+    std::istringstream in(ReadRegularFile(path, kMaxTable).value_or(std::string()));
     std::string line;
     while (std::getline(in, line)) {
         if (line.empty() || line[0] == '#') continue;
@@ -156,7 +161,7 @@ struct TzNames {
 // tzdata.zi's "Z name …" and "L target link" lines.
 TzNames ReadTzNames(const std::string& path) {
     TzNames tz;
-    std::ifstream in(path);
+    std::istringstream in(ReadRegularFile(path, kMaxTable).value_or(std::string()));
     std::string line;
     std::vector<std::string> links;
     while (std::getline(in, line)) {
