@@ -45,6 +45,14 @@ CClockDlg::CClockDlg(const ClockDlgServices& services, QWidget* pParent)
     m_strZoneName = stored.zoneName;
     m_strZoneId = stored.zoneId;
     ApplyStoredZone();
+    // A line of the file that could not be read: said once, and on the window's line unless
+    // the zone's own line takes it.
+    if (const QString notice = QString::fromStdString(m_services.settings.ReadNotice());
+        !notice.isEmpty()) {
+        if (!m_pZone) SetZoneLine(notice);
+        std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName()),
+                     notice.toLocal8Bit().constData());
+    }
     m_nInk = ReadInkSetting(m_services.settings);
     m_bShowDay = ReadShowDaySetting(m_services.settings);
     CreateIconMenu();

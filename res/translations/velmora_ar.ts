@@ -305,6 +305,14 @@
         <source>The file could not be written.</source>
         <translation>تعذّرت كتابة الملف.</translation>
     </message>
+    <message>
+        <source>The settings file %1 could not be read at line %2. The line is kept in the file as it is.</source>
+        <translation>تعذّرت قراءة السطر %2 من ملف الإعدادات %1. يبقى السطر في الملف كما هو.</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be read, or is larger than %2 MB.</source>
+        <translation>تعذّرت قراءة الملف %1، أو أن حجمه يتجاوز %2 ميغابايت.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>

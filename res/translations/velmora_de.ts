@@ -305,6 +305,14 @@
         <source>The file could not be written.</source>
         <translation>Die Datei konnte nicht geschrieben werden.</translation>
     </message>
+    <message>
+        <source>The settings file %1 could not be read at line %2. The line is kept in the file as it is.</source>
+        <translation>Die Einstellungsdatei %1 ist in Zeile %2 nicht lesbar. Die Zeile bleibt unverändert in der Datei.</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be read, or is larger than %2 MB.</source>
+        <translation>Die Datei %1 ist nicht lesbar oder größer als %2 MB.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>

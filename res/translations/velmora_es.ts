@@ -305,6 +305,14 @@
         <source>The file could not be written.</source>
         <translation>No se pudo escribir el archivo.</translation>
     </message>
+    <message>
+        <source>The settings file %1 could not be read at line %2. The line is kept in the file as it is.</source>
+        <translation>No se pudo leer la línea %2 del archivo de configuración %1. La línea se conserva tal cual en el archivo.</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be read, or is larger than %2 MB.</source>
+        <translation>No se pudo leer el archivo %1, o ocupa más de %2 MB.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>

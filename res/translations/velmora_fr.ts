@@ -305,6 +305,14 @@
         <source>The file could not be written.</source>
         <translation>Le fichier n’a pas pu être écrit.</translation>
     </message>
+    <message>
+        <source>The settings file %1 could not be read at line %2. The line is kept in the file as it is.</source>
+        <translation>Impossible de lire la ligne %2 du fichier de réglages %1. Elle est conservée telle quelle dans le fichier.</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be read, or is larger than %2 MB.</source>
+        <translation>Impossible de lire le fichier %1, ou il dépasse %2 Mo.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>

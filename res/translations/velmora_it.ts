@@ -305,6 +305,14 @@
         <source>The file could not be written.</source>
         <translation>Impossibile scrivere il file.</translation>
     </message>
+    <message>
+        <source>The settings file %1 could not be read at line %2. The line is kept in the file as it is.</source>
+        <translation>Impossibile leggere la riga %2 del file delle impostazioni %1. La riga resta invariata nel file.</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be read, or is larger than %2 MB.</source>
+        <translation>Impossibile leggere il file %1, oppure supera i %2 MB.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>

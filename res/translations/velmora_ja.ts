@@ -305,6 +305,14 @@
         <source>The file could not be written.</source>
         <translation>ファイルに書き込めませんでした。</translation>
     </message>
+    <message>
+        <source>The settings file %1 could not be read at line %2. The line is kept in the file as it is.</source>
+        <translation>設定ファイル %1 の %2 行目を読み取れませんでした。この行はそのままファイルに残します。</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be read, or is larger than %2 MB.</source>
+        <translation>ファイル %1 を読み取れないか、%2 MB を超えています。</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>

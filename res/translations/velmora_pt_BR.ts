@@ -305,6 +305,14 @@
         <source>The file could not be written.</source>
         <translation>Não foi possível gravar o arquivo.</translation>
     </message>
+    <message>
+        <source>The settings file %1 could not be read at line %2. The line is kept in the file as it is.</source>
+        <translation>Não foi possível ler a linha %2 do arquivo de configurações %1. A linha foi mantida no arquivo como está.</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be read, or is larger than %2 MB.</source>
+        <translation>Não foi possível ler o arquivo %1, ou ele tem mais de %2 MB.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>

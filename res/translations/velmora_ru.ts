@@ -305,6 +305,14 @@
         <source>The file could not be written.</source>
         <translation>Не удалось записать файл.</translation>
     </message>
+    <message>
+        <source>The settings file %1 could not be read at line %2. The line is kept in the file as it is.</source>
+        <translation>Не удалось прочитать строку %2 файла настроек %1. Строка остаётся в файле без изменений.</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be read, or is larger than %2 MB.</source>
+        <translation>Не удалось прочитать файл %1, или он больше %2 МБ.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>

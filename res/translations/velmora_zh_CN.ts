@@ -305,6 +305,14 @@
         <source>The file could not be written.</source>
         <translation>无法写入文件。</translation>
     </message>
+    <message>
+        <source>The settings file %1 could not be read at line %2. The line is kept in the file as it is.</source>
+        <translation>无法读取设置文件 %1 的第 %2 行。该行按原样保留在文件中。</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be read, or is larger than %2 MB.</source>
+        <translation>无法读取文件 %1，或其大小超过 %2 MB。</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>
