@@ -204,6 +204,10 @@
         <source>%1 %2, the day after tomorrow</source>
         <translation>%1 %2, pasado mañana</translation>
     </message>
+    <message>
+        <source>… and %1 more</source>
+        <translation>… y %1 más</translation>
+    </message>
 </context>
 <context>
     <name>PlaceSearch</name>

@@ -204,6 +204,10 @@
         <source>%1 %2, the day after tomorrow</source>
         <translation>%1 %2, après-demain</translation>
     </message>
+    <message>
+        <source>… and %1 more</source>
+        <translation>… et %1 de plus</translation>
+    </message>
 </context>
 <context>
     <name>PlaceSearch</name>

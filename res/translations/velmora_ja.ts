@@ -204,6 +204,10 @@
         <source>%1 %2, the day after tomorrow</source>
         <translation>%1 %2 (明後日)</translation>
     </message>
+    <message>
+        <source>… and %1 more</source>
+        <translation>…ほか %1 件</translation>
+    </message>
 </context>
 <context>
     <name>PlaceSearch</name>

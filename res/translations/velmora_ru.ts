@@ -204,6 +204,10 @@
         <source>%1 %2, the day after tomorrow</source>
         <translation>%1 %2, послезавтра</translation>
     </message>
+    <message>
+        <source>… and %1 more</source>
+        <translation>… и ещё %1</translation>
+    </message>
 </context>
 <context>
     <name>PlaceSearch</name>

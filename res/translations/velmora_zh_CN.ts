@@ -204,6 +204,10 @@
         <source>%1 %2, the day after tomorrow</source>
         <translation>%1 %2，后天</translation>
     </message>
+    <message>
+        <source>… and %1 more</source>
+        <translation>……还有 %1 个</translation>
+    </message>
 </context>
 <context>
     <name>PlaceSearch</name>
