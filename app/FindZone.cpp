@@ -1,5 +1,6 @@
 #include "app/FindZone.h"
 
+#include <cstdio>
 #include <string>
 
 #include "clock/Clock.h"
@@ -14,6 +15,9 @@ constexpr std::size_t kMatches = 10;
 
 int RunFindZone(std::string_view query, std::FILE* out) {
     const ZoneFileContents list = FindZoneFile();
+    // What is missing is said first, so an empty result or time column has its reason.
+    for (const UserText& missing : MissingPlaceData())
+        std::fprintf(stderr, "velmora: %s\n", missing.English().c_str());
     const PlaceIndex index = LoadPlaceIndex(ListEntryPlaces(list.lines));
     const std::vector<Place> found = index.Find(query, kMatches);
     const LocaleFormats formats;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "res/UserText.h"
 #include "settings/MoreZones.h"
 #include "zones/PlaceIndex.h"
 
@@ -266,6 +267,8 @@ private:
     // keystroke in the box; the suggestions shown.
     std::vector<Place> m_listPlaces;
     std::unique_ptr<PlaceIndex> m_pPlaces;
+    // What the places lack (ClockDlgServices::missingPlaceData), read with them.
+    std::vector<UserText> m_missingPlaces;
     std::vector<Place> m_suggestions;
     SuggestionPopup* m_pSuggestions = nullptr;
     // What was in force when the user began typing a name: a text that names no place is a

@@ -2,7 +2,9 @@
 // place's zone is followed, a typed name of a place follows it too, and any other text is
 // a label over the whole-hour difference.
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLineEdit>
+#include <cstdio>
 #include <map>
 
 #include "clock/Clock.h"
@@ -46,6 +48,13 @@ const PlaceIndex& CClockDlg::Places() {
     if (!m_pPlaces) {
         m_pPlaces = std::make_unique<PlaceIndex>(m_services.loadPlaces(std::move(m_listPlaces)));
         m_listPlaces = {};
+        // Said once on standard error, and on the window's line where a text is not found;
+        // the search goes on with what there is.
+        m_missingPlaces = m_services.missingPlaceData();
+        for (const UserText& missing : m_missingPlaces) {
+            std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName()),
+                         Translated(missing).toLocal8Bit().constData());
+        }
     }
     return *m_pPlaces;
 }
@@ -92,6 +101,10 @@ void CClockDlg::ApplyTypedZoneName(const QString& text) {
         return;
     }
     ForgetZone();
+    if (!text.trimmed().isEmpty() && !m_missingPlaces.empty()) {
+        SetZoneLine(Translated(m_missingPlaces.front()));
+        return;
+    }
     SetZoneLine(text.trimmed().isEmpty() ? QString()
                                          : tr("Label only: the clock shows your difference of %1")
                                                .arg(HoursText(m_nDifference)));

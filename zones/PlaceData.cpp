@@ -221,6 +221,30 @@ std::vector<Place> ListEntryPlaces(const std::vector<std::string>& lines) {
     return places;
 }
 
+std::vector<UserText> MissingPlaceData(std::string tzDir) {
+    if (tzDir.empty()) {
+        const char* env = std::getenv("TZDIR");
+        tzDir = env && *env ? env : "/usr/share/zoneinfo";
+    }
+    std::vector<UserText> missing;
+    if (!OpenGeonames().Complete()) {
+        missing.push_back(
+            {"PlaceData", VELMORA_TEXT("PlaceData",
+                                       "Place data is missing: the list of cities "
+                                       "(libgeonames) could not be loaded. Countries and time "
+                                       "zones can still be found.")});
+    }
+    if (!ReadRegularFile(tzDir + "/tzdata.zi", kMaxTable)) {
+        missing.push_back(
+            {"PlaceData",
+             VELMORA_TEXT("PlaceData",
+                          "Place data is missing: the time zone folder %1 could not be read, so "
+                          "no countries and no times can be shown."),
+             {tzDir}});
+    }
+    return missing;
+}
+
 PlaceIndex LoadPlaceIndex(std::vector<Place> listEntries, std::string tzDir) {
     if (tzDir.empty()) {
         const char* env = std::getenv("TZDIR");

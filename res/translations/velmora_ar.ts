@@ -501,4 +501,15 @@
         <translation>الفرق المحفوظ مع %1 خارج المدى من -12 إلى 12 ساعة، لذا لا يمكن استخدامه.</translation>
     </message>
 </context>
+<context>
+    <name>PlaceData</name>
+    <message>
+        <source>Place data is missing: the list of cities (libgeonames) could not be loaded. Countries and time zones can still be found.</source>
+        <translation>بيانات الأماكن ناقصة: تعذّر تحميل قائمة المدن (libgeonames). لا يزال بالإمكان البحث عن البلدان والمناطق الزمنية.</translation>
+    </message>
+    <message>
+        <source>Place data is missing: the time zone folder %1 could not be read, so no countries and no times can be shown.</source>
+        <translation>بيانات الأماكن ناقصة: تعذّرت قراءة مجلد المناطق الزمنية %1، لذا لا يمكن عرض البلدان ولا الأوقات.</translation>
+    </message>
+</context>
 </TS>

@@ -485,4 +485,15 @@
         <translation>Der mit %1 gespeicherte Unterschied liegt außerhalb von -12 bis 12 Stunden und kann nicht verwendet werden.</translation>
     </message>
 </context>
+<context>
+    <name>PlaceData</name>
+    <message>
+        <source>Place data is missing: the list of cities (libgeonames) could not be loaded. Countries and time zones can still be found.</source>
+        <translation>Ortsdaten fehlen: Die Städteliste (libgeonames) konnte nicht geladen werden. Länder und Zeitzonen lassen sich weiterhin finden.</translation>
+    </message>
+    <message>
+        <source>Place data is missing: the time zone folder %1 could not be read, so no countries and no times can be shown.</source>
+        <translation>Ortsdaten fehlen: Der Zeitzonenordner %1 konnte nicht gelesen werden, daher lassen sich keine Länder und keine Uhrzeiten anzeigen.</translation>
+    </message>
+</context>
 </TS>

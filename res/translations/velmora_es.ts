@@ -485,4 +485,15 @@
         <translation>La diferencia guardada con %1 está fuera del intervalo de -12 a 12 horas, así que no se puede usar.</translation>
     </message>
 </context>
+<context>
+    <name>PlaceData</name>
+    <message>
+        <source>Place data is missing: the list of cities (libgeonames) could not be loaded. Countries and time zones can still be found.</source>
+        <translation>Faltan datos de lugares: no se pudo cargar la lista de ciudades (libgeonames). Todavía se pueden buscar países y zonas horarias.</translation>
+    </message>
+    <message>
+        <source>Place data is missing: the time zone folder %1 could not be read, so no countries and no times can be shown.</source>
+        <translation>Faltan datos de lugares: no se pudo leer la carpeta de zonas horarias %1, así que no se pueden mostrar países ni horas.</translation>
+    </message>
+</context>
 </TS>

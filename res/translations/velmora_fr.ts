@@ -485,4 +485,15 @@
         <translation>L’écart enregistré pour %1 sort de l’intervalle de -12 à 12 heures ; il ne peut pas être utilisé.</translation>
     </message>
 </context>
+<context>
+    <name>PlaceData</name>
+    <message>
+        <source>Place data is missing: the list of cities (libgeonames) could not be loaded. Countries and time zones can still be found.</source>
+        <translation>Des données de lieux manquent : la liste des villes (libgeonames) n’a pas pu être chargée. Les pays et les fuseaux horaires restent disponibles.</translation>
+    </message>
+    <message>
+        <source>Place data is missing: the time zone folder %1 could not be read, so no countries and no times can be shown.</source>
+        <translation>Des données de lieux manquent : le dossier des fuseaux horaires %1 n’a pas pu être lu, si bien qu’aucun pays ni aucune heure ne peut être affiché.</translation>
+    </message>
+</context>
 </TS>

@@ -485,4 +485,15 @@
         <translation>La differenza salvata con %1 è fuori dall’intervallo da -12 a 12 ore, quindi non può essere usata.</translation>
     </message>
 </context>
+<context>
+    <name>PlaceData</name>
+    <message>
+        <source>Place data is missing: the list of cities (libgeonames) could not be loaded. Countries and time zones can still be found.</source>
+        <translation>Mancano dati sui luoghi: non è stato possibile caricare l’elenco delle città (libgeonames). Paesi e fusi orari si possono ancora trovare.</translation>
+    </message>
+    <message>
+        <source>Place data is missing: the time zone folder %1 could not be read, so no countries and no times can be shown.</source>
+        <translation>Mancano dati sui luoghi: non è stato possibile leggere la cartella dei fusi orari %1, quindi non si possono mostrare né paesi né orari.</translation>
+    </message>
+</context>
 </TS>

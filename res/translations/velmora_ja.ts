@@ -481,4 +481,15 @@
         <translation>%1 に保存された時差は -12～12 時間の範囲外のため、使用できません。</translation>
     </message>
 </context>
+<context>
+    <name>PlaceData</name>
+    <message>
+        <source>Place data is missing: the list of cities (libgeonames) could not be loaded. Countries and time zones can still be found.</source>
+        <translation>地名データがありません: 都市の一覧 (libgeonames) を読み込めませんでした。国とタイムゾーンは引き続き検索できます。</translation>
+    </message>
+    <message>
+        <source>Place data is missing: the time zone folder %1 could not be read, so no countries and no times can be shown.</source>
+        <translation>地名データがありません: タイムゾーンのフォルダー %1 を読み取れなかったため、国も時刻も表示できません。</translation>
+    </message>
+</context>
 </TS>

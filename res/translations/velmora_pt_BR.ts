@@ -485,4 +485,15 @@
         <translation>A diferença salva com %1 está fora do intervalo de -12 a 12 horas, então não pode ser usada.</translation>
     </message>
 </context>
+<context>
+    <name>PlaceData</name>
+    <message>
+        <source>Place data is missing: the list of cities (libgeonames) could not be loaded. Countries and time zones can still be found.</source>
+        <translation>Faltam dados de lugares: não foi possível carregar a lista de cidades (libgeonames). Ainda é possível encontrar países e fusos horários.</translation>
+    </message>
+    <message>
+        <source>Place data is missing: the time zone folder %1 could not be read, so no countries and no times can be shown.</source>
+        <translation>Faltam dados de lugares: não foi possível ler a pasta de fusos horários %1, por isso não é possível mostrar países nem horários.</translation>
+    </message>
+</context>
 </TS>

@@ -489,4 +489,15 @@
         <translation>Разница, сохранённая для %1, выходит за пределы от -12 до 12 часов, поэтому её нельзя использовать.</translation>
     </message>
 </context>
+<context>
+    <name>PlaceData</name>
+    <message>
+        <source>Place data is missing: the list of cities (libgeonames) could not be loaded. Countries and time zones can still be found.</source>
+        <translation>Нет данных о местах: не удалось загрузить список городов (libgeonames). Страны и часовые пояса по-прежнему можно найти.</translation>
+    </message>
+    <message>
+        <source>Place data is missing: the time zone folder %1 could not be read, so no countries and no times can be shown.</source>
+        <translation>Нет данных о местах: не удалось прочитать папку часовых поясов %1, поэтому ни страны, ни время показать нельзя.</translation>
+    </message>
+</context>
 </TS>

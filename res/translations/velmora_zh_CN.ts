@@ -481,4 +481,15 @@
         <translation>%1 保存的时差超出 -12 到 12 小时的范围，无法使用。</translation>
     </message>
 </context>
+<context>
+    <name>PlaceData</name>
+    <message>
+        <source>Place data is missing: the list of cities (libgeonames) could not be loaded. Countries and time zones can still be found.</source>
+        <translation>缺少地点数据：无法加载城市列表（libgeonames）。仍可查找国家和时区。</translation>
+    </message>
+    <message>
+        <source>Place data is missing: the time zone folder %1 could not be read, so no countries and no times can be shown.</source>
+        <translation>缺少地点数据：无法读取时区文件夹 %1，因此无法显示国家和时间。</translation>
+    </message>
+</context>
 </TS>
