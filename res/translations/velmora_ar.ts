@@ -278,6 +278,10 @@
         <translation>تعذّر حفظ الإعدادات في %1:
 %2</translation>
     </message>
+    <message>
+        <source>The further zones of the settings file are not used: there are more than %1 of them, or a name longer than %2 bytes. They stay in the file as they are.</source>
+        <translation>لا تُستخدم المناطق الإضافية في ملف الإعدادات: عددها أكثر من %1، أو أن أحد الأسماء أطول من %2 بايت. تبقى في الملف كما هي.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsFile</name>

@@ -278,6 +278,10 @@
         <translation>Die Einstellungen konnten nicht in %1 gespeichert werden:
 %2</translation>
     </message>
+    <message>
+        <source>The further zones of the settings file are not used: there are more than %1 of them, or a name longer than %2 bytes. They stay in the file as they are.</source>
+        <translation>Die weiteren Zonen aus der Einstellungsdatei werden nicht verwendet: Es sind mehr als %1, oder ein Name ist länger als %2 Byte. Sie bleiben unverändert in der Datei.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsFile</name>

@@ -278,6 +278,10 @@
         <translation>No se pudo guardar la configuración en %1:
 %2</translation>
     </message>
+    <message>
+        <source>The further zones of the settings file are not used: there are more than %1 of them, or a name longer than %2 bytes. They stay in the file as they are.</source>
+        <translation>No se usan las zonas adicionales del archivo de configuración: hay más de %1, o un nombre ocupa más de %2 bytes. Se conservan tal cual en el archivo.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsFile</name>

@@ -278,6 +278,10 @@
         <translation>Impossible d’enregistrer les paramètres dans %1 :
 %2</translation>
     </message>
+    <message>
+        <source>The further zones of the settings file are not used: there are more than %1 of them, or a name longer than %2 bytes. They stay in the file as they are.</source>
+        <translation>Les fuseaux supplémentaires du fichier de réglages ne sont pas utilisés : il y en a plus de %1, ou un nom dépasse %2 octets. Ils restent tels quels dans le fichier.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsFile</name>

@@ -278,6 +278,10 @@
         <translation>Impossibile salvare le impostazioni in %1:
 %2</translation>
     </message>
+    <message>
+        <source>The further zones of the settings file are not used: there are more than %1 of them, or a name longer than %2 bytes. They stay in the file as they are.</source>
+        <translation>I fusi aggiuntivi del file delle impostazioni non vengono usati: sono più di %1, oppure un nome supera i %2 byte. Restano invariati nel file.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsFile</name>

@@ -278,6 +278,10 @@
         <translation>設定を %1 に保存できませんでした:
 %2</translation>
     </message>
+    <message>
+        <source>The further zones of the settings file are not used: there are more than %1 of them, or a name longer than %2 bytes. They stay in the file as they are.</source>
+        <translation>設定ファイルの追加のタイムゾーンは使いません: %1 個を超えているか、%2 バイトを超える名前があります。ファイルにはそのまま残します。</translation>
+    </message>
 </context>
 <context>
     <name>SettingsFile</name>

@@ -278,6 +278,10 @@
         <translation>Não foi possível salvar as configurações em %1:
 %2</translation>
     </message>
+    <message>
+        <source>The further zones of the settings file are not used: there are more than %1 of them, or a name longer than %2 bytes. They stay in the file as they are.</source>
+        <translation>Os fusos adicionais do arquivo de configurações não são usados: há mais de %1 deles, ou um nome tem mais de %2 bytes. Eles continuam no arquivo como estão.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsFile</name>

@@ -278,6 +278,10 @@
         <translation>Не удалось сохранить настройки в %1:
 %2</translation>
     </message>
+    <message>
+        <source>The further zones of the settings file are not used: there are more than %1 of them, or a name longer than %2 bytes. They stay in the file as they are.</source>
+        <translation>Дополнительные часовые пояса из файла настроек не используются: их больше %1 или какое-то название длиннее %2 байт. В файле они остаются без изменений.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsFile</name>

@@ -278,6 +278,10 @@
         <translation>无法将设置保存到 %1：
 %2</translation>
     </message>
+    <message>
+        <source>The further zones of the settings file are not used: there are more than %1 of them, or a name longer than %2 bytes. They stay in the file as they are.</source>
+        <translation>未使用设置文件中的其他时区：数量超过 %1 个，或有名称超过 %2 字节。它们按原样保留在文件中。</translation>
+    </message>
 </context>
 <context>
     <name>SettingsFile</name>

@@ -147,12 +147,12 @@ TEST_F(MoreZonesTest, TheTooltipAndTheMenuListEachFurtherZoneWithItsTimeAndDay) 
         EXPECT_EQ(action->menu(), nullptr) << action->text().toStdString();
 }
 
-// Thousands of zones, a name of megabytes, a NUL or an override in a name: the tooltip and
+// Thousands of zones, a name of 60 kB, a NUL or an override in a name: the tooltip and
 // the menu list the first zones and say how many more, each name shown as the tooltip
 // shortens it, with what acts shown or left out; the stored value stays as it was.
 TEST_F(MoreZonesTest, WhatIsShownStaysShortAndVisibleWhateverIsStored) {
     using namespace std::string_literals;
-    std::string stored = "Lon\0don;Europe/London|"s + std::string(10 << 20, 'n') +
+    std::string stored = "Lon\0don;Europe/London|"s + std::string(60'000, 'n') +
                          ";Asia/Kolkata|a\u202Eb\x1b[2J;Pacific/Kiritimati";
     for (int i = 0; i < 9997; ++i) stored += "|London;Europe/London";
     fakes.store.Set("MoreZones", stored);
