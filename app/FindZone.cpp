@@ -1,9 +1,11 @@
 #include "app/FindZone.h"
 
 #include <clocale>
+#include <cstdio>
 #include <string>
 
 #include "clock/Clock.h"
+#include "res/Translations.h"
 #include "clock/LocaleFormats.h"
 #include "zones/NamedTimeZone.h"
 #include "zones/PlaceData.h"
@@ -18,6 +20,9 @@ int RunFindZone(std::string_view query, std::FILE* out) {
     // follow the C library's locale, which no Qt application has set here.
     std::setlocale(LC_ALL, "");
     const ZoneFileContents list = FindZoneFile();
+    // What is missing is said first, so an empty result or time column has its reason.
+    for (const UserText& missing : MissingPlaceData())
+        std::fprintf(stderr, "velmora: %s\n", Said(missing).c_str());
     const PlaceIndex index = LoadPlaceIndex(ListEntryPlaces(list.lines));
     const std::vector<Place> found = index.Find(query, kMatches);
     const LocaleFormats formats;

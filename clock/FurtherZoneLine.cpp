@@ -15,7 +15,7 @@ UserText FurtherZoneLine(std::string_view name, std::string_view zoneId, const Z
     if (rules == nullptr) {
         return {kContext,
                 VELMORA_TEXT("FurtherZones", "%1: time zone %2 is not known here"),
-                {std::move(shown), std::string(zoneId)}};
+                {std::move(shown), TipZoneName(zoneId)}};
     }
     const std::optional<std::tm> there = ZoneTimeAt(*rules, instant);
     // Nothing to translate: the name alone.
@@ -34,4 +34,8 @@ UserText FurtherZoneLine(std::string_view name, std::string_view zoneId, const Z
     const int days = DayDifferenceAt(instant, *rules).value_or(0);
     const int line = days < -2 ? 0 : days > 2 ? 4 : days + 2;
     return {kContext, kLines[line], {std::move(shown), std::move(time)}};
+}
+
+UserText MoreFurtherZonesLine(std::size_t notShown) {
+    return {kContext, VELMORA_TEXT("FurtherZones", "… and %1 more"), {std::to_string(notShown)}};
 }

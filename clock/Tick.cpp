@@ -96,18 +96,73 @@ bool StartsTwelveHour(const SystemTime& localNow, const LocaleFormatter& formats
     return IsTwelveHour(formats, formats.FormatTime(localNow));
 }
 
-std::string TipZoneName(std::string_view name) {
-    const auto isContinuation = [](char c) {
-        return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+std::string ShownText(std::string_view text, std::size_t maxCharacters) {
+    const auto append = [](std::string& out, char32_t c) {
+        if (c < 0x80) {
+            out += static_cast<char>(c);
+        } else if (c < 0x800) {
+            out += static_cast<char>(0xC0 | (c >> 6));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        } else if (c < 0x10000) {
+            out += static_cast<char>(0xE0 | (c >> 12));
+            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        } else {
+            out += static_cast<char>(0xF0 | (c >> 18));
+            out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        }
     };
+    std::string out;
     std::size_t characters = 0;
-    std::size_t keep = 0;  // bytes of the first kTipNameCharacters - 1 characters
-    for (std::size_t i = 0; i < name.size(); ++i) {
-        if (isContinuation(name[i])) continue;
-        if (++characters == kTipNameCharacters) keep = i;
-        if (characters > kTipNameCharacters) return std::string(name.substr(0, keep)) + "\u2026";
+    std::size_t keep = 0;  // bytes of out holding the first maxCharacters - 1 characters
+    for (std::size_t i = 0; i < text.size();) {
+        // One UTF-8 sequence; anything else is one replacement character a byte.
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const int length = lead < 0x80                   ? 1
+                           : lead >= 0xC2 && lead < 0xE0 ? 2
+                           : lead >= 0xE0 && lead < 0xF0 ? 3
+                           : lead >= 0xF0 && lead < 0xF5 ? 4
+                                                         : 0;
+        char32_t c = length == 1   ? lead
+                     : length == 2 ? lead & 0x1F
+                     : length == 3 ? lead & 0x0F
+                                   : lead & 0x07;
+        bool valid = length > 0 && i + static_cast<std::size_t>(length) <= text.size();
+        for (int k = 1; valid && k < length; ++k) {
+            const auto next = static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]);
+            valid = (next & 0xC0) == 0x80;
+            c = (c << 6) | (next & 0x3F);
+        }
+        const bool overlong = (length == 3 && c < 0x800) || (length == 4 && c < 0x10000);
+        if (!valid || overlong || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
+            c = 0xFFFD;
+            i += 1;
+        } else {
+            i += static_cast<std::size_t>(length);
+        }
+        const bool turnsText = (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
+        if (turnsText) continue;
+        if (c < 0x20) {
+            c += 0x2400;
+        } else if (c == 0x7F) {
+            c = 0x2421;
+        } else if (c >= 0x80 && c < 0xA0) {
+            c = 0xFFFD;
+        }
+        if (++characters > maxCharacters) {
+            out.resize(keep);
+            return out + "\u2026";
+        }
+        append(out, c);
+        if (characters + 1 == maxCharacters) keep = out.size();
     }
-    return std::string(name);
+    return out;
+}
+
+std::string TipZoneName(std::string_view name) {
+    return ShownText(name, kTipNameCharacters);
 }
 
 std::optional<TickResult> ComputeTick(const TickInput& input, const LocaleFormatter& formats) {

@@ -22,9 +22,16 @@ constexpr Renderer RendererForShape(int shape) {
     return shape == 1 ? Renderer::Led : Renderer::Text;
 }
 
-// A zone name of more than kTipNameCharacters characters (code points) is shortened in the
-// tooltip to its first kTipNameCharacters - 1 and an ellipsis, never inside a character:
-// the date and time always follow it whole.
+// text as it can be shown on one line, with nothing in it that acts instead of showing: each
+// control character as its picture ("\u2400" for NUL, "\u241B" for ESC, "\u240A" for a line
+// feed), C1 controls and bytes that are no UTF-8 as "\uFFFD", and the direction overrides,
+// embeddings and isolates left out (they would turn the text after them around). More than
+// maxCharacters characters (code points) are shortened to the first maxCharacters - 1 and an
+// ellipsis, never inside a character; only that much of text is read.
+std::string ShownText(std::string_view text, std::size_t maxCharacters);
+
+// A zone name (or zone id) as the tooltip, the menu and messages show it: ShownText of at most
+// kTipNameCharacters characters, so the date and time always follow it whole.
 inline constexpr std::size_t kTipNameCharacters = 100;
 std::string TipZoneName(std::string_view name);
 

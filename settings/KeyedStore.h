@@ -45,6 +45,9 @@ public:
                           const std::string& value) {
         return Write({{section, name, value}});
     }
+    // Something the user should hear of once about what was read, such as a line of the
+    // file that could not be read; empty when there is nothing to tell.
+    virtual std::string ReadNotice() { return {}; }
     // Where the values live, as the user would look for them (a file name).
     virtual std::string Location() const = 0;
 };

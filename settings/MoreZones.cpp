@@ -1,5 +1,7 @@
 #include "settings/MoreZones.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr char kEscape = '\\';
@@ -56,4 +58,11 @@ std::string FormatMoreZones(const std::vector<FurtherZone>& zones) {
         AppendEscaped(text, zone.zoneId);
     }
     return text;
+}
+
+bool FurtherZonesWithinLimits(const std::vector<FurtherZone>& zones) {
+    if (zones.size() > kMaxFurtherZones) return false;
+    return std::none_of(zones.begin(), zones.end(), [](const FurtherZone& zone) {
+        return zone.name.size() > kMaxFurtherZoneText || zone.zoneId.size() > kMaxFurtherZoneText;
+    });
 }

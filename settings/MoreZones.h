@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,6 +14,12 @@ struct FurtherZone {
     std::string zoneId;  // a tz name; whether this machine knows it is not checked here
     friend bool operator==(const FurtherZone&, const FurtherZone&) = default;
 };
+
+// Beyond these a stored list is no list a person made: it is not used, and stays stored as
+// it is. (Ten thousand zones still work; a name of megabytes would only ever be cut short.)
+inline constexpr std::size_t kMaxFurtherZones = 10'000;
+inline constexpr std::size_t kMaxFurtherZoneText = 64 * 1024;  // bytes of a name or a zone id
+bool FurtherZonesWithinLimits(const std::vector<FurtherZone>& zones);
 
 // The entries of a stored value in order. Empty entries (stray or doubled separators) are
 // dropped; an entry without ";" is a zone id without a name. Nothing else is refused, so a

@@ -1,6 +1,7 @@
 #include "settings/Settings.h"
 
 #include <charconv>
+#include <string>
 
 ClockSettings ReadClockSettings(KeyedStore& store) {
     ClockSettings values;
@@ -13,7 +14,14 @@ ClockSettings ReadClockSettings(KeyedStore& store) {
         store.ReadText(settings::kSection, settings::kZoneIdFor, values.zoneName);
     if (savedWith != values.zoneName) values.zoneId.clear();
     const std::string more = store.ReadText(settings::kSection, settings::kMoreZones, "");
-    if (!more.empty()) values.moreZones = ParseMoreZones(more);
+    if (!more.empty()) {
+        std::vector<FurtherZone> zones = ParseMoreZones(more);
+        if (FurtherZonesWithinLimits(zones)) {
+            values.moreZones = std::move(zones);
+        } else {
+            values.moreZonesRefused = true;
+        }
+    }
     return values;
 }
 
@@ -57,6 +65,15 @@ WorkHours ReadWorkHoursSetting(KeyedStore& store) {
 
 KeyedStore::WriteResult WriteWorkHoursSetting(KeyedStore& store, WorkHours hours) {
     return store.WriteText(settings::kSection, settings::kWorkHours, FormatWorkHours(hours));
+}
+
+UserText FurtherZonesRefusedMessage() {
+    return {"Settings",
+            VELMORA_TEXT("Settings",
+                         "The further zones of the settings file are not used: there are more "
+                         "than %1 of them, or a name longer than %2 bytes. They stay in the file "
+                         "as they are."),
+            {std::to_string(kMaxFurtherZones), std::to_string(kMaxFurtherZoneText)}};
 }
 
 UserText SaveFailureMessage(const std::string& location, const std::string& reason) {

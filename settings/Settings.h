@@ -41,6 +41,9 @@ struct ClockSettings {
     // Nothing when none are stored (absent or empty), and then none are written either, so
     // a file without them stays without them.
     std::optional<std::vector<FurtherZone>> moreZones = std::nullopt;
+    // Stored further zones beyond FurtherZonesWithinLimits: moreZones is then nothing, so a
+    // save leaves them stored as they are.
+    bool moreZonesRefused = false;
     friend bool operator==(const ClockSettings&, const ClockSettings&) = default;
 };
 
@@ -65,6 +68,9 @@ KeyedStore::WriteResult WriteShowDaySetting(KeyedStore& store, bool showDay);
 // The planner's working day, written when the user changes it in the planner.
 WorkHours ReadWorkHoursSetting(KeyedStore& store);
 KeyedStore::WriteResult WriteWorkHoursSetting(KeyedStore& store, WorkHours hours);
+
+// The user's report of stored further zones that are not used (moreZonesRefused).
+UserText FurtherZonesRefusedMessage();
 
 // The user's report of a save that could not be written.
 UserText SaveFailureMessage(const std::string& location, const std::string& reason);

@@ -2,47 +2,69 @@
 
 #include <sys/stat.h>
 #include <unistd.h>
-#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSettings>
 #include <QStandardPaths>
-#include <QTemporaryFile>
 
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
+#include <set>
 #include <system_error>
 
 #include "settings/Settings.h"
+#include "zones/RegularFile.h"
 
 namespace {
 QString ErrnoText() {
     return QString::fromStdString(std::generic_category().message(errno)) + '.';
 }
 
-QString Key(const std::string& section, const std::string& name) {
-    return QString::fromStdString(section) + '/' + QString::fromStdString(name);
+// Far beyond any file the program writes (10,000 further zones take about 400 kB).
+constexpr std::size_t kMaxFile = 64 << 20;
+
+// Replaces the file at path with bytes in one rename of a file written and flushed beside
+// it, with the old file's permissions. Why not, in words for the user.
+// (QSaveFile does the same, but reports a write cut short by a file size limit as done.)
+std::optional<std::string> ReplaceFile(const std::string& path, const std::string& bytes) {
+    const std::size_t slash = path.rfind('/');
+    std::string scratch = path.substr(0, slash + 1) + ".velmora-save-XXXXXX";
+    const int fd = ::mkstemp(scratch.data());
+    if (fd < 0) return ErrnoText().toStdString();
+    struct stat info {};
+    mode_t mode = 0;
+    if (::stat(path.c_str(), &info) == 0) {
+        mode = info.st_mode & 07777;
+    } else {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        mode = 0666 & ~mask;
+    }
+    std::size_t done = 0;
+    bool ok = ::fchmod(fd, mode) == 0;
+    while (ok && done < bytes.size()) {
+        const ssize_t count = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (count < 0 && errno == EINTR) continue;
+        ok = count > 0;
+        if (ok) done += static_cast<std::size_t>(count);
+    }
+    ok = ok && ::fdatasync(fd) == 0;
+    std::optional<std::string> error;
+    if (!ok) error = ErrnoText().toStdString();
+    if (::close(fd) != 0 && !error) error = ErrnoText().toStdString();
+    if (!error && ::rename(scratch.c_str(), path.c_str()) != 0) error = ErrnoText().toStdString();
+    if (error) ::unlink(scratch.c_str());
+    return error;
 }
 
-bool IsList(const QVariant& value) {
-    return value.typeId() == QMetaType::QStringList;
-}
-
-// Qt reads the values after a UTF-8 byte-order mark, yet calls the file malformed. Only
-// what follows the mark decides.
-bool ReadableAfterByteOrderMark(const QString& location) {
-    QFile file(location);
-    if (!file.open(QIODevice::ReadOnly)) return false;
-    const QByteArray mark("\xEF\xBB\xBF");
-    if (file.read(mark.size()) != mark) return false;
-    QTemporaryFile rest;
-    if (!rest.open() || rest.write(file.readAll()) < 0 || !rest.flush()) return false;
-    rest.close();  // QSettings sees nothing in a file still open for writing
-    return QSettings(rest.fileName(), QSettings::NativeFormat).status() == QSettings::NoError;
+// Keys whose text has backslash escapes of its own, typed by hand without the file's quotes.
+const std::set<std::string>& VerbatimKeys() {
+    static const std::set<std::string> keys{settings::kMoreZones};
+    return keys;
 }
 }  // namespace
 
@@ -85,58 +107,65 @@ std::optional<QString> SettingsFile::Unusable() const {
     return std::nullopt;  // not there yet: the first save creates it
 }
 
-QVariant SettingsFile::Read(const std::string& section, const std::string& name) const {
+std::optional<std::string> SettingsFile::Bytes() const {
     // A pipe or a device would hold up the start, or never end; its values are defaults.
-    if (Unusable()) return {};
-    return QSettings(location_, QSettings::NativeFormat).value(Key(section, name));
+    if (Unusable()) return std::nullopt;
+    return ReadRegularFile(QFile::encodeName(location_).toStdString(), kMaxFile);
+}
+
+std::optional<IniValue> SettingsFile::Read(const std::string& section,
+                                           const std::string& name) const {
+    const auto bytes = Bytes();
+    if (!bytes) return std::nullopt;
+    IniSection values = ReadIniSection(*bytes, section, VerbatimKeys());
+    const auto found = values.values.find(name);
+    if (found == values.values.end()) return std::nullopt;
+    return std::move(found->second);
 }
 
 int SettingsFile::ReadNumber(const std::string& section, const std::string& name, int fallback) {
-    const QVariant value = Read(section, name);
-    if (!value.isValid() || IsList(value)) return fallback;
-    return ParseStoredNumber(value.toString().toStdString()).value_or(fallback);
+    const auto value = Read(section, name);
+    if (!value || value->isList) return fallback;
+    return ParseStoredNumber(value->text).value_or(fallback);
 }
 
 std::string SettingsFile::ReadText(const std::string& section, const std::string& name,
                                    const std::string& fallback) {
-    const QVariant value = Read(section, name);
-    if (!value.isValid()) return fallback;
-    if (IsList(value)) return value.toStringList().join(", ").toStdString();
-    return value.toString().toStdString();
+    const auto value = Read(section, name);
+    return value ? value->text : fallback;
+}
+
+std::string SettingsFile::ReadNotice() {
+    if (toldOfUnreadable_) return {};
+    const auto bytes = Bytes();
+    if (!bytes || !IsIniText(*bytes)) return {};  // kept aside at the next save, and told then
+    const IniSection values = ReadIniSection(*bytes, settings::kSection, VerbatimKeys());
+    if (values.unreadable.empty()) return {};
+    toldOfUnreadable_ = true;
+    return tr("The settings file %1 could not be read at line %2. The line is kept in the "
+              "file as it is.")
+        .arg(location_)
+        .arg(values.unreadable.front())
+        .toStdString();
 }
 
 KeyedStore::WriteResult SettingsFile::Write(const std::vector<Value>& values) {
     if (const auto unusable = Unusable()) return {false, unusable->toStdString()};
-    // File times are coarse (a jiffy, or 2 s on FAT); allow for that.
-    const QDateTime before = QDateTime::currentDateTimeUtc().addSecs(-3);
+    std::string before;
     std::string notice;
-    QSettings::Status status = QSettings::NoError;
-    // Asked before QSettings reads the file, whose save leaves the mark out, and which it
-    // calls malformed all the same.
-    const bool markedOnly = ReadableAfterByteOrderMark(location_);
-    {
-        QSettings file(location_, QSettings::NativeFormat);
-        const auto statusOf = [&] {
-            return markedOnly && file.status() == QSettings::FormatError ? QSettings::NoError
-                                                                         : file.status();
-        };
-        status = statusOf();
-        if (status == QSettings::NoError) {
-            for (const Value& value : values) {
-                file.setValue(
-                    Key(value.section, value.name),
-                    std::holds_alternative<int>(value.value)
-                        ? QVariant(std::get<int>(value.value))
-                        : QVariant(QString::fromStdString(std::get<std::string>(value.value))));
-            }
-            // One sync, so one replacement of the whole file.
-            file.sync();
-            status = statusOf();
+    if (QFileInfo::exists(location_)) {
+        const auto bytes = Bytes();
+        if (!bytes) {
+            return {false, tr("The file %1 could not be read, or is larger than %2 MB.")
+                               .arg(location_)
+                               .arg(kMaxFile >> 20)
+                               .toStdString()};
         }
+        before = *bytes;
     }
-    if (status == QSettings::FormatError) {
-        // QSettings will not write over a file it cannot read, and the values in it read as
-        // defaults. It is kept, as it was, beside the clean file that takes its place.
+    if (!IsIniText(before)) {
+        // No text a person wrote: it is kept, as it was, beside the clean file that takes
+        // its place.
         const QString kept = KeepAside();
         if (kept.isEmpty()) {
             return {false, tr("The file is not in the expected format, and it could "
@@ -148,16 +177,27 @@ KeyedStore::WriteResult SettingsFile::Write(const std::vector<Value>& values) {
                     "the settings were saved to a new %1.")
                      .arg(location_, kept)
                      .toStdString();
-        WriteResult result = Write(values);
-        if (result.ok) result.notice = notice;
-        return result;
+        before.clear();
     }
-    bool written = status == QSettings::NoError;
-    // QSettings can report success for a file it never wrote; the file itself must show it.
-    const QFileInfo info(location_);
-    written = written && info.exists() && info.lastModified().toUTC() >= before;
-    if (written) return {true, {}, notice};
-    return {false, FailureReason().toStdString()};
+    std::map<std::string, std::vector<std::pair<std::string, std::string>>> sections;
+    for (const Value& value : values) {
+        sections[value.section].emplace_back(
+            value.name, std::holds_alternative<int>(value.value)
+                            ? std::to_string(std::get<int>(value.value))
+                            : EncodeIniText(std::get<std::string>(value.value)));
+    }
+    std::string after = std::move(before);
+    for (auto& [section, lines] : sections)
+        after = WriteIniValues(after, section, std::move(lines));
+
+    if (!QDir().mkpath(QFileInfo(location_).absolutePath()))
+        return {false, FailureReason().toStdString()};
+    // A link is written through, and stays a link.
+    const QFileInfo link(location_);
+    const QString target = link.isSymLink() ? link.symLinkTarget() : location_;
+    if (const auto error = ReplaceFile(QFile::encodeName(target).toStdString(), after))
+        return {false, *error};
+    return {true, {}, notice};
 }
 
 QString SettingsFile::KeepAside() const {

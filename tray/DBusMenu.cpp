@@ -6,6 +6,9 @@
 #include <QDBusMetaType>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QSet>
+#include <set>
+#include <utility>
 
 QDBusArgument& operator<<(QDBusArgument& argument, const DBusMenuLayoutItem& item) {
     argument.beginStructure();
@@ -115,7 +118,7 @@ QString DBusMenuLabel(const QString& text) {
     return label;
 }
 
-DBusMenuAdaptor::DBusMenuAdaptor(QObject* parent, QMenu* menu)
+DBusMenuAdaptor::DBusMenuAdaptor(DBusMenuObject* parent, QMenu* menu)
     : QDBusAbstractAdaptor(parent), menu_(menu) {
     RegisterDBusMenuTypes();
     if (menu != nullptr) Watch(menu);
@@ -218,7 +221,16 @@ DBusMenuItemList DBusMenuAdaptor::GetGroupProperties(const QList<int>& ids,
 }
 
 QDBusVariant DBusMenuAdaptor::GetProperty(int id, const QString& name) {
-    return QDBusVariant(Properties(id, {name}).value(name));
+    const QVariant value = Known(id) ? Properties(id, {name}).value(name) : QVariant();
+    const auto* context = static_cast<DBusMenuObject*>(parent());
+    if (!value.isValid() && context->calledFromDBus()) {
+        // No value at all cannot be sent; without an answer the caller waits out its timeout.
+        context->sendErrorReply(
+            QDBusError::InvalidArgs,
+            Known(id) ? QStringLiteral("Item %1 has no property %2.").arg(id).arg(name)
+                      : QStringLiteral("There is no item %1.").arg(id));
+    }
+    return QDBusVariant(value.isValid() ? value : QVariant(QString()));
 }
 
 bool DBusMenuAdaptor::HandleEvent(int id, const QString& eventId) {
@@ -247,8 +259,22 @@ void DBusMenuAdaptor::Event(int id, const QString& eventId, const QDBusVariant&,
 
 QList<int> DBusMenuAdaptor::EventGroup(const DBusMenuEventList& events) {
     QList<int> errors;
+    QSet<int> unknown;
+    std::set<std::pair<int, QString>> handled;
     for (const DBusMenuEvent& event : events) {
-        if (!HandleEvent(event.id, event.eventId)) errors.append(event.id);
+        if (!Known(event.id)) {
+            if (!unknown.contains(event.id)) {
+                unknown.insert(event.id);
+                errors.append(event.id);
+            }
+            continue;
+        }
+        // Only the events that do something are remembered, so a flood of others costs
+        // no memory.
+        const bool acts =
+            event.eventId == QLatin1String("clicked") || event.eventId == QLatin1String("opened");
+        if (acts && handled.insert({event.id, event.eventId}).second)
+            HandleEvent(event.id, event.eventId);
     }
     return errors;
 }

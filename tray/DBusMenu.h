@@ -2,6 +2,7 @@
 
 #include <QDBusAbstractAdaptor>
 #include <QDBusArgument>
+#include <QDBusContext>
 #include <QDBusVariant>
 #include <QHash>
 #include <QList>
@@ -68,6 +69,15 @@ QString DBusMenuLabel(const QString& text);
 // and submenus are read afresh at each call, and a change announced (LayoutUpdated when
 // items come or go, ItemsPropertiesUpdated when one changes). Id 0 is the menu itself.
 // The menu is not owned; when it goes, the layout is empty.
+// The object a menu is exported on. Qt hands the call being answered to the object an
+// adaptor belongs to, not to the adaptor, so this is where the adaptor finds it.
+class DBusMenuObject : public QObject, public QDBusContext {
+    Q_OBJECT
+
+public:
+    using QObject::QObject;
+};
+
 class DBusMenuAdaptor : public QDBusAbstractAdaptor {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "com.canonical.dbusmenu")
@@ -78,7 +88,7 @@ class DBusMenuAdaptor : public QDBusAbstractAdaptor {
 
 public:
     // parent is the object registered on the bus; menu may be null.
-    DBusMenuAdaptor(QObject* parent, QMenu* menu);
+    DBusMenuAdaptor(DBusMenuObject* parent, QMenu* menu);
     ~DBusMenuAdaptor() override;
 
     uint Version() const { return 3; }
@@ -91,8 +101,11 @@ public slots:
     uint GetLayout(int parentId, int recursionDepth, const QStringList& propertyNames,
                    DBusMenuLayoutItem& layout);
     DBusMenuItemList GetGroupProperties(const QList<int>& ids, const QStringList& propertyNames);
+    // An unknown id or property is answered with an error.
     QDBusVariant GetProperty(int id, const QString& name);
     void Event(int id, const QString& eventId, const QDBusVariant& data, uint timestamp);
+    // Each item's click or opening is handled once however often one call repeats it, so
+    // the work of a call is bounded by the menu's size; the unknown ids come back.
     QList<int> EventGroup(const DBusMenuEventList& events);
     bool AboutToShow(int id);
     QList<int> AboutToShowGroup(const QList<int>& ids, QList<int>& idErrors);

@@ -151,8 +151,9 @@ StatusNotifierItem::StatusNotifierItem(const QString& id, QMenu* menu, QObject* 
     : QObject(parent), id_(id), menu_(menu) {
     RegisterTypes();
     new StatusNotifierItemAdaptor(this);
-    menuObject_ = new QObject(this);
-    new DBusMenuAdaptor(menuObject_, menu);
+    auto* menuObject = new DBusMenuObject(this);
+    menuObject_ = menuObject;
+    new DBusMenuAdaptor(menuObject, menu);
     readWait_.setSingleShot(true);
     readWait_.setInterval(kReadWaitMs);
     connect(&readWait_, &QTimer::timeout, this, &StatusNotifierItem::ReadWaitOver);

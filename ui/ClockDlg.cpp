@@ -43,6 +43,17 @@ CClockDlg::CClockDlg(const ClockDlgServices& services, QWidget* pParent)
     m_strZoneName = stored.zoneName;
     m_strZoneId = stored.zoneId;
     ApplyStoredZone();
+    // A line of the file that could not be read, or further zones beyond all reason: said
+    // once, and on the window's line unless the zone's own line takes it.
+    QStringList notices;
+    if (const std::string read = m_services.settings.ReadNotice(); !read.empty())
+        notices << QString::fromStdString(read);
+    if (stored.moreZonesRefused) notices << Translated(FurtherZonesRefusedMessage());
+    for (const QString& notice : notices) {
+        if (!m_pZone) SetZoneLine(notice);
+        std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName()),
+                     notice.toLocal8Bit().constData());
+    }
     m_nInk = ReadInkSetting(m_services.settings);
     m_bShowDay = ReadShowDaySetting(m_services.settings);
     CreateIconMenu();

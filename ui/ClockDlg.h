@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "clock/Tick.h"
+#include "res/UserText.h"
 #include "settings/MoreZones.h"
 #include "zones/PlaceIndex.h"
 
@@ -292,6 +293,9 @@ private:
     // keystroke in the box; the suggestions shown.
     std::vector<Place> m_listPlaces;
     std::unique_ptr<PlaceIndex> m_pPlaces;
+    // What the places lack (ClockDlgServices::missingPlaceData), read with them.
+    std::vector<UserText> m_missingPlaces;
+    bool m_missingPlacesSaid = false;
     std::vector<Place> m_suggestions;
     SuggestionPopup* m_pSuggestions = nullptr;
     // What was in force when the user began typing a name: a text that names no place is a

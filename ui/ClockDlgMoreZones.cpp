@@ -28,6 +28,11 @@ QString MenuText(const QString& text) {
     QString escaped = text;
     return escaped.replace(QLatin1Char('&'), QStringLiteral("&&"));
 }
+
+// A name or zone id as the tooltip shows it; what is stored stays as it is.
+QString Shown(const std::string& text) {
+    return QString::fromStdString(TipZoneName(text));
+}
 }  // namespace
 
 std::vector<FurtherZone> CClockDlg::MoreZones() const {
@@ -65,10 +70,14 @@ std::string CClockDlg::MoreZoneTip() const {
 
 QStringList CClockDlg::MoreZoneLines(std::int64_t now) const {
     QStringList lines;
-    for (const ZoneInForce& entry : m_moreZones) {
+    const std::size_t shown = std::min(m_moreZones.size(), kShownFurtherZones);
+    for (std::size_t i = 0; i < shown; ++i) {
+        const ZoneInForce& entry = m_moreZones[i];
         lines << Translated(FurtherZoneLine(entry.zone.name, entry.zone.zoneId, entry.rules.get(),
                                             now, m_services.formats));
     }
+    if (shown < m_moreZones.size())
+        lines << Translated(MoreFurtherZonesLine(m_moreZones.size() - shown));
     return lines;
 }
 
@@ -96,10 +105,11 @@ void CClockDlg::RebuildZoneMenu() {
     main->setCheckable(true);
     main->setChecked(true);
     group->addAction(main);
-    for (std::size_t i = 0; i < m_moreZones.size(); ++i) {
+    const std::size_t shown = std::min(m_moreZones.size(), kShownFurtherZones);
+    for (std::size_t i = 0; i < shown; ++i) {
         const FurtherZone& zone = m_moreZones[i].zone;
         QAction* item = m_pShowInTrayMenu->addAction(
-            MenuText(QString::fromStdString(zone.name.empty() ? zone.zoneId : zone.name)));
+            MenuText(Shown(zone.name.empty() ? zone.zoneId : zone.name)));
         item->setCheckable(true);
         group->addAction(item);
         // Queued, as the menu's other items: the choice may arrive from the host over D-Bus.
@@ -107,6 +117,11 @@ void CClockDlg::RebuildZoneMenu() {
             QMetaObject::invokeMethod(
                 this, [this, i] { SwapInZone(i); }, Qt::QueuedConnection);
         });
+    }
+    if (shown < m_moreZones.size()) {
+        m_pShowInTrayMenu
+            ->addAction(MenuText(Translated(MoreFurtherZonesLine(m_moreZones.size() - shown))))
+            ->setEnabled(false);
     }
     // After the main zone's line and the further ones, above the separator under them.
     m_pIconMenu->insertMenu(m_pZoneLinesEnd, m_pShowInTrayMenu);
@@ -121,15 +136,13 @@ void CClockDlg::ShowMoreZoneLines(const QStringList& lines) {
     // The main zone as it stands now: the window may have renamed it or left its zone.
     const QList<QAction*> items = m_pShowInTrayMenu->actions();
     const std::string name = HasControls() ? m_cbZone->currentText().toStdString() : m_strZoneName;
-    QString mainText =
-        MenuText(QString::fromStdString(name.empty() ? m_strZoneId : name).trimmed());
-    //: The name of the zone the icons show when it is the user's own time, unnamed.
+    QString mainText = MenuText(Shown(name.empty() ? m_strZoneId : name).trimmed());
     if (mainText.isEmpty()) mainText = tr("Local time");
     // Set once: every change of an item is news to the hosts that show the menu.
     items.front()->setText(mainText);
     // A main zone kept as a whole-hour difference has no place among the further zones,
     // which all follow a time zone: swapping it out would lose it.
-    for (std::size_t i = 0; i < m_moreZones.size(); ++i) {
+    for (std::size_t i = 0; i < std::min(m_moreZones.size(), kShownFurtherZones); ++i) {
         items[static_cast<qsizetype>(i + 1)]->setEnabled(m_moreZones[i].rules != nullptr &&
                                                          !m_strZoneId.empty());
     }
@@ -177,11 +190,13 @@ void CClockDlg::FillMoreZoneList() {
     for (const ZoneInForce& entry : m_moreZones) {
         const QString name = QString::fromStdString(entry.zone.name);
         const QString zoneId = QString::fromStdString(entry.zone.zoneId);
+        // Shown as the tooltip shows them: a name of megabytes would hold up every repaint.
+        const QString shownName = Shown(entry.zone.name), shownId = Shown(entry.zone.zoneId);
         auto* item = new QListWidgetItem(
             //: A line of the further zones' list: %1 the place's name, %2 its tz name
             //: (Asia/Tokyo).
-            entry.rules ? tr("%1 — %2").arg(name, zoneId)
-                        : tr("%1 — %2, not known on this computer").arg(name, zoneId),
+            entry.rules ? tr("%1 — %2").arg(shownName, shownId)
+                        : tr("%1 — %2, not known on this computer").arg(shownName, shownId),
             m_pMoreZoneList);
         item->setData(kNameRole, name);
         item->setData(kZoneIdRole, zoneId);

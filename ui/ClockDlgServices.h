@@ -45,4 +45,6 @@ struct ClockDlgServices {
     std::function<PlaceIndex(std::vector<Place>)> loadPlaces = [](std::vector<Place> list) {
         return LoadPlaceIndex(std::move(list));
     };
+    // What the places lack (MissingPlaceData), said once when they are loaded.
+    std::function<std::vector<UserText>()> missingPlaceData = [] { return MissingPlaceData(); };
 };

@@ -5,7 +5,9 @@
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
+#include <QCoreApplication>
 #include <QLineEdit>
+#include <cstdio>
 #include <map>
 
 #include "clock/Clock.h"
@@ -45,7 +47,19 @@ void CClockDlg::OnZoneTextEdited(const QString& text) {
 }
 
 const PlaceIndex& CClockDlg::Places() {
-    if (!m_pPlaces) m_pPlaces = std::make_unique<PlaceIndex>(m_services.loadPlaces(m_listPlaces));
+    if (!m_pPlaces) {
+        m_pPlaces = std::make_unique<PlaceIndex>(m_services.loadPlaces(m_listPlaces));
+        // Said once on standard error, and on the window's line where a text is not found;
+        // the search goes on with what there is.
+        if (!m_missingPlacesSaid) {
+            m_missingPlacesSaid = true;
+            m_missingPlaces = m_services.missingPlaceData();
+            for (const UserText& missing : m_missingPlaces) {
+                std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName()),
+                             Translated(missing).toLocal8Bit().constData());
+            }
+        }
+    }
     return *m_pPlaces;
 }
 
@@ -106,6 +120,10 @@ void CClockDlg::ApplyTypedZoneName(const QString& text) {
         return;
     }
     ForgetZone();
+    if (!text.trimmed().isEmpty() && !m_missingPlaces.empty()) {
+        SetZoneLine(Translated(m_missingPlaces.front()));
+        return;
+    }
     //: The zone box holds a text that names no place: it only labels the icons, which
     //: keep the whole-hour difference %1 (+3 h) from the user's own time.
     SetZoneLine(text.trimmed().isEmpty() ? QString()

@@ -1,18 +1,16 @@
 #include "zones/NamedTimeZone.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <QDateTime>
 #include <QFile>
 #include <QStringList>
 #include <string>
 
+#include "zones/RegularFile.h"
+
 namespace {
 
 // Zone files are a few kB; the largest of tzdata is under 4 kB in its fat form.
-constexpr off_t kMaxZoneFile = 1 << 20;
+constexpr std::size_t kMaxZoneFile = 1 << 20;
 
 // Where zone files are looked for: $TZDIR alone when set, as the C library does, else
 // where Qt 6 looks on Linux, in its order.
@@ -40,34 +38,14 @@ bool IsZoneName(QStringView id) {
     return true;
 }
 
-// The bytes of a regular file, or nothing. Opened without blocking and checked on the
-// descriptor, so a pipe or device under a zone's name cannot hold up the program.
-std::optional<std::string> ReadRegularFile(const QString& path) {
-    const int fd =
-        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0) return std::nullopt;
-    std::optional<std::string> bytes;
-    struct stat info {};
-    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size <= kMaxZoneFile) {
-        std::string read(static_cast<std::size_t>(info.st_size), '\0');
-        std::size_t done = 0;
-        ssize_t count = 0;
-        while (done < read.size() &&
-               (count = ::read(fd, read.data() + done, read.size() - done)) > 0)
-            done += static_cast<std::size_t>(count);
-        if (done == read.size()) bytes = std::move(read);
-    }
-    ::close(fd);
-    return bytes;
-}
-
 }  // namespace
 
 std::unique_ptr<NamedTimeZone> NamedTimeZone::Find(std::string_view id) {
     const QString name = QString::fromUtf8(id.data(), static_cast<qsizetype>(id.size()));
     if (!IsZoneName(name)) return nullptr;
     for (const QString& folder : ZoneFolders()) {
-        const auto bytes = ReadRegularFile(folder + name);
+        const auto bytes =
+            ReadRegularFile(QFile::encodeName(folder + name).toStdString(), kMaxZoneFile);
         if (!bytes) continue;
         auto data = TzifData::Parse(*bytes);
         if (!data) return nullptr;

@@ -17,14 +17,15 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
-#include <fstream>
 #include <map>
+#include <sstream>
 #include <type_traits>
 #include <unordered_map>
 #include <utility>
 
 #include "clock/Tick.h"
 #include "zones/NamedTimeZone.h"
+#include "zones/RegularFile.h"
 #include "zones/SecondZone.h"
 #include "zones/ZoneList.h"
 
@@ -391,10 +392,14 @@ std::vector<std::string> SplitTabs(const std::string& line) {
     }
 }
 
+// tzdata's tables are read whole; tzdata.zi, the largest, is about 110 kB. A pipe, a device
+// or a huge file under their names reads as a missing table.
+constexpr std::size_t kMaxTable = 8 << 20;
+
 // The lines of a tab-separated table, comments left out.
 std::vector<std::vector<std::string>> ReadTable(const std::string& path) {
     std::vector<std::vector<std::string>> rows;
-    std::ifstream in(path);
+    std::istringstream in(ReadRegularFile(path, kMaxTable).value_or(std::string()));
     std::string line;
     while (std::getline(in, line)) {
         if (line.empty() || line[0] == '#') continue;
@@ -411,7 +416,7 @@ struct TzNames {
 // tzdata.zi's "Z name …" and "L target link" lines.
 TzNames ReadTzNames(const std::string& path) {
     TzNames tz;
-    std::ifstream in(path);
+    std::istringstream in(ReadRegularFile(path, kMaxTable).value_or(std::string()));
     std::string line;
     std::vector<std::string> links;
     while (std::getline(in, line)) {
@@ -469,6 +474,30 @@ std::vector<Place> ListEntryPlaces(const std::vector<std::string>& lines) {
         places.push_back(std::move(place));
     }
     return places;
+}
+
+std::vector<UserText> MissingPlaceData(std::string tzDir) {
+    if (tzDir.empty()) {
+        const char* env = std::getenv("TZDIR");
+        tzDir = env && *env ? env : "/usr/share/zoneinfo";
+    }
+    std::vector<UserText> missing;
+    if (!OpenGeonames().Complete()) {
+        missing.push_back(
+            {"PlaceData", VELMORA_TEXT("PlaceData",
+                                       "Place data is missing: the list of cities "
+                                       "(libgeonames) could not be loaded. Countries and time "
+                                       "zones can still be found.")});
+    }
+    if (!ReadRegularFile(tzDir + "/tzdata.zi", kMaxTable)) {
+        missing.push_back(
+            {"PlaceData",
+             VELMORA_TEXT("PlaceData",
+                          "Place data is missing: the time zone folder %1 could not be read, so "
+                          "no countries and no times can be shown."),
+             {tzDir}});
+    }
+    return missing;
 }
 
 PlaceIndex LoadPlaceIndex(std::vector<Place> listEntries, std::string tzDir) {

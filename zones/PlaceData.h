@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "res/UserText.h"
 #include "zones/PlaceIndex.h"
 
 // The search form of a text (see SearchFold): Unicode compatibility decomposition with the
@@ -26,6 +27,11 @@ std::vector<Place> ListEntryPlaces(const std::vector<std::string>& lines);
 // the tz database's folder; empty: $TZDIR, else /usr/share/zoneinfo. A table that cannot be
 // read leaves its places out.
 PlaceIndex LoadPlaceIndex(std::vector<Place> listEntries, std::string tzDir = {});
+
+// What the place search lacks on this machine, one text each, for the user: the cities when
+// libgeonames cannot be loaded, the countries and every zone's time when tzDir (as for
+// LoadPlaceIndex) cannot be read. Empty when nothing is missing.
+std::vector<UserText> MissingPlaceData(std::string tzDir = {});
 
 class LocaleFormatter;
 class ZoneRules;

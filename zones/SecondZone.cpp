@@ -65,7 +65,7 @@ UserText FollowsZoneText(std::string_view zoneId, std::int32_t aheadSeconds) {
 UserText UnknownZoneText(std::string_view zoneId) {
     return {kContext,
             VELMORA_TEXT("SecondZone", "Time zone %1 is unknown here — whole hours are used"),
-            {std::string(zoneId)}};
+            {TipZoneName(zoneId)}};
 }
 
 UserText UnknownZoneReport(std::string_view zoneId, int difference) {
@@ -73,5 +73,5 @@ UserText UnknownZoneReport(std::string_view zoneId, int difference) {
             VELMORA_TEXT("SecondZone",
                          "The saved time zone \"%1\" is not known on this computer; the hour "
                          "difference of %2 is used instead."),
-            {std::string(zoneId), std::to_string(difference)}};
+            {TipZoneName(zoneId), std::to_string(difference)}};
 }

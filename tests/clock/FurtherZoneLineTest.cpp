@@ -3,6 +3,7 @@
 #include <string>
 
 #include "clock/FurtherZoneLine.h"
+#include "clock/Tick.h"
 #include "support/FakeZone.h"
 #include "support/FixedFormats.h"
 #include "support/TzGuard.h"
@@ -81,6 +82,44 @@ TEST(FurtherZoneLine, NamesAZoneItCannotConvert) {
     const std::string line =
         FurtherZoneLine(std::string(150, 'x'), "UTC", &utc, 0, k24Hour).English();
     EXPECT_EQ(line, std::string(99, 'x') + "\u2026 00:00");
+}
+
+// Whatever a name or a zone id holds, what is shown shows it on one line and nothing in it
+// acts: no NUL that ends the text early, no escape, no override that turns what follows.
+TEST(ShownText, ShowsControlsAndDropsOverridesInBoundedLength) {
+    using namespace std::string_literals;
+    const struct {
+        std::string text;
+        std::size_t max;
+        std::string shown;
+    } kCases[] = {
+        {"Zürich — 東京 😀"s, 100, "Zürich — 東京 😀"s},
+        {"Lon\0don|Paris"s, 100, "Lon\u2400don|Paris"s},
+        {"a\x1b[31mb\a\n\x7f"s, 100, "a\u241b[31mb\u2407\u240a\u2421"s},
+        {"abc\u202Eevil\u2066x\u2069"s, 100, "abcevilx"s},
+        {"bad \xff\xc3 end \xc2\x85"s, 100, "bad \ufffd\ufffd end \ufffd"s},
+        {"abcdef"s, 6, "abcdef"s},
+        {"abcdefg"s, 6, "abcde\u2026"s},
+        {"\0\0\0\0\0\0\0"s, 3, "\u2400\u2400\u2026"s},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(ShownText(c.text, c.max), c.shown);
+    }
+    // Ten megabytes give the same short name as a hundred characters would.
+    const std::string huge(10 << 20, 'x');
+    EXPECT_EQ(TipZoneName(huge), std::string(99, 'x') + "\u2026");
+}
+
+TEST(FurtherZoneLine, ShowsWhatANameOrZoneIdHoldsVisiblyAndShort) {
+    using namespace std::string_literals;
+    const FakeZone utc(0);
+    EXPECT_EQ(FurtherZoneLine("Lon\0don\u202E"s, "UTC", &utc, 0, k24Hour).English(),
+              "Lon\u2400don 00:00");
+    const std::string line =
+        FurtherZoneLine("Atlantis", std::string(10 << 20, 'z'), nullptr, 0, k24Hour).English();
+    EXPECT_EQ(line, "Atlantis: time zone " + std::string(99, 'z') + "\u2026 is not known here");
+    EXPECT_EQ(MoreFurtherZonesLine(9990).English(), "… and 9990 more");
 }
 
 }  // namespace

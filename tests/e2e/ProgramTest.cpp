@@ -356,6 +356,51 @@ TEST(FindZoneWithoutDisplay, PrintsTheBestMatchesOrEndsWith1) {
     const auto [noneStatus, noneText] = run("qqqzzzxq");
     EXPECT_TRUE(WIFEXITED(noneStatus) && WEXITSTATUS(noneStatus) == 1) << "status " << noneStatus;
     EXPECT_EQ(noneText, "");
+
+    // What the place data lacks is said once, and the search goes on with what there is.
+    const struct {
+        std::vector<std::string> env;
+        const char* text;
+        const char* says;
+        const char* finds;  // a line that starts so, or nothing
+    } kMissing[] = {
+        {{"LD_PRELOAD=" VELMORA_NO_GEONAMES},
+         "san francisco",
+         "velmora: Place data is missing: the list of cities (libgeonames) could not be loaded. "
+         "Countries and time zones can still be found.\n",
+         nullptr},
+        {{"LD_PRELOAD=" VELMORA_NO_GEONAMES},
+         "japan",
+         "velmora: Place data is missing: the list of cities (libgeonames) could not be loaded. "
+         "Countries and time zones can still be found.\n",
+         "Japan\tAsia/Tokyo\t"},
+        {{"TZDIR=/nonexistent"},
+         "tokyo",
+         "velmora: Place data is missing: the time zone folder /nonexistent could not be read, "
+         "so no countries and no times can be shown.\n",
+         "Tokyo (Japan)\tAsia/Tokyo\t\n"},
+    };
+    for (const auto& c : kMissing) {
+        SCOPED_TRACE(c.text);
+        std::filesystem::remove(output);
+        std::vector<std::string> env{"TZ=UTC", "LC_ALL=C.UTF-8"};
+        env.insert(env.end(), c.env.begin(), c.env.end());
+        auto program =
+            e2e::Process::Start({.argv = {VELMORA_PATH, "--find-zone", c.text},
+                                 .env = env,
+                                 .unset = {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"},
+                                 .workDir = root,
+                                 .output = output});
+        ASSERT_TRUE(program);
+        EXPECT_TRUE(e2e::WaitUntil([&] { return !program->Running(); }, 20s));
+        std::ifstream in(output);
+        const std::string said(std::istreambuf_iterator<char>(in), {});
+        EXPECT_TRUE(said.starts_with(c.says)) << said;
+        EXPECT_EQ(said.find(c.says, 1), std::string::npos) << "said once: " << said;
+        if (c.finds != nullptr) {
+            EXPECT_NE(said.find(c.finds), std::string::npos) << said;
+        }
+    }
     std::error_code ignored;
     std::filesystem::remove_all(root, ignored);
 }

@@ -6,9 +6,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <csignal>
 #include <functional>
+#include <string>
 
 #include "settings/Settings.h"
 #include "settings/SettingsFile.h"
@@ -68,6 +70,10 @@ TEST_F(SettingsFileTest, ValuesThatAreNoNumberReadAsDefaultsAndTheNextSaveIsClea
         QByteArray file;
         ClockSettings read;
         bool keptAside = false;
+        // The lines after the save where they are not the clean file's: a hand-written
+        // file keeps its own order.
+        QByteArray saved =
+            "[Defaults]\nDifference=3\nShape=0\nZoneId=\nZoneIdFor=\nZoneName=Lima\n";
     } kCases[] = {
         {"[Defaults]\nDifference=abc\nShape=1\nZoneName=Paris\n", {0, 1, "Paris", ""}},
         {"[Defaults]\nDifference=99999999999\nShape=-2147483649\n", {0, 0, "", ""}},
@@ -75,7 +81,9 @@ TEST_F(SettingsFileTest, ValuesThatAreNoNumberReadAsDefaultsAndTheNextSaveIsClea
         // An unquoted comma: the text reads back as typed.
         {"[Defaults]\nZoneName=Osaka, Kobe\n", {0, 0, "Osaka, Kobe", ""}},
         {"[Defaults]\nShape=7\nDifference=@Variant(\\0\\0\\0\\x7f\\0\\0\\0\\bQVariant)\n",
-         {0, 7, "", ""}},
+         {0, 7, "", ""},
+         false,
+         "[Defaults]\nShape=0\nDifference=3\nZoneId=\nZoneIdFor=\nZoneName=Lima\n"},
         // QSettings cannot read this at all; it is kept aside and a clean file takes its place.
         {"\x01\x02[Def\xff\nDifference\n=\n\n[[\n", {0, 0, "", ""}, true},
         // A byte-order mark, as some editors write, is no fault; after one, faults still are.
@@ -89,8 +97,7 @@ TEST_F(SettingsFileTest, ValuesThatAreNoNumberReadAsDefaultsAndTheNextSaveIsClea
         SettingsFile store(Path());
         EXPECT_EQ(ReadClockSettings(store), row.read);
         ASSERT_TRUE(WriteClockSettings(store, {3, 0, "Lima", ""}).ok);
-        EXPECT_EQ(FileText(),
-                  "[Defaults]\nDifference=3\nShape=0\nZoneId=\nZoneIdFor=\nZoneName=Lima\n");
+        EXPECT_EQ(FileText(), row.saved);
         EXPECT_EQ(QFile::exists(Path() + ".corrupt"), row.keptAside);
     }
 }
@@ -146,13 +153,14 @@ namespace {
 
 TEST_F(SettingsFileTest, ASaveIsOneReplacementThatKeepsUnknownKeys) {
     PutFile("[Defaults]\nDifference=2\nColour=green\n[Window]\nX=10\n");
+    // The user's order stays; new keys follow the section's last key.
     SettingsFile store(Path());
     const KeyedStore::WriteResult result = WriteClockSettings(store, {-7, 1, "Tehran", ""});
     ASSERT_TRUE(result.ok) << result.reason;
     EXPECT_EQ(result.notice, "");
     EXPECT_EQ(FileText(),
-              "[Defaults]\nColour=green\nDifference=-7\nShape=1\nZoneId=\nZoneIdFor=\nZoneName="
-              "Tehran\n\n[Window]\nX=10\n");
+              "[Defaults]\nDifference=-7\nColour=green\nShape=1\nZoneId=\nZoneIdFor=\nZoneName="
+              "Tehran\n[Window]\nX=10\n");
     // No temporary file and no lock file are left beside it.
     EXPECT_EQ(QDir(dir_.filePath("Korvanel")).entryList(QDir::Files | QDir::Hidden),
               QStringList{"velmora.conf"});
@@ -300,4 +308,137 @@ TEST_F(SettingsFileTest, FurtherZonesKeepEveryCharacterOfTheirNames) {
     EXPECT_EQ(ReadClockSettings(handWritten).moreZones,
               (std::vector<FurtherZone>{{"London (United Kingdom)", "Europe/London"},
                                         {"Kolkata (India)", "Asia/Kolkata"}}));
+}
+
+// Files as people type them. Whatever one line holds, it never takes another key with it;
+// what it meant is read where that is plain, the first line that cannot be read is told of
+// once, and a save keeps every line it does not write.
+TEST_F(SettingsFileTest, HandWrittenFilesReadAsMeantAndKeepEveryOtherLine) {
+    using Zones = std::vector<FurtherZone>;
+    const Zones londonParis{{"London", "Europe/London"}, {"Paris", "Europe/Paris"}};
+    const struct {
+        const char* file;
+        Zones zones;
+        int showDay;         // 1: ShowDay=1 still reads
+        int unreadableLine;  // 0: none
+    } kCases[] = {
+        // The format as the key is described, without the file's quotes.
+        {"[Defaults]\nMoreZones=London;Europe/London|Paris;Europe/Paris\nShowDay=1\n", londonParis,
+         1, 0},
+        {"[Defaults]\nMoreZones = London;Europe/London|Paris;Europe/Paris  \nShowDay=1\n",
+         londonParis, 1, 0},
+        // The escapes of the key's own format, typed inside the file's quotes or without.
+        {"[Defaults]\nMoreZones=\"AT\\;T;America/New_York|A\\|B;Europe/Paris\"\nShowDay=1\n",
+         {{"AT;T", "America/New_York"}, {"A|B", "Europe/Paris"}},
+         1,
+         0},
+        {"[Defaults]\nMoreZones=AT\\;T;America/New_York|A\\|B;Europe/Paris\nShowDay=1\n",
+         {{"AT;T", "America/New_York"}, {"A|B", "Europe/Paris"}},
+         1,
+         0},
+        // A quote left open, a quote inside, a closing quote escaped: each stays on its line.
+        {"[Defaults]\nMoreZones=\"London;Europe/London|Paris;Europe/Paris\nShowDay=1\n"
+         "UserKey=keep me\n",
+         londonParis, 1, 2},
+        {"[Defaults]\nMoreZones=London;Europe/London|Pa\"ris;Europe/Paris\nShowDay=1\n",
+         {{"London", "Europe/London"}, {"Pa\"ris", "Europe/Paris"}},
+         1,
+         2},
+        {"[Defaults]\nMoreZones=\"London;Europe/London|Paris;Europe/Paris\\\"\nShowDay=1\n",
+         {{"London", "Europe/London"}, {"Paris", "Europe/Paris\\"}},
+         1,
+         2},
+        {"[Defaults]\nZoneName=\"Paris\nShowDay=1\nMoreZones=London;Europe/London\n",
+         {{"London", "Europe/London"}},
+         1,
+         2},
+        {"[Defaults]\nZoneName=Paris\\\nShowDay=1\n", {}, 1, 2},
+        // Comments and lines of no known form are kept and never run into a key.
+        {"; my clock\n[Defaults]\n# tried this\nShowDay=1\nnonsense\n", {}, 1, 3},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.file);
+        PutFile(c.file);
+        SettingsFile store(Path());
+        const ClockSettings read = ReadClockSettings(store);
+        EXPECT_EQ(read.moreZones.value_or(Zones{}), c.zones);
+        EXPECT_EQ(ReadShowDaySetting(store), c.showDay == 1);
+        const std::string notice = store.ReadNotice();
+        if (c.unreadableLine == 0) {
+            EXPECT_EQ(notice, "");
+        } else {
+            EXPECT_EQ(notice, QStringLiteral("The settings file %1 could not be read at line %2. "
+                                             "The line is kept in the file as it is.")
+                                  .arg(Path())
+                                  .arg(c.unreadableLine)
+                                  .toStdString());
+            EXPECT_EQ(store.ReadNotice(), "") << "told once";
+        }
+
+        // Saved and read back: the same values, and every line the save did not write.
+        ASSERT_TRUE(WriteClockSettings(store, read).ok);
+        SettingsFile nextRun(Path());
+        EXPECT_EQ(ReadClockSettings(nextRun), read) << FileText().toStdString();
+        EXPECT_EQ(ReadShowDaySetting(nextRun), c.showDay == 1);
+        const QByteArray saved = FileText();
+        for (const QByteArray& line : QByteArray(c.file).split('\n')) {
+            if (line.isEmpty() || line.startsWith("MoreZones") || line.startsWith("ZoneName"))
+                continue;
+            EXPECT_TRUE(saved.contains(line + '\n')) << line.toStdString() << " lost from\n"
+                                                     << saved.toStdString();
+        }
+        EXPECT_FALSE(QFile::exists(Path() + ".corrupt"));
+    }
+}
+
+// What QSettings wrote reads as QSettings reads it, and the values written now are written as
+// QSettings writes them.
+TEST_F(SettingsFileTest, ReadsAndWritesTextsAsQSettingsDoes) {
+    using namespace std::string_literals;
+    const std::string kTexts[] = {
+        ""s,
+        "plain"s,
+        " lead"s,
+        "trail "s,
+        "a;b"s,
+        "a,b"s,
+        "a=b"s,
+        "say \"hi\""s,
+        "back\\slash"s,
+        "\\;"s,
+        "tab\there"s,
+        "line\nbreak"s,
+        "nul\0"
+        "1x"s,
+        "bell\a\x1b"
+        "f"s,
+        "@home"s,
+        "@@"s,
+        "Zürich — 東京"s,
+        "#hash"s,
+        "a\\"s,
+        "\""s,
+        "  "s,
+        "x,"s,
+        ","s,
+    };
+    for (const std::string& value : kTexts) {
+        SCOPED_TRACE(value);
+        QFile::remove(Path());
+        {
+            QSettings qt(Path(), QSettings::NativeFormat);
+            qt.setValue("Defaults/ZoneName", QString::fromStdString(value));
+            qt.setValue("Defaults/UserKey", "kept");
+        }
+        const QByteArray qtFile = FileText();
+        SettingsFile store(Path());
+        EXPECT_EQ(store.ReadText("Defaults", "ZoneName", "<absent>"),
+                  QSettings(Path(), QSettings::NativeFormat)
+                      .value("Defaults/ZoneName")
+                      .toString()
+                      .toStdString());
+        ASSERT_TRUE(store.WriteText("Defaults", "ZoneName", value).ok);
+        EXPECT_EQ(FileText(), qtFile);
+        EXPECT_EQ(store.ReadNotice(), "");
+    }
 }

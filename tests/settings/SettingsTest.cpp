@@ -164,3 +164,35 @@ TEST(Settings, WorkHoursFallBackToNineToFive) {
     EXPECT_EQ(store.Get("WorkHours"), "7-15");
     EXPECT_EQ(ReadWorkHoursSetting(store), (WorkHours{7, 15}));
 }
+
+// Further zones beyond all reason are not used, and a save leaves them stored as they are.
+TEST(Settings, FurtherZonesBeyondTheLimitsAreNotUsedAndStayStored) {
+    const auto zones = [](std::size_t count, std::size_t nameBytes, std::size_t idBytes) {
+        std::string text;
+        for (std::size_t i = 0; i < count; ++i) {
+            if (i > 0) text += '|';
+            text += std::string(nameBytes, 'n') + ';' + std::string(idBytes, 'z');
+        }
+        return text;
+    };
+    const struct {
+        std::string stored;
+        bool used;
+    } kCases[] = {
+        {zones(kMaxFurtherZones, 6, 13), true},
+        {zones(kMaxFurtherZones + 1, 6, 13), false},
+        {zones(1, kMaxFurtherZoneText, kMaxFurtherZoneText), true},
+        {zones(2, kMaxFurtherZoneText + 1, 13), false},
+        {zones(1, 6, kMaxFurtherZoneText + 1), false},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.stored.size());
+        MemoryStore store;
+        store.Set("MoreZones", c.stored);
+        const ClockSettings read = ReadClockSettings(store);
+        EXPECT_EQ(read.moreZones.has_value(), c.used);
+        EXPECT_EQ(read.moreZonesRefused, !c.used);
+        ASSERT_TRUE(WriteClockSettings(store, read).ok);
+        EXPECT_TRUE(store.Get("MoreZones") == c.stored);
+    }
+}

@@ -104,7 +104,7 @@ TEST(DBusMenuAdaptor, ExportsAMenuAsHostsReadIt) {
     PrivateBus bus;
     if (bus.Address().isEmpty()) GTEST_SKIP() << "no dbus-daemon";
     MenuFixture fixture;
-    QObject exported;
+    DBusMenuObject exported;
     auto* adaptor = new DBusMenuAdaptor(&exported, &fixture.menu);
     QDBusConnection ours = bus.Connect("menu-owner");
     ASSERT_TRUE(ours.registerObject("/MenuBar", &exported, QDBusConnection::ExportAdaptors));
@@ -207,6 +207,70 @@ TEST(DBusMenuAdaptor, ExportsAMenuAsHostsReadIt) {
 }
 
 // What a host reads of an item, over the bus: the types of the protocol, exactly.
+// What a host may send: every call is answered (an error for what does not exist), and
+// however many events one call holds, each item's is handled once.
+TEST(DBusMenuAdaptor, AnswersEveryCallAndBoundsTheWorkOfOne) {
+    PrivateBus bus;
+    if (bus.Address().isEmpty()) GTEST_SKIP() << "no dbus-daemon";
+    MenuFixture fixture;
+    DBusMenuObject exported;
+    new DBusMenuAdaptor(&exported, &fixture.menu);
+    QDBusConnection ours = bus.Connect("menu-owner");
+    ASSERT_TRUE(ours.registerObject("/MenuBar", &exported, QDBusConnection::ExportAdaptors));
+    QDBusConnection host = bus.Connect("menu-host");
+    const auto call = [&](const QString& method, const QVariantList& arguments) {
+        QDBusMessage message = QDBusMessage::createMethodCall(ours.baseService(), "/MenuBar",
+                                                              "com.canonical.dbusmenu", method);
+        message.setArguments(arguments);
+        QDBusPendingCall pending = host.asyncCall(message, 60'000);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return pending.isFinished(); }, 60'000));
+        return pending.reply();
+    };
+    const auto layout =
+        qdbus_cast<DBusMenuLayoutItem>(call("GetLayout", {0, -1, QStringList()}).arguments().at(1));
+    ASSERT_EQ(layout.children.size(), 9);
+    const int settingsId = layout.children[8].id;
+
+    const struct {
+        int id;
+        const char* property;
+        const char* error;  // nothing: answered with the value
+    } kProperties[] = {
+        {settingsId, "label", nullptr},
+        {settingsId, "no-such-property", "org.freedesktop.DBus.Error.InvalidArgs"},
+        {987654, "label", "org.freedesktop.DBus.Error.InvalidArgs"},
+        {-1, "", "org.freedesktop.DBus.Error.InvalidArgs"},
+    };
+    for (const auto& c : kProperties) {
+        SCOPED_TRACE(c.property);
+        const QDBusMessage reply = call("GetProperty", {c.id, QString(c.property)});
+        if (c.error == nullptr) {
+            ASSERT_EQ(reply.type(), QDBusMessage::ReplyMessage);
+            EXPECT_EQ(qdbus_cast<QDBusVariant>(reply.arguments().at(0)).variant().toString(),
+                      "Settings…");
+        } else {
+            EXPECT_EQ(reply.type(), QDBusMessage::ErrorMessage);
+            EXPECT_EQ(reply.errorName(), c.error);
+        }
+    }
+
+    QSignalSpy opened(&fixture.menu, &QMenu::aboutToShow);
+    DBusMenuEventList flood;
+    for (int i = 0; i < 50'000; ++i) {
+        flood.append({settingsId, "clicked", QDBusVariant(0), 0u});
+        flood.append({0, "opened", QDBusVariant(0), 0u});
+    }
+    flood.append({987654, "clicked", QDBusVariant(0), 0u});
+    flood.append({987654, "clicked", QDBusVariant(0), 0u});
+    const QDBusMessage group = call("EventGroup", {QVariant::fromValue(flood)});
+    ASSERT_EQ(group.type(), QDBusMessage::ReplyMessage) << group.errorMessage().toStdString();
+    EXPECT_EQ(qdbus_cast<QList<int>>(group.arguments().at(0)), QList<int>{987654});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return fixture.settingsTriggered == 1; }));
+    QTest::qWait(50);
+    EXPECT_EQ(fixture.settingsTriggered, 1);
+    EXPECT_EQ(opened.size(), 1);
+}
+
 TEST(StatusNotifierItem, PropertiesHaveTheProtocolsTypes) {
     PrivateBus bus;
     if (bus.Address().isEmpty()) GTEST_SKIP() << "no dbus-daemon";

@@ -151,6 +151,42 @@ TEST_F(MoreZonesTest, TheTooltipAndTheMenuListEachFurtherZoneWithItsTimeAndDay) 
         EXPECT_EQ(action->menu(), nullptr) << action->text().toStdString();
 }
 
+// Thousands of zones, a name of 60 kB, a NUL or an override in a name: the tooltip and
+// the menu list the first zones and say how many more, each name shown as the tooltip
+// shortens it, with what acts shown or left out; the stored value stays as it was.
+TEST_F(MoreZonesTest, WhatIsShownStaysShortAndVisibleWhateverIsStored) {
+    using namespace std::string_literals;
+    std::string stored = "Lon\0don;Europe/London|"s + std::string(60'000, 'n') +
+                         ";Asia/Kolkata|a\u202Eb\x1b[2J;Pacific/Kiritimati";
+    for (int i = 0; i < 9997; ++i) stored += "|London;Europe/London";
+    fakes.store.Set("MoreZones", stored);
+    fakes.store.Set("ZoneName", "Tok\0yo"s);
+    CClockDlg dlg(Services());
+    RunModal(dlg, [&] {
+        dlg.OnTimer(ClockTimerId);
+        const QStringList tip = QString::fromStdString(Tip()).split('\n');
+        ASSERT_EQ(tip.size(), 12);
+        EXPECT_EQ(tip[0], "Tok\u2400yo - Wednesday, August 05, 2026 23:07");
+        EXPECT_EQ(tip[1], "Lon\u2400don 15:07");
+        EXPECT_EQ(tip[2], QString(99, 'n') + "\u2026 19:37");
+        EXPECT_EQ(tip[3], "ab\u241b[2J 04:07, tomorrow");
+        EXPECT_EQ(tip[11], "… and 9990 more");
+        const QStringList menu = Texts(dlg.GetIconMenu());
+        EXPECT_EQ(menu.mid(10, 3),
+                  (QStringList{"London 15:07", "… and 9990 more", "Show in the &tray"}));
+        const QStringList choice = Texts(dlg.ShowInTrayMenu());
+        ASSERT_EQ(choice.size(), 12);
+        EXPECT_EQ(choice[0], "Tok\u2400yo");
+        EXPECT_EQ(choice[2], QString(99, 'n') + "\u2026");
+        EXPECT_EQ(choice[11], "… and 9990 more");
+        // The settings window's list shows the names short too; they are kept whole.
+        dlg.ShowWindow();
+        EXPECT_EQ(ListTexts(dlg)[1], QString(99, 'n') + "\u2026 — Asia/Kolkata");
+        dlg.EndDialog(0);
+    });
+    EXPECT_EQ(fakes.store.Get("MoreZones"), stored);
+}
+
 TEST_F(MoreZonesTest, ChoosingAZoneForTheTraySwapsItWithTheMainOneAndSavesAtOnce) {
     fakes.store.Set("MoreZones",
                     "London (United Kingdom);Europe/London|Kiritimati;Pacific/Kiritimati");

@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -494,6 +499,61 @@ TEST(PlaceSearch, FindsTheMeantZoneAmongTheFirstThree) {
     const std::size_t total = std::size(kCases);
     EXPECT_GE(found * 100, total * 95) << found << " of " << total << " found; missed:" << missed;
     if (!missed.empty()) std::printf("%zu of %zu found; missed:%s\n", found, total, missed.c_str());
+}
+
+// AddressSanitizer maps terabytes of shadow memory, which no address-space limit allows.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kAddressSpaceCanBeLimited = false;
+#else
+constexpr bool kAddressSpaceCanBeLimited = true;
+#endif
+
+// Whatever sits under a table's name in the tz folder, the search is built at once, in
+// bounded memory, from what can be read: a pipe, a device or a huge file reads as missing.
+TEST(LoadPlaceIndex, ReadsOnlyRegularTablesOfSaneSize) {
+    enum class Put { Pipe, LinkToZero, Huge };
+    const struct {
+        const char* table;
+        Put put;
+    } kCases[] = {
+        {"zone1970.tab", Put::Pipe},    {"iso3166.tab", Put::Pipe},        {"tzdata.zi", Put::Pipe},
+        {"tzdata.zi", Put::LinkToZero}, {"zone1970.tab", Put::LinkToZero}, {"tzdata.zi", Put::Huge},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(std::string(c.table) + " " + std::to_string(static_cast<int>(c.put)));
+        std::string pattern = (std::filesystem::temp_directory_path() / "tz-XXXXXX").string();
+        const std::filesystem::path dir = mkdtemp(pattern.data());
+        std::ofstream(dir / "tzdata.zi") << "Z Test/Kept 1 - KST\n";
+        const std::filesystem::path table = dir / c.table;
+        std::filesystem::remove(table);
+        switch (c.put) {
+            case Put::Pipe:
+                ASSERT_EQ(mkfifo(table.c_str(), 0600), 0);
+                break;
+            case Put::LinkToZero:
+                std::filesystem::create_symlink("/dev/zero", table);
+                break;
+            case Put::Huge:
+                std::filesystem::resize_file((std::ofstream(table), table), 64 << 20);
+                break;
+        }
+        EXPECT_EXIT(
+            {
+                alarm(10);
+                if (kAddressSpaceCanBeLimited) {
+                    rlimit limit{};
+                    limit.rlim_cur = limit.rlim_max = 1536ul << 20;
+                    setrlimit(RLIMIT_AS, &limit);
+                }
+                const PlaceIndex index = LoadPlaceIndex({}, dir.string());
+                // The zone names stay when another table is unreadable.
+                const bool kept =
+                    std::string(c.table) == "tzdata.zi" || !index.Find("Test/Kept", 1).empty();
+                std::_Exit(kept ? 0 : 1);
+            },
+            ::testing::ExitedWithCode(0), "");
+        std::filesystem::remove_all(dir);
+    }
 }
 
 }  // namespace
