@@ -5,8 +5,8 @@
 #include <string>
 
 #include "clock/Clock.h"
-#include "res/Translations.h"
 #include "clock/LocaleFormats.h"
+#include "res/Translations.h"
 #include "zones/NamedTimeZone.h"
 #include "zones/PlaceData.h"
 #include "zones/ZoneList.h"
@@ -22,7 +22,7 @@ int RunFindZone(std::string_view query, std::FILE* out) {
     const ZoneFileContents list = FindZoneFile();
     // What is missing is said first, so an empty result or time column has its reason.
     for (const UserText& missing : MissingPlaceData())
-        std::fprintf(stderr, "velmora: %s\n", Said(missing).c_str());
+        std::fprintf(stderr, "velmora: %s\n", Translated(missing).toLocal8Bit().constData());
     const PlaceIndex index = LoadPlaceIndex(ListEntryPlaces(list.lines));
     const std::vector<Place> found = index.Find(query, kMatches);
     const LocaleFormats formats;
