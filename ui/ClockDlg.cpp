@@ -73,6 +73,7 @@ void CClockDlg::ConnectCommands() {
     connect(ui->exitButton, &QPushButton::clicked, this, &CClockDlg::reject);
     connect(ui->zoneBox, &ComboBox::SelChange, this, &CClockDlg::OnSelChangeZone);
     connect(ui->aboutButton, &QPushButton::clicked, this, &CClockDlg::OnAboutButton);
+    connect(ui->planButton, &QPushButton::clicked, this, &CClockDlg::ShowPlanner);
     // The shape buttons are one stop for Tab, the checked one; the arrow keys move within.
     connect(ui->shapeGroup, &QButtonGroup::buttonToggled, this, [this] {
         const bool none = ui->shapeGroup->checkedButton() == nullptr;

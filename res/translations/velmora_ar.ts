@@ -728,6 +728,11 @@ $XDG_DATA_HOME (~/.local/share) or of each $XDG_DATA_DIRS folder
         <source>No system tray was found; the icons appear when one starts.</source>
         <translation>لم يُعثر على صينية النظام؛ ستظهر الأيقونات فور تشغيلها.</translation>
     </message>
+    <message>
+        <source>Pla&amp;n a time…</source>
+        <extracomment>Opens the planner: the zones&apos; times at a moment the user picks.</extracomment>
+        <translation>أ&amp;داة تخطيط المواعيد…</translation>
+    </message>
 </context>
 <context>
     <name>SuggestionPopup</name>

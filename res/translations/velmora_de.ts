@@ -731,6 +731,11 @@ $XDG_DATA_HOME (~/.local/share) oder unter jedem Ordner von $XDG_DATA_DIRS
         <source>No system tray was found; the icons appear when one starts.</source>
         <translation>Kein Benachrichtigungsfeld gefunden; die Symbole erscheinen, sobald eines bereitsteht.</translation>
     </message>
+    <message>
+        <source>Pla&amp;n a time…</source>
+        <extracomment>Opens the planner: the zones&apos; times at a moment the user picks.</extracomment>
+        <translation>Zeit &amp;planen…</translation>
+    </message>
 </context>
 <context>
     <name>SuggestionPopup</name>

@@ -731,6 +731,11 @@ $XDG_DATA_HOME (~/.local/share) o de cada carpeta de $XDG_DATA_DIRS
         <source>No system tray was found; the icons appear when one starts.</source>
         <translation>No se encontró ninguna bandeja del sistema; los iconos aparecerán en cuanto se inicie una.</translation>
     </message>
+    <message>
+        <source>Pla&amp;n a time…</source>
+        <extracomment>Opens the planner: the zones&apos; times at a moment the user picks.</extracomment>
+        <translation>Planificar una &amp;hora…</translation>
+    </message>
 </context>
 <context>
     <name>SuggestionPopup</name>

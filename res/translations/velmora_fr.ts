@@ -731,6 +731,11 @@ de $XDG_DATA_HOME (~/.local/share) ou de chaque dossier de $XDG_DATA_DIRS
         <source>No system tray was found; the icons appear when one starts.</source>
         <translation>Aucune zone de notification trouvée ; les icônes apparaîtront dès qu’il y en aura une.</translation>
     </message>
+    <message>
+        <source>Pla&amp;n a time…</source>
+        <extracomment>Opens the planner: the zones&apos; times at a moment the user picks.</extracomment>
+        <translation>Planifier une &amp;heure…</translation>
+    </message>
 </context>
 <context>
     <name>SuggestionPopup</name>

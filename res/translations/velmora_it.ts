@@ -730,6 +730,11 @@ $XDG_DATA_HOME (~/.local/share) o di ogni cartella di $XDG_DATA_DIRS
         <source>No system tray was found; the icons appear when one starts.</source>
         <translation>Nessuna area di notifica trovata; le icone compariranno appena ne verrà avviata una.</translation>
     </message>
+    <message>
+        <source>Pla&amp;n a time…</source>
+        <extracomment>Opens the planner: the zones&apos; times at a moment the user picks.</extracomment>
+        <translation>&amp;Pianifica un orario…</translation>
+    </message>
 </context>
 <context>
     <name>SuggestionPopup</name>

@@ -731,6 +731,11 @@ $XDG_DATA_HOME (~/.local/share) or of each $XDG_DATA_DIRS folder
         <source>No system tray was found; the icons appear when one starts.</source>
         <translation>システムトレイが見つかりません。トレイが起動するとアイコンが表示されます。</translation>
     </message>
+    <message>
+        <source>Pla&amp;n a time…</source>
+        <extracomment>Opens the planner: the zones&apos; times at a moment the user picks.</extracomment>
+        <translation>時刻を計画(&amp;N)…</translation>
+    </message>
 </context>
 <context>
     <name>SuggestionPopup</name>

@@ -730,6 +730,11 @@ $XDG_DATA_HOME (~/.local/share) ou de cada pasta de $XDG_DATA_DIRS
         <source>No system tray was found; the icons appear when one starts.</source>
         <translation>Nenhuma bandeja do sistema foi encontrada; os ícones aparecerão assim que uma for iniciada.</translation>
     </message>
+    <message>
+        <source>Pla&amp;n a time…</source>
+        <extracomment>Opens the planner: the zones&apos; times at a moment the user picks.</extracomment>
+        <translation>Planejar um &amp;horário…</translation>
+    </message>
 </context>
 <context>
     <name>SuggestionPopup</name>

@@ -730,6 +730,11 @@ $XDG_DATA_HOME (~/.local/share) или каждой папки из $XDG_DATA_DI
         <source>No system tray was found; the icons appear when one starts.</source>
         <translation>Область уведомлений не найдена; значки появятся, как только она станет доступна.</translation>
     </message>
+    <message>
+        <source>Pla&amp;n a time…</source>
+        <extracomment>Opens the planner: the zones&apos; times at a moment the user picks.</extracomment>
+        <translation>&amp;Запланировать время…</translation>
+    </message>
 </context>
 <context>
     <name>SuggestionPopup</name>

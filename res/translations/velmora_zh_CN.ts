@@ -727,6 +727,11 @@ $XDG_DATA_HOME (~/.local/share) or of each $XDG_DATA_DIRS folder
         <source>No system tray was found; the icons appear when one starts.</source>
         <translation>未找到系统托盘；托盘启动后图标就会出现。</translation>
     </message>
+    <message>
+        <source>Pla&amp;n a time…</source>
+        <extracomment>Opens the planner: the zones&apos; times at a moment the user picks.</extracomment>
+        <translation>规划时间(&amp;N)…</translation>
+    </message>
 </context>
 <context>
     <name>SuggestionPopup</name>

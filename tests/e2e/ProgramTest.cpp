@@ -26,7 +26,6 @@ using namespace std::chrono_literals;
 
 // The settings window's template: its size and the About button's centre, in dialog units.
 constexpr double kDialogWidth = 186, kDialogHeight = 182;
-constexpr double kAboutX = 70 + 50 / 2.0, kAboutY = 152 + 14 / 2.0;
 constexpr double kDifferenceX = 105 + 56 / 2.0, kDifferenceY = 10 + 12 / 2.0;
 constexpr double kZoneX = 65 + 105 / 2.0, kZoneY = 30 + 6;
 
@@ -112,7 +111,9 @@ TEST_F(ProgramE2eTest, TheIconsMoveOnToTheNextMinuteWhileTheAboutBoxIsOpen) {
     ASSERT_TRUE(desktop.WaitFor([&] { return e2e::IconsShowTime(desktop, 0, why); })) << why;
 
     ASSERT_TRUE(desktop.WaitFor([&] { return Shown("Velmora"); }));
-    ASSERT_TRUE(ClickInSettings(kAboutX, kAboutY));
+    // Into the window, then its About button by its mnemonic.
+    ASSERT_TRUE(ClickInSettings(kDifferenceX, kDifferenceY));
+    ASSERT_TRUE(desktop.Key("alt+a"));
     ASSERT_TRUE(desktop.WaitFor([&] { return Shown("About Velmora"); }))
         << "the About button did not open the box";
 
