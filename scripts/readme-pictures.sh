@@ -230,6 +230,20 @@ fi
 stop_last
 stop_last # trayer
 
+# With no tray at all the window is the clock: on GNOME, in both shapes.
+for shape in 0 1; do
+    settings_lines=$(printf 'Difference=9\nShape=%s\nZoneName=Tokyo (Japan)\nZoneId=Asia/Tokyo\nZoneIdFor=Tokyo (Japan)\nMoreZones="London (United Kingdom);Europe/London|Kolkata (India);Asia/Kolkata"\n' "$shape")
+    start_program "$shape" XDG_CURRENT_DESKTOP=GNOME
+    unset settings_lines
+    name="no-tray-$([[ $shape == 1 ]] && echo led || echo standard)"
+    if wait_for 1000 window_up Velmora; then
+        picture_window "$(window_named Velmora)" "$name"
+    else
+        echo "note: the window did not show without a tray; $out/$name.png left as it was" >&2
+    fi
+    stop_last
+done
+
 # The Xfce panel along the top edge, dark as it comes, in a D-Bus session of its own whose
 # XDG_CONFIG_HOME holds the panel's configuration for xfconfd. The program waits for its
 # StatusNotifierItem host.
