@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Entry points for a newcomer on Debian 12. Everything installs what it needs first.
 JOBS ?= $(shell nproc)
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "res/UserText.h"
 
 std::string FillPlaceMarkers(std::string_view pattern, std::span<const std::string> args,

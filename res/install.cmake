@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Desktop install: the program, its zone list, a launcher and the icon.
 include(GNUInstallDirs)
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks res/zones.dat against the tz database of this machine. Each line must name its tz
 # zone in the third field ("Tokyo (Japan);9;Asia/Tokyo"), a compiled zone file of tzdata (the
 # program follows that zone's own rules), and the offset must be the zone's standard

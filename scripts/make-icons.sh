@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Regenerates the application icon images in res/icons from velmora.svg. The 16-pixel
 # image is drawn pixel by pixel instead, because the scaled-down drawing turns to mush.
 set -euo pipefail

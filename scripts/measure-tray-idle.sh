@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Whole-process figures of the idle clock with its icons in a tray under Xvfb, beside a
 # bare Qt tray program (tests/bench/BareTray.cpp: three icons changed on the minute) and
 # tint2's own clock, all measured in the same run, on the same display:

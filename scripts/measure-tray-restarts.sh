@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What a tray restart costs the clock in memory: the program runs in trayer under Xvfb,
 # trayer is stopped and started again N times, each time until the icons are docked
 # again, and the resident memory and the heap are read before and after. The first

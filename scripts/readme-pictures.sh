@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Makes the README's pictures from screenshots of the real program: the tray icons in
 # both shapes on a light panel and on a dark one, the settings window, the About box and the
 # zone box's suggestions, and the tooltip with further zones

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds velmora and starts it from a folder holding the shipped zone list. On a desktop
 # it simply runs, its icons in the desktop's tray. Without a display it runs in a virtual
 # one (Xvfb) with a tray panel (trayer, when installed), saves a screenshot of the screen

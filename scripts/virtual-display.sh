@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the scripts that run the clock on a virtual display: a scratch folder, the
 # processes they start (stopped last first when the script ends), and the display itself.
 

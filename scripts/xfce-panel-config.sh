@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Writes the smallest Xfce 4.18 panel configuration below a config folder: one panel along
 # the top edge holding only the notification area (the systray plugin, which hosts both
 # StatusNotifierItems and XEmbed icons), 22 px icons. xfconfd reads it when

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Keeps Qt's own StatusNotifierItem code out of the process. Our items speak that

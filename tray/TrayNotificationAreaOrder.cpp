@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which Qt icon shows which entry: on XEmbed by the docked icons' places, on
 // StatusNotifierItem by registering the items one at a time in the host's reading order.
 #include <QSystemTrayIcon>

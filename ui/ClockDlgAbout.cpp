@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings window's own menu, and the About box it and the About button open.
 #include <QCoreApplication>
 #include <QMenu>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The clock's part of the settings window: the icon set, the clock start, the tick and
 // the answer to a changed system setting.
 #include <QLocale>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The further zones: their lines in the tooltip and in the icons' menu, the menu's choice of
 // the zone the icons show, and the settings window's list of them.
 #include <QAction>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The second zone as a zone with rules of its own: the settings window keeps the stored zone,
 // follows it in the difference box and in one line of text, and drops it for the whole-hour
 // difference when the user edits the difference.

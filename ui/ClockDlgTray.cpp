@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tray's part of the settings window: the menu of the icons, the ink of the digits,
 // and a window that stays while there is no tray to come back from.
 #include <QAction>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The zone box as a search over places: suggestions drop down as the user types, a chosen
 // place's zone is followed, a typed name of a place follows it too, and any other text is
 // a label over the whole-hour difference.

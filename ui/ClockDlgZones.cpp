@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The zone list's part of the settings window: filling the zone box from zones.dat and
 // following the user's choice of a zone.
 

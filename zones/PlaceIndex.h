@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The places the zone box searches: the entries of zones.dat, cities, countries, states and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The planner's arithmetic: what a chosen instant is in each zone, how its hours are spent,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The second zone as a zone with rules of its own, beside the whole-hour difference: how far

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Reading zones.dat: cutting its bytes into lines, reading the file without waiting on

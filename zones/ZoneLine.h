@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // One line of zones.dat: its name, offset and tz name, and the difference an entry made from it

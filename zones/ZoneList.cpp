@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "zones/ZoneList.h"
 
 #include "clock/Difference.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """velmora --at against Python's zoneinfo: for a table of instants across clock changes,
 half- and quarter-hour zones, zones more than a day apart and the date line, every zone's
 line (the place asked, here, the tray's zone, the further zones) holds the wall time and

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The command line speaks each shipped language: --help, --version's licence lines and the
 # errors said before any window exists (no text for --find-zone, no display, too few open
 # files) hold none of their English sentences, under LANG=<locale>.UTF-8 alone.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The yardstick of the idle measurement (scripts/measure-tray-idle.sh): the least a Qt
 // tray clock does. Three tray icons, whose 16 x 16 images change just after every full
 // minute, drawn without fonts; no window, no settings, no locale.

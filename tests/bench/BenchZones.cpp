@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cost of the zone list at start-up: reading the shipped zones.dat and building the list.
 #include <benchmark/benchmark.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The planner on Qt's offscreen platform: opening it, and one move of the instant with the
 // rows and the strip drawn again, for six zones.
 #include <benchmark/benchmark.h>

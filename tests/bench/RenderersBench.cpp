@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cost of drawing one tray icon, at the usual size and at twice it.
 #include <benchmark/benchmark.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One whole tick of the real settings window: the exchange with its controls, the
 // computation with Qt's locale formats, two or three renders and the tray updates through
 // the recording tray (which copies each image, as a real tray would).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whole cost of the zone list at start-up for lists of any length: reading zones.dat,
 // building the list and filling the sorted zone box, on Qt's offscreen platform.
 #include <benchmark/benchmark.h>

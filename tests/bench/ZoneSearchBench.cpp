@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The zone search: loading the whole place index (zones.dat, the cities, countries and zone
 // names), and one keystroke's search over it.
 #include <benchmark/benchmark.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real program on a real XEmbed tray (trayer under Xvfb): its LED icons decode to the
 // second zone's time, it starts hidden with a stored difference, a double-click on the
 // hour icon opens the window, and a moved wall clock shows within about a second.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real program on each kind of tray a Linux desktop offers: trayer (XEmbed, light),
 // the Xfce 4.18 panel (StatusNotifierItem on X11, dark), Plasma 5.27 and MATE 1.27
 // (StatusNotifierItem on X11, light), GNOME Shell 43 with the AppIndicator extension (X11,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Preloaded into the program, this makes libgeonames unreachable as on a machine without
 // it: every dlopen of it fails, every other library loads as before.
 #include <dlfcn.h>

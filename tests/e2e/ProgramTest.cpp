@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real program driven as a user drives it, on trayer under Xvfb with no window
 // manager: the first start's window, OK and Esc with what they save, and the About box
 // open while the clock moves on to the next minute.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tray layer on a real XEmbed tray host (trayer under Xvfb), through the demo
 // program's three entries: 101 "12:", 102 "34" and 104 "pm", added in this order.
 #include <gtest/gtest.h>

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The settings window as a screen reader reads it, through AT-SPI: every control that can
 take the focus has a name, Tab reaches every one of them (a run of radio buttons as one
 stop), and under LANG=de_DE.UTF-8 the window speaks German.

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Without a tray the window is the clock: on GNOME with no tray at all, the window read
 through AT-SPI holds the zone's time now with the zone's name and names the extension GNOME
 needs; when a tray (trayer) starts later, the window that came for want of one goes.

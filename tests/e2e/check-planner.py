@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """velmora --plan, as a user and a screen reader meet it: on a running clock a second launch
 brings up the planner and ends; without one the clock starts with it. Through AT-SPI the
 planner's window is "Plan a Time" and every zone's row is a field named for the zone that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The difference box's parser on any text: an accepted difference is always within
 // -12..12, and a refusal always says why.
 #include <cstdint>

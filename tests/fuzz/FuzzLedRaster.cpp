@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes: the first two pick the icon's width and height (1..256), the rest is the
 // text. The rasteriser must stay inside its mask and keep its promises.
 #include <cstddef>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings file as a person may have typed it, MoreZones and all: whatever it holds,
 // the values read from it are written so that they read back the same (further zones' names
 // with separators and backslashes included), and a save keeps every line it does not write.

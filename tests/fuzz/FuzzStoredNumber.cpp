@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Stored number text: whatever parses reads back the same once written again.
 #include <cstdint>
 #include <cstdlib>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Zone files as any bytes: the reader must not crash, and what it accepts must hold
 // offsets a zone can have, in transitions that only ever go forward.
 #include <cstdint>

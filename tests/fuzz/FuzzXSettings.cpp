@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An XSETTINGS property from whoever owns the selection: any bytes parse or are refused
 // without reading past them, and what parses holds no more settings than bytes allow.
 #include <cstdint>

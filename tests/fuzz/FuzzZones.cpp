@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // zones.dat as any bytes: the line splitter, ParseZoneLine and the list built from them must
 // neither crash nor disagree with themselves, and the offset reader must agree with strtof
 // wherever strtof reads the same grammar.

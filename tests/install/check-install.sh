@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a temporary prefix and checks what a desktop user gets: the
 # program, the zone list, a valid launcher whose working folder holds that list, the
 # autostart copy and the icon in the hicolor theme. With --run it also starts the

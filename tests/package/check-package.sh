@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package from a packager's point of view, in steps that CTest runs in order:
 #   build    configure a fresh folder with a plain Release build without tests and build
 #            it; any compiler warning fails the step

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Every source file says its licence in its first lines, as SPDX has it.
 # Usage: check-licence-lines.sh SOURCE_DIR
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Every source text of the program has a finished translation in every shipped language.
 
 Runs lupdate over the sources into copies of the .ts files, so a text added to the code

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Every place that shows the version agrees with the project's version: the program's
 # --version (the About box reads the same generated header), the manual page, the AppStream
 # metadata and the top entry of the hand-written Debian changelog.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Our StatusNotifierItem and its dbusmenu, read back as a host reads them: over a bus of
 // their own (a private dbus-daemon), where the D-Bus types must be exactly what hosts
 // expect, and through the adaptor's calls.

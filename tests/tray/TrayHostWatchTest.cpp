@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop's watch against services of the test's own on a private bus: what the program
 // learns of the host when the watcher is slow to answer, and of the panels' colours from the
 // portal and from Xfce's settings, at the start and as they change.

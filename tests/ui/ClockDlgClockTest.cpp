@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The clock inside the real settings window: what reaches the tray and the timer at the
 // start, at each tick, on a change of the time format and at the end. The clock stands
 // at Wednesday 2026-08-05 14:07:30 UTC.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings window's side of the tray: the icons' menu, the ink of the digits, and a
 // window that stays while there is no tray.
 #include <gtest/gtest.h>

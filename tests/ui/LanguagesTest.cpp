@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The windows in every shipped language: translated, every text whole, nothing on top of
 // anything else, and mirrored where the language reads from the right.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The further zones: their lines in the tooltip and the icons' menu, swapping one into the
 // icons, and the settings window's list. Local time is UTC; the clock stands at
 // 2026-08-05 14:07:30 UTC.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings window with a second zone that follows its own rules: what it shows, what it
 // saves, and which edits put the whole-hour difference back in force. Local time is Berlin;
 // the clock stands at Wednesday 2026-08-05 14:07:30 UTC, 16:07 in Berlin (summer time).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The zone box as a search, driven through its keys: suggestions as the user types, the
 // highlighted row taken with Enter, Esc, exact names, labels, and leaving a followed zone.
 // Local time is UTC; the clock stands at 2026-08-05 14:07:30 UTC.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What people type into the zone box, from tests/zones/queries.tsv: for each kind of query,
 // how often the meant zone is the first suggestion and how often among the first three.
 #include <gtest/gtest.h>

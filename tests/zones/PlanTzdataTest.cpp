@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The planner's arithmetic over this machine's tzdata, against values computed without it.
 #include <gtest/gtest.h>
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Writes ZoneTransitions.inc: for each pair of a local zone and a second zone, the instants one
 # second before and at every transition of either zone in 2026-2030 (from zdump), with the
 # second zone's wall time and both offsets as GNU date gives them. The expected values thus

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The parts of the desktop reached through D-Bus and sway's tools rather than Xlib, whose
 // macros (Bool, Status) clash with Qt's names.
 #include <sys/wait.h>

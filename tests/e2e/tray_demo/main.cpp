@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A small program of the tray layer for the end-to-end tests: three icon entries (101,
 // 102, 104) added in this order, redrawn when the tray's icon size changes. It prints
 // one line per event:
