@@ -10,16 +10,8 @@
 
 namespace {
 
-std::string_view Trimmed(std::string_view text) {
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front())))
-        text.remove_prefix(1);
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back())))
-        text.remove_suffix(1);
-    return text;
-}
-
 std::optional<int> Hour(std::string_view text, int low, int high) {
-    text = Trimmed(text);
+    text = TrimmedText(text);
     if (text.empty() || text.size() > 2) return std::nullopt;
     int value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -142,7 +134,7 @@ std::vector<bool> EveryoneAtWork(std::span<const std::vector<PlanCell>> rows) {
 std::optional<std::int64_t> InstantOfTypedTime(const ZoneRules& zone, std::string_view text,
                                                std::int64_t shown, std::int64_t now,
                                                const DayWords& words) {
-    text = Trimmed(text);
+    text = TrimmedText(text);
     std::optional<int> daysFromNow;
     const struct {
         const std::vector<std::string>& list;
@@ -155,7 +147,7 @@ std::optional<std::int64_t> InstantOfTypedTime(const ZoneRules& zone, std::strin
                 !std::isspace(static_cast<unsigned char>(text[word.size()])))
                 continue;
             daysFromNow = day.days;
-            text = Trimmed(text.substr(word.size()));
+            text = TrimmedText(text.substr(word.size()));
             break;
         }
         if (daysFromNow) break;

@@ -8,14 +8,6 @@
 
 namespace {
 
-std::string_view Trimmed(std::string_view text) {
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front())))
-        text.remove_prefix(1);
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back())))
-        text.remove_suffix(1);
-    return text;
-}
-
 // Exactly `digits` digits (or 1..2 when digits is 0) at the front of text, taken off it.
 std::optional<int> TakeNumber(std::string_view& text, std::size_t minDigits,
                               std::size_t maxDigits) {
@@ -49,7 +41,7 @@ std::optional<TimeOfDay> ParseTimeOfDay(std::string_view text) {
         minute = TakeNumber(text, 2, 2);
         if (!minute || *minute > 59) return std::nullopt;
     }
-    text = Trimmed(text);
+    text = TrimmedText(text);
     if (text.empty()) {
         // A bare hour is no time of its own in a script: "9" could be either half of the day.
         if (!minute || *hour > 23) return std::nullopt;
@@ -73,8 +65,16 @@ bool DateExists(int year, int month, int day) {
 
 }  // namespace
 
+std::string_view TrimmedText(std::string_view text) {
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front())))
+        text.remove_prefix(1);
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back())))
+        text.remove_suffix(1);
+    return text;
+}
+
 std::optional<WhenText> ParseWhenText(std::string_view text) {
-    text = Trimmed(text);
+    text = TrimmedText(text);
     if (text.size() == 3) {
         std::string lower;
         for (const char c : text)
@@ -97,7 +97,7 @@ std::optional<WhenText> ParseWhenText(std::string_view text) {
             return std::nullopt;
         if (!DateExists(*year, *month, *day)) return std::nullopt;
         when.date = WhenText::Date{*year, *month, *day};
-        rest = Trimmed(rest);
+        rest = TrimmedText(rest);
     }
     const auto time = ParseTimeOfDay(rest);
     if (!time) return std::nullopt;

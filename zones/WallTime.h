@@ -34,5 +34,8 @@ std::optional<WhenText> ParseWhenText(std::string_view text);
 // when the zone has no offset for it.
 std::optional<std::int64_t> InstantOfWallTime(const ZoneRules& zone, std::int64_t wallSeconds);
 
+// text without the spaces around it.
+std::string_view TrimmedText(std::string_view text);
+
 // Seconds from 1970-01-01 to the date at midnight, proleptic Gregorian.
 std::int64_t DaysSinceEpoch(int year, int month, int day);

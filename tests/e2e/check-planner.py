@@ -18,7 +18,12 @@ import time
 
 import pyatspi
 
-FAILURES = []
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from importlib import import_module  # noqa: E402
+
+a11y = import_module("check-accessibility")
+fail, start_xvfb, walk, FAILURES = a11y.fail, a11y.start_xvfb, a11y.walk, a11y.FAILURES
+
 TIME = re.compile(r"\b\d{1,2}:\d\d\b")
 ROWS = ["Here (Berlin)", "Tokyo (Japan)", "London (United Kingdom)", "Kolkata (India)"]
 SETTINGS = """[Defaults]
@@ -28,33 +33,6 @@ ZoneId=Asia/Tokyo
 ZoneIdFor=Tokyo (Japan)
 MoreZones="London (United Kingdom);Europe/London|Kolkata (India);Asia/Kolkata"
 """
-
-
-def fail(message):
-    FAILURES.append(message)
-    print("FAIL:", message)
-
-
-def start_xvfb():
-    read, write = os.pipe()
-    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "1024x768x24",
-                             "-nolisten", "tcp"], pass_fds=[write], stderr=subprocess.DEVNULL)
-    os.close(write)
-    number = b""
-    while not number.endswith(b"\n"):
-        chunk = os.read(read, 16)
-        if not chunk:
-            break
-        number += chunk
-    os.close(read)
-    return xvfb, ":" + number.decode().strip()
-
-
-def walk(node):
-    yield node
-    for child in node:
-        if child is not None:
-            yield from walk(child)
 
 
 def find_planner(pid, deadline):
