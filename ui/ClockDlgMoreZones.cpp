@@ -205,7 +205,10 @@ void CClockDlg::TakeMoreZoneList() {
 
 void CClockDlg::OnAddZoneTextEdited(const QString& text) {
     // Only places with a time zone of their own can be followed beside the main zone.
-    m_addSuggestions = Places().Find(text.toStdString(), kSuggestions);
+    const PlaceIndex* places = Places();
+    m_bAddTypedEarly = !places;
+    m_addSuggestions =
+        places ? places->Find(text.toStdString(), kSuggestions) : std::vector<Place>{};
     std::erase_if(m_addSuggestions, [](const Place& place) { return place.zoneId.empty(); });
     m_pAddSuggestions->SetRows(SuggestionRows(m_addSuggestions));
 }
@@ -237,8 +240,11 @@ void CClockDlg::OnAddZoneButton() {
         return;
     }
     const QString text = field->text().trimmed();
+    const PlaceIndex* places = Places();
+    // Still being read: the suggestions open when they come.
+    if (!text.isEmpty() && !places) return;
     const std::optional<Place> place =
-        text.isEmpty() ? std::nullopt : Places().FindExact(text.toStdString());
+        text.isEmpty() ? std::nullopt : places->FindExact(text.toStdString());
     if (!place || place->zoneId.empty()) {
         m_services.messageBoxes.Show(
             this, MessageIcon::Warning,

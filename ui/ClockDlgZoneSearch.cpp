@@ -2,10 +2,13 @@
 // place's zone is followed, a typed name of a place follows it too, and any other text is
 // a label over the whole-hour difference.
 #include <QComboBox>
+#include <QFutureWatcher>
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
 #include <QLineEdit>
+#include <QPromise>
+#include <QThreadPool>
 #include <map>
 
 #include "clock/Clock.h"
@@ -40,17 +43,60 @@ void CClockDlg::ConnectZoneSearch() {
 }
 
 void CClockDlg::OnZoneTextEdited(const QString& text) {
-    m_suggestions = Places().Find(text.toStdString(), kSuggestions);
+    const PlaceIndex* places = Places();
+    m_bZoneTypedEarly = !places;
+    m_suggestions = places ? places->Find(text.toStdString(), kSuggestions) : std::vector<Place>{};
     m_pSuggestions->SetRows(SuggestionRows(m_suggestions));
     ApplyTypedZoneName(text);
 }
 
-const PlaceIndex& CClockDlg::Places() {
-    if (!m_pPlaces) m_pPlaces = std::make_unique<PlaceIndex>(m_services.loadPlaces(m_listPlaces));
-    return *m_pPlaces;
+const PlaceIndex* CClockDlg::Places() {
+    if (!m_pPlaces) StartLoadingPlaces();
+    return m_pPlaces.get();
+}
+
+void CClockDlg::StartLoadingPlaces() {
+    if (m_pPlaces || m_placesLoad.isValid()) return;
+    // Shared: QThreadPool takes a copyable task, and a QPromise is move-only. The task has
+    // its own copies of all it reads; nothing of the window's.
+    auto promise = std::make_shared<QPromise<PlaceIndex>>();
+    m_placesLoad = promise->future();
+    if (!m_pPlacesWatcher) {
+        // A child: its news of a load that ends after the window is gone goes nowhere.
+        m_pPlacesWatcher = new QFutureWatcher<PlaceIndex>(this);
+        connect(m_pPlacesWatcher, &QFutureWatcherBase::finished, this, &CClockDlg::OnPlacesLoaded);
+    }
+    m_pPlacesWatcher->setFuture(m_placesLoad);
+    promise->start();
+    QThreadPool::globalInstance()->start(
+        [promise, load = m_services.loadPlaces, list = m_listPlaces]() mutable {
+            try {
+                promise->addResult(load(std::move(list)));
+            } catch (const std::exception&) {
+                // Out of memory: no suggestions, as before the load; the window goes on.
+            }
+            promise->finish();
+        });
+}
+
+void CClockDlg::OnPlacesLoaded() {
+    QFuture<PlaceIndex> load = std::exchange(m_placesLoad, {});
+    // A window that hid while they were read does not keep them.
+    if (!isVisible() || load.resultCount() == 0) {
+        load = {};
+        ReleasePlaces();
+        return;
+    }
+    m_pPlaces = std::make_unique<PlaceIndex>(load.takeResult());
+    if (std::exchange(m_bZoneTypedEarly, false)) OnZoneTextEdited(m_cbZone->currentText());
+    if (std::exchange(m_bAddTypedEarly, false)) {
+        if (auto* field = DialogItemAs<QLineEdit>(*this, dialog102::kAddZoneEdit))
+            OnAddZoneTextEdited(field->text());
+    }
 }
 
 void CClockDlg::ReleasePlaces() {
+    m_bZoneTypedEarly = m_bAddTypedEarly = false;
     if (!m_pPlaces) return;
     m_pPlaces.reset();
     m_suggestions = {};
@@ -86,7 +132,9 @@ std::vector<SuggestionPopup::Row> CClockDlg::SuggestionRows(const std::vector<Pl
 void CClockDlg::ApplyTypedZoneName(const QString& text) {
     if (!m_typedFrom) m_typedFrom = BeforeTyping{m_nDifference, m_strZoneId};
     m_strLeftZone.clear();
-    const std::optional<Place> named = Places().FindExact(text.toStdString());
+    const PlaceIndex* places = Places();
+    const std::optional<Place> named =
+        places ? places->FindExact(text.toStdString()) : std::nullopt;
     if (named && FollowPlace(*named)) return;
 
     // A label over what was in force before.

@@ -205,6 +205,7 @@ TEST_F(MoreZonesTest, TheWindowsListAddsRemovesAndReordersAndOnlyOkTakesIt) {
         CClockDlg dlg(Services());
         RunModal(dlg, [&] {
             dlg.ShowWindow();
+            ASSERT_TRUE(QTest::qWaitFor([&] { return dlg.HasPlaces(); }));
             add(dlg, "lond");
             EXPECT_EQ(ListTexts(dlg), (QStringList{"Kiritimati — Pacific/Kiritimati",
                                                    "London (United Kingdom) — Europe/London"}));
@@ -218,6 +219,7 @@ TEST_F(MoreZonesTest, TheWindowsListAddsRemovesAndReordersAndOnlyOkTakesIt) {
     CClockDlg dlg(Services());
     RunModal(dlg, [&] {
         dlg.ShowWindow();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return dlg.HasPlaces(); }));
         auto* list = DialogItemAs<QListWidget>(dlg, kList);
         // Named for screen readers and reached with the keys.
         for (int id : {kList, kRemove, kUp, kDown, kAddEdit, kAdd})
