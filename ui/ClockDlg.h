@@ -199,9 +199,9 @@ private:
     void OnRemoveZone();
     void MoveZone(int step);
     void EnableMoreZoneButtons();
-    // The place search of both fields; null until a load started at the window's show (or
-    // the first keystroke) has come back.
-    const PlaceIndex* Places();
+    // The place search of both fields; until a load started at the window's show (or the
+    // first keystroke) has come back, the zone list's entries alone.
+    const PlaceIndex& Places();
     // Reads the places on a worker thread; OnPlacesLoaded takes them.
     void StartLoadingPlaces();
     // The first show of a clock that has its settings hides again at once.
@@ -279,6 +279,7 @@ private:
     // keystroke in the box; the suggestions shown.
     std::vector<Place> m_listPlaces;
     std::unique_ptr<PlaceIndex> m_pPlaces;
+    std::unique_ptr<PlaceIndex> m_pListPlaces;  // m_listPlaces', made when first needed
     // The load under way, if any: one at a time, as libgeonames is not for two threads.
     QFuture<PlaceIndex> m_placesLoad;
     QFutureWatcher<PlaceIndex>* m_pPlacesWatcher = nullptr;

@@ -43,16 +43,18 @@ void CClockDlg::ConnectZoneSearch() {
 }
 
 void CClockDlg::OnZoneTextEdited(const QString& text) {
-    const PlaceIndex* places = Places();
-    m_bZoneTypedEarly = !places;
-    m_suggestions = places ? places->Find(text.toStdString(), kSuggestions) : std::vector<Place>{};
+    m_suggestions = Places().Find(text.toStdString(), kSuggestions);
+    m_bZoneTypedEarly = !m_pPlaces;
     m_pSuggestions->SetRows(SuggestionRows(m_suggestions));
     ApplyTypedZoneName(text);
 }
 
-const PlaceIndex* CClockDlg::Places() {
-    if (!m_pPlaces) StartLoadingPlaces();
-    return m_pPlaces.get();
+const PlaceIndex& CClockDlg::Places() {
+    if (m_pPlaces) return *m_pPlaces;
+    StartLoadingPlaces();
+    // Meanwhile the entries of the list, so that a name of one typed at once still follows it.
+    if (!m_pListPlaces) m_pListPlaces = std::make_unique<PlaceIndex>(m_listPlaces, FoldForSearch);
+    return *m_pListPlaces;
 }
 
 void CClockDlg::StartLoadingPlaces() {
@@ -97,6 +99,7 @@ void CClockDlg::OnPlacesLoaded() {
 
 void CClockDlg::ReleasePlaces() {
     m_bZoneTypedEarly = m_bAddTypedEarly = false;
+    m_pListPlaces.reset();
     if (!m_pPlaces) return;
     m_pPlaces.reset();
     m_suggestions = {};
@@ -132,9 +135,7 @@ std::vector<SuggestionPopup::Row> CClockDlg::SuggestionRows(const std::vector<Pl
 void CClockDlg::ApplyTypedZoneName(const QString& text) {
     if (!m_typedFrom) m_typedFrom = BeforeTyping{m_nDifference, m_strZoneId};
     m_strLeftZone.clear();
-    const PlaceIndex* places = Places();
-    const std::optional<Place> named =
-        places ? places->FindExact(text.toStdString()) : std::nullopt;
+    const std::optional<Place> named = Places().FindExact(text.toStdString());
     if (named && FollowPlace(*named)) return;
 
     // A label over what was in force before.

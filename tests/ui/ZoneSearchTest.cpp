@@ -172,14 +172,16 @@ TEST_F(ZoneSearchTest, ANearMatchIsMarkedAndAHiddenWindowLetsThePlacesGo) {
 }
 
 // The places are read in the background from the show: what is typed before they come is
-// searched when they do, and a window that hides meanwhile lets them go.
+// searched in the zone list, then again when they come; a window that hides meanwhile lets
+// them go.
 TEST_F(ZoneSearchTest, TypingBeforeThePlacesComeIsSearchedWhenTheyDo) {
     held = true;
     Run(
         [&](CClockDlg& dlg) {
             EXPECT_TRUE(dlg.LoadingPlaces());
+            // Meanwhile the zone list's entries are searched.
             Type(dlg, "tokyo");
-            EXPECT_TRUE(Rows(dlg).isEmpty());
+            EXPECT_EQ(Rows(dlg), QStringList{"Tokyo (Japan) | 23:07 (+9 h)"});
             gate.release();
             EXPECT_TRUE(QTest::qWaitFor([&] {
                 return Rows(dlg) == QStringList{"Tokyo, Tokyo, Japan | 23:07 (+9 h)"};
