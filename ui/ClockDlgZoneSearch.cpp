@@ -83,13 +83,14 @@ void CClockDlg::StartLoadingPlaces() {
 
 void CClockDlg::OnPlacesLoaded() {
     QFuture<PlaceIndex> load = std::exchange(m_placesLoad, {});
+    if (load.resultCount() == 0) return;
+    // Taken out of the future, which the watcher holds on to until the next load.
+    m_pPlaces = std::make_unique<PlaceIndex>(load.takeResult());
     // A window that hid while they were read does not keep them.
-    if (!isVisible() || load.resultCount() == 0) {
-        load = {};
+    if (!isVisible()) {
         ReleasePlaces();
         return;
     }
-    m_pPlaces = std::make_unique<PlaceIndex>(load.takeResult());
     if (std::exchange(m_bZoneTypedEarly, false)) OnZoneTextEdited(m_cbZone->currentText());
     if (std::exchange(m_bAddTypedEarly, false)) {
         if (auto* field = DialogItemAs<QLineEdit>(*this, dialog102::kAddZoneEdit))

@@ -68,7 +68,10 @@ protected:
             japan.name = "Japan";
             japan.zoneId = "Asia/Tokyo";
             places.push_back(japan);
-            return PlaceIndex(std::move(places), FoldForSearch);
+            // Each index holds a share of alive while it lives.
+            return PlaceIndex(std::move(places), [share = alive](std::string_view text) {
+                return FoldForSearch(text);
+            });
         };
         CClockDlg dlg(services);
         RunModal(dlg, [&] {
@@ -115,6 +118,7 @@ protected:
     // Counted and held on the worker thread that reads the places.
     std::atomic<int> loads = 0;
     bool held = false;
+    std::shared_ptr<int> alive = std::make_shared<int>();
     std::binary_semaphore gate{0};
 };
 
@@ -195,6 +199,8 @@ TEST_F(ZoneSearchTest, TypingBeforeThePlacesComeIsSearchedWhenTheyDo) {
             gate.release();
             ASSERT_TRUE(QTest::qWaitFor([&] { return !dlg.LoadingPlaces(); }));
             EXPECT_FALSE(dlg.HasPlaces());
+            // Nothing of it kept, not even in the finished load.
+            EXPECT_EQ(alive.use_count(), 1);
 
             // Hidden and shown again while they are read: the same load serves.
             dlg.ShowWindow();
