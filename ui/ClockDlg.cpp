@@ -66,6 +66,8 @@ CClockDlg::CClockDlg(const ClockDlgServices& services, QWidget* pParent)
 }
 
 CClockDlg::~CClockDlg() {
+    // The load's task runs the services' code; it must not outlive them.
+    if (m_placesLoad.isValid()) m_placesLoad.waitForFinished();
     DeleteIconSet();
 }
 
@@ -257,12 +259,15 @@ void CClockDlg::paintEvent(QPaintEvent* event) {
     QDialog::paintEvent(event);
 }
 
+bool CClockDlg::HidesAtFirstPaint() const {
+    return m_bFirstPaint && (m_nDifference != 0 || !m_strZoneId.empty()) && m_bTrayPresent;
+}
+
 void CClockDlg::OnPaint() {
     // Hidden from the event loop, not from inside the paint; without a tray the window
     // is the only way back in. A zone chosen by name is a setting too, even one level with
     // local time.
-    if (m_bFirstPaint && (m_nDifference != 0 || !m_strZoneId.empty()) && m_bTrayPresent)
-        QMetaObject::invokeMethod(this, &QWidget::hide, Qt::QueuedConnection);
+    if (HidesAtFirstPaint()) QMetaObject::invokeMethod(this, &QWidget::hide, Qt::QueuedConnection);
     m_bFirstPaint = false;
 }
 
@@ -293,6 +298,9 @@ void CClockDlg::showEvent(QShowEvent* event) {
         m_pFocusOnShow.clear();
     }
     m_pFocusedAtShow = focusWidget();
+    // Read while the user finds the box, so that the first keystroke has them; not for the
+    // show that only paints once before the window hides (see OnPaint).
+    if (HasControls() && !HidesAtFirstPaint()) StartLoadingPlaces();
     QDialog::showEvent(event);
 }
 

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <QDialog>
+#include <QFuture>
+#include <QFutureWatcher>
 #include <QPointer>
 #include <QStringList>
 #include <cstdint>
@@ -63,6 +65,9 @@ public:
     // the controls exist the members are all there is: nothing to exchange.
     bool UpdateData(bool bSaveAndValidate = true);
     bool HasControls() const { return ui != nullptr; }
+    // The place search: read in the background from the window's show until it hides.
+    bool HasPlaces() const { return m_pPlaces != nullptr; }
+    bool LoadingPlaces() const { return m_placesLoad.isValid(); }
 
     void HandleMessage(unsigned message, std::uintptr_t wParam, std::intptr_t lParam) override;
 
@@ -219,9 +224,15 @@ private:
     void OnRemoveZone();
     void MoveZone(int step);
     void EnableMoreZoneButtons();
-    // The place search of both fields, loaded at its first use.
+    // The place search of both fields; until a load started at the window's show (or the
+    // first keystroke) has come back, the zone list's entries alone.
     const PlaceIndex& Places();
-    // Gives the places' memory back; the next keystroke loads them again.
+    // Reads the places on a worker thread; OnPlacesLoaded takes them.
+    void StartLoadingPlaces();
+    // The first show of a clock that has its settings hides again at once.
+    bool HidesAtFirstPaint() const;
+    void OnPlacesLoaded();
+    // Gives the places' memory back; the next show loads them again.
     void ReleasePlaces();
     std::vector<SuggestionPopup::Row> SuggestionRows(const std::vector<Place>& places);
     void OnInkChoice(int ink);
@@ -297,6 +308,13 @@ private:
     // What the places lack (ClockDlgServices::missingPlaceData), read with them.
     std::vector<UserText> m_missingPlaces;
     bool m_missingPlacesSaid = false;
+    std::unique_ptr<PlaceIndex> m_pListPlaces;  // m_listPlaces', made when first needed
+    // The load under way, if any: one at a time, as libgeonames is not for two threads.
+    QFuture<PlaceIndex> m_placesLoad;
+    QFutureWatcher<PlaceIndex>* m_pPlacesWatcher = nullptr;
+    // Fields typed into before the places came: searched again when they come.
+    bool m_bZoneTypedEarly = false;
+    bool m_bAddTypedEarly = false;
     std::vector<Place> m_suggestions;
     SuggestionPopup* m_pSuggestions = nullptr;
     // What was in force when the user began typing a name: a text that names no place is a

@@ -221,6 +221,7 @@ void CClockDlg::TakeMoreZoneList() {
 void CClockDlg::OnAddZoneTextEdited(const QString& text) {
     // Only places with a time zone of their own can be followed beside the main zone.
     m_addSuggestions = Places().Find(text.toStdString(), kSuggestions);
+    m_bAddTypedEarly = !m_pPlaces;
     std::erase_if(m_addSuggestions, [](const Place& place) { return place.zoneId.empty(); });
     m_pAddSuggestions->SetRows(SuggestionRows(m_addSuggestions));
 }
@@ -254,6 +255,8 @@ void CClockDlg::OnAddZoneButton() {
     const QString text = field->text().trimmed();
     const std::optional<Place> place =
         text.isEmpty() ? std::nullopt : Places().FindExact(text.toStdString());
+    // The places are still being read and may hold it: the suggestions open when they come.
+    if (!place && !text.isEmpty() && !m_pPlaces) return;
     if (!place || place->zoneId.empty()) {
         m_services.messageBoxes.Show(
             this, MessageIcon::Warning,

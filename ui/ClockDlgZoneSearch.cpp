@@ -3,11 +3,14 @@
 // place's zone is followed, a typed name of a place follows it too, and any other text is
 // a label over the whole-hour difference.
 #include <QComboBox>
+#include <QFutureWatcher>
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
 #include <QCoreApplication>
 #include <QLineEdit>
+#include <QPromise>
+#include <QThreadPool>
 #include <cstdio>
 #include <map>
 
@@ -43,28 +46,71 @@ void CClockDlg::ConnectZoneSearch() {
 
 void CClockDlg::OnZoneTextEdited(const QString& text) {
     m_suggestions = Places().Find(text.toStdString(), kSuggestions);
+    m_bZoneTypedEarly = !m_pPlaces;
     m_pSuggestions->SetRows(SuggestionRows(m_suggestions));
     ApplyTypedZoneName(text);
 }
 
 const PlaceIndex& CClockDlg::Places() {
-    if (!m_pPlaces) {
-        m_pPlaces = std::make_unique<PlaceIndex>(m_services.loadPlaces(m_listPlaces));
-        // Said once on standard error, and on the window's line where a text is not found;
-        // the search goes on with what there is.
-        if (!m_missingPlacesSaid) {
-            m_missingPlacesSaid = true;
-            m_missingPlaces = m_services.missingPlaceData();
-            for (const UserText& missing : m_missingPlaces) {
-                std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName()),
-                             Translated(missing).toLocal8Bit().constData());
+    if (m_pPlaces) return *m_pPlaces;
+    StartLoadingPlaces();
+    // Meanwhile the entries of the list, so that a name of one typed at once still follows it.
+    if (!m_pListPlaces) m_pListPlaces = std::make_unique<PlaceIndex>(m_listPlaces, FoldForSearch);
+    return *m_pListPlaces;
+}
+
+void CClockDlg::StartLoadingPlaces() {
+    if (m_pPlaces || m_placesLoad.isValid()) return;
+    // Shared: QThreadPool takes a copyable task, and a QPromise is move-only. The task has
+    // its own copies of all it reads; nothing of the window's.
+    auto promise = std::make_shared<QPromise<PlaceIndex>>();
+    m_placesLoad = promise->future();
+    if (!m_pPlacesWatcher) {
+        // A child: its news of a load that ends after the window is gone goes nowhere.
+        m_pPlacesWatcher = new QFutureWatcher<PlaceIndex>(this);
+        connect(m_pPlacesWatcher, &QFutureWatcherBase::finished, this, &CClockDlg::OnPlacesLoaded);
+    }
+    m_pPlacesWatcher->setFuture(m_placesLoad);
+    promise->start();
+    QThreadPool::globalInstance()->start(
+        [promise, load = m_services.loadPlaces, list = m_listPlaces]() mutable {
+            try {
+                promise->addResult(load(std::move(list)));
+            } catch (const std::exception&) {
+                // Out of memory: no suggestions, as before the load; the window goes on.
             }
+            promise->finish();
+        });
+}
+
+void CClockDlg::OnPlacesLoaded() {
+    QFuture<PlaceIndex> load = std::exchange(m_placesLoad, {});
+    if (load.resultCount() == 0) return;
+    // Taken out of the future, which the watcher holds on to until the next load.
+    m_pPlaces = std::make_unique<PlaceIndex>(load.takeResult());
+    // Said once on standard error, and on the window's line where a text is not found;
+    // the search goes on with what there is.
+    if (!std::exchange(m_missingPlacesSaid, true)) {
+        m_missingPlaces = m_services.missingPlaceData();
+        for (const UserText& missing : m_missingPlaces) {
+            std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName()),
+                         Translated(missing).toLocal8Bit().constData());
         }
     }
-    return *m_pPlaces;
+    // A window that hid while they were read does not keep them.
+    if (!isVisible()) {
+        ReleasePlaces();
+        return;
+    }
+    if (std::exchange(m_bZoneTypedEarly, false)) OnZoneTextEdited(m_cbZone->currentText());
+    if (std::exchange(m_bAddTypedEarly, false)) {
+        OnAddZoneTextEdited(ui->addZoneField->text());
+    }
 }
 
 void CClockDlg::ReleasePlaces() {
+    m_bZoneTypedEarly = m_bAddTypedEarly = false;
+    m_pListPlaces.reset();
     if (!m_pPlaces) return;
     m_pPlaces.reset();
     m_suggestions = {};

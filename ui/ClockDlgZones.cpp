@@ -29,6 +29,7 @@ void CClockDlg::FillZoneList() {
     std::vector<ComboBox::Item> items;
     items.reserve(list.entries.size());
     m_listPlaces.clear();
+    m_pListPlaces.reset();
     for (const ZoneEntry& entry : list.entries) {
         Place place;
         place.kind = PlaceKind::ListEntry;

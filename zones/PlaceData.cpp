@@ -3,7 +3,11 @@
 
 #include <geonames/geonames.h>
 
+#include <fcntl.h>
 #include <libintl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -32,28 +36,37 @@
 
 namespace {
 
-// Spelt out, as their decompositions keep no base letter.
-QString SpeltOut(QChar c) {
+// Spelt out, as their decompositions keep no base letter. Appended in place: a QString a
+// letter was an allocation a letter.
+void AppendSpeltOut(QString& to, QChar c) {
     switch (c.unicode()) {
         case u'ß':
-            return QStringLiteral("ss");
+            to += QLatin1String("ss");
+            break;
         case u'ø':
-            return QStringLiteral("o");
+            to += u'o';
+            break;
         case u'ł':
-            return QStringLiteral("l");
+            to += u'l';
+            break;
         case u'đ':
         case u'ð':
-            return QStringLiteral("d");
+            to += u'd';
+            break;
         case u'æ':
-            return QStringLiteral("ae");
+            to += QLatin1String("ae");
+            break;
         case u'œ':
-            return QStringLiteral("oe");
+            to += QLatin1String("oe");
+            break;
         case u'þ':
-            return QStringLiteral("th");
+            to += QLatin1String("th");
+            break;
         case u'ı':
-            return QStringLiteral("i");
+            to += u'i';
+            break;
         default:
-            return QString(c);
+            to += c;
     }
 }
 
@@ -285,15 +298,44 @@ std::vector<std::string> RuleAbbreviations(std::string_view rule) {
     return names;
 }
 
+// A file mapped read-only for as long as this lives; empty when it cannot be.
+class MappedFile {
+public:
+    explicit MappedFile(const std::string& path) {
+        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) return;
+        struct stat info {};
+        if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0) {
+            void* data = ::mmap(nullptr, static_cast<std::size_t>(info.st_size), PROT_READ,
+                                MAP_PRIVATE, fd, 0);
+            if (data != MAP_FAILED) {
+                data_ = static_cast<const char*>(data);
+                size_ = static_cast<std::size_t>(info.st_size);
+            }
+        }
+        ::close(fd);
+    }
+    MappedFile(MappedFile&& other) noexcept
+        : data_(std::exchange(other.data_, nullptr)), size_(std::exchange(other.size_, 0)) {}
+    MappedFile(const MappedFile&) = delete;
+    MappedFile& operator=(const MappedFile&) = delete;
+    MappedFile& operator=(MappedFile&&) = delete;
+    ~MappedFile() {
+        if (data_) ::munmap(const_cast<char*>(data_), size_);
+    }
+    std::string_view Bytes() const { return {data_, size_}; }
+
+private:
+    const char* data_ = nullptr;
+    std::size_t size_ = 0;
+};
+
 // Every message of a gettext catalogue (.mo), as (msgid, msgstr); none when the file is
 // not one. Written here because gettext can translate a text but not list a catalogue.
 template <typename Use>
-void ForEachMessage(const QString& path, Use use) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return;
-    const QByteArray bytes = file.readAll();
-    const auto size = static_cast<std::size_t>(bytes.size());
-    const char* data = bytes.constData();
+void ForEachMessage(std::string_view bytes, Use use) {
+    const std::size_t size = bytes.size();
+    const char* data = bytes.data();
     if (size < 28) return;
     std::uint32_t magic = 0;
     std::memcpy(&magic, data, 4);
@@ -321,36 +363,32 @@ void ForEachMessage(const QString& path, Use use) {
     }
 }
 
-// Every translation of a gettext domain, by msgid, from each language's catalogue.
-using Translations = std::unordered_map<std::string, std::vector<std::string>>;
+// Every translation of a gettext domain, by msgid, from each language's catalogue. The
+// texts stay in the mapped catalogues; a place copies those it keeps.
+struct Translations {
+    std::vector<MappedFile> files;
+    std::unordered_map<std::string_view, std::vector<std::string_view>> byId;
+};
 Translations ReadTranslations(const char* domain) {
     Translations all;
-    all.reserve(1 << 15);
     const QString file = QStringLiteral("/LC_MESSAGES/%1.mo").arg(QLatin1String(domain));
     const QDir locales(QStringLiteral("/usr/share/locale"));
     for (const QString& language : locales.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        ForEachMessage(locales.filePath(language) + file,
-                       [&all](std::string_view id, std::string_view text) {
-                           std::vector<std::string>& names = all[std::string(id)];
-                           if (std::find(names.begin(), names.end(), text) == names.end())
-                               names.emplace_back(text);
-                       });
+        MappedFile mapped(QFile::encodeName(locales.filePath(language) + file).toStdString());
+        if (mapped.Bytes().empty()) continue;
+        if (all.byId.empty()) all.byId.reserve(1 << 15);
+        ForEachMessage(mapped.Bytes(), [&all](std::string_view id, std::string_view text) {
+            std::vector<std::string_view>& names = all.byId[id];
+            if (std::find(names.begin(), names.end(), text) == names.end()) names.push_back(text);
+        });
+        all.files.push_back(std::move(mapped));
     }
     return all;
 }
 
-void AddNames(std::vector<std::string>& to, const Translations& from, const std::string& id) {
-    const auto found = from.find(id);
-    if (found != from.end()) to.insert(to.end(), found->second.begin(), found->second.end());
-}
-
-// The same for a name asked for once (a city's id): moved, not copied.
-void TakeNames(std::vector<std::string>& to, Translations& from, const std::string& id) {
-    const auto found = from.find(id);
-    if (found == from.end()) return;
-    to.insert(to.end(), std::make_move_iterator(found->second.begin()),
-              std::make_move_iterator(found->second.end()));
-    from.erase(found);
+void AddNames(std::vector<std::string>& to, const Translations& from, std::string_view id) {
+    const auto found = from.byId.find(id);
+    if (found != from.byId.end()) to.insert(to.end(), found->second.begin(), found->second.end());
 }
 
 // The user's language's name for msgid, or nothing when it has none.
@@ -458,7 +496,7 @@ std::string FoldForSearch(std::string_view text) {
         }
         if (space && !folded.isEmpty()) folded += u' ';
         space = false;
-        folded += SpeltOut(c);
+        AppendSpeltOut(folded, c);
     }
     return folded.toStdString();
 }
@@ -518,7 +556,7 @@ PlaceIndex LoadPlaceIndex(std::vector<Place> listEntries, std::string tzDir) {
     }
     const auto isoCountries = ReadIsoCountries();
     const Translations isoTranslations = ReadTranslations("iso_3166-1");
-    Translations geonamesTranslations = ReadTranslations("geonames");
+    const Translations geonamesTranslations = ReadTranslations("geonames");
 
     // Each country's name as shown, and the English name the GeoNames data gives it.
     std::unordered_map<std::string, std::string> shownCountries;
@@ -600,7 +638,7 @@ PlaceIndex LoadPlaceIndex(std::vector<Place> listEntries, std::string tzDir) {
         place.population = geonames.population(city);
         geonames.free(city);
         if (englishName != place.name) place.otherNames.push_back(englishName);
-        TakeNames(place.otherNames, geonamesTranslations, id);
+        AddNames(place.otherNames, geonamesTranslations, id);
         addOtherNames(place, englishName, code);
         const std::string& zone = canonical(place.zoneId);
         std::uint32_t& largest = zonePopulation[zone];

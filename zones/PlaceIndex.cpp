@@ -200,16 +200,21 @@ PlaceIndex::PlaceIndex(std::vector<Place> places, SearchFold fold, std::vector<Z
     keys_.reserve(places_.size());
     starts_.reserve(places_.size());
     std::unordered_set<std::string> seen;
-    // A country's rows (one a zone) and a state's share their hundreds of names; each is
-    // folded once.
-    std::unordered_map<std::string, std::string> shared;
-    const auto foldOnce = [&](const Place& place, const std::string& name) -> std::string {
-        if (place.kind == PlaceKind::City) return Fold(name);
-        const auto known = shared.find(name);
-        if (known != shared.end()) return known->second;
-        return shared.emplace(name, Fold(name)).first->second;
-    };
+    // A country's rows (one a zone) and a state's come one after another with the same
+    // names, hundreds of them: the keys of the first serve the rest.
+    const Place* previous = nullptr;
+    std::vector<std::string> previousOthers;
+    std::vector<std::string> previousCodes;
     for (Place& place : places_) {
+        if (previous && place.kind != PlaceKind::City && place.kind == previous->kind &&
+            place.name == previous->name && place.otherNames == previousOthers &&
+            place.codes == previousCodes) {
+            keys_.push_back(keys_.back());
+            starts_.push_back(starts_.back());
+            place.otherNames = {};
+            place.codes = {};
+            continue;
+        }
         std::string key = Fold(place.name) + '\n';
         // An abbreviation's own name is one of its codes: "IST" is not found by "is".
         if (std::any_of(place.codes.begin(), place.codes.end(),
@@ -218,8 +223,8 @@ PlaceIndex::PlaceIndex(std::vector<Place> places, SearchFold fold, std::vector<Z
         seen.clear();
         seen.insert(key);
         const auto add = [&](const std::string& name, bool wholeOnly) {
-            std::string folded = (wholeOnly ? std::string(1, kWholeOnly) : std::string()) +
-                                 foldOnce(place, name) + '\n';
+            std::string folded =
+                (wholeOnly ? std::string(1, kWholeOnly) : std::string()) + Fold(name) + '\n';
             if (folded.size() > 1 + (wholeOnly ? 1 : 0) && seen.insert(folded).second)
                 key += folded;
         };
@@ -235,8 +240,9 @@ PlaceIndex::PlaceIndex(std::vector<Place> places, SearchFold fold, std::vector<Z
         starts_.push_back(starts);
         keys_.push_back(std::move(key));
         // Only searched, never shown: the rows handed out stay small.
-        place.otherNames = {};
-        place.codes = {};
+        previous = &place;
+        previousOthers = std::exchange(place.otherNames, {});
+        previousCodes = std::exchange(place.codes, {});
     }
 }
 

@@ -54,7 +54,13 @@ struct FakeClockServices {
     FixedFormats formats{"%H:%M", "%A, %B %d, %Y"};
     // inUse stands in for the fixed formats, e.g. a real locale's.
     ClockDlgServices Services(const LocaleFormatter* inUse = nullptr) {
-        return {store,    messageBoxes, tray, renderers, timers, clock, inUse ? *inUse : formats,
-                timeZone, readZoneFile};
+        ClockDlgServices services{
+            store,    messageBoxes, tray, renderers, timers, clock, inUse ? *inUse : formats,
+            timeZone, readZoneFile};
+        // The window reads its places from each show on; a test that searches hands in its own.
+        services.loadPlaces = [](std::vector<Place> list) {
+            return PlaceIndex(std::move(list), FoldForSearch);
+        };
+        return services;
     }
 };

@@ -57,9 +57,12 @@ TEST_F(ClockDlgTrayTest, TheIconMenuOpensTheWindowAndTheAboutBoxAndExitSavesAndE
                        [&] {
                            FirstPaint(dlg);
                            ASSERT_FALSE(dlg.isVisible());
+                           // The show that only hides again reads no places; a real one does.
+                           EXPECT_FALSE(dlg.LoadingPlaces() || dlg.HasPlaces());
                            Item(dlg, "Settings…")->trigger();
                            EXPECT_FALSE(dlg.isVisible()) << "opened inside the menu's delivery";
                            EXPECT_TRUE(QTest::qWaitFor([&] { return dlg.isVisible(); }));
+                           EXPECT_TRUE(dlg.LoadingPlaces() || dlg.HasPlaces());
                            dlg.hide();
 
                            // The About box opens over the hidden window and closes.

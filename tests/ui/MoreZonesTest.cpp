@@ -280,6 +280,7 @@ TEST_F(MoreZonesTest, TheWindowsListAddsRemovesAndReordersAndOnlyOkTakesIt) {
         CClockDlg dlg(Services());
         RunModal(dlg, [&] {
             dlg.ShowWindow();
+            ASSERT_TRUE(QTest::qWaitFor([&] { return dlg.HasPlaces(); }));
             add(dlg, "lond");
             EXPECT_EQ(ListTexts(dlg), (QStringList{"Kiritimati — Pacific/Kiritimati",
                                                    "London (United Kingdom) — Europe/London"}));
@@ -293,6 +294,7 @@ TEST_F(MoreZonesTest, TheWindowsListAddsRemovesAndReordersAndOnlyOkTakesIt) {
     CClockDlg dlg(Services());
     RunModal(dlg, [&] {
         dlg.ShowWindow();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return dlg.HasPlaces(); }));
         auto* list = Control<QListWidget>(dlg, kList);
         // Named for screen readers and reached with the keys.
         for (const char* id : {kList, kRemove, kUp, kDown, kAddEdit, kAdd})

@@ -10,6 +10,9 @@
 #include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <atomic>
+#include <chrono>
+#include <semaphore>
 
 #include "support/Controls.h"
 #include "support/FakeClockServices.h"
@@ -43,11 +46,16 @@ protected:
         fakes.store.Set("ZoneName", "Home Town");
     }
 
-    // Runs the shown window's own loop with script inside it.
-    void Run(const std::function<void(CClockDlg&)>& script) {
+    // Runs the shown window's own loop with script inside it, once the places are read
+    // unless early.
+    void Run(const std::function<void(CClockDlg&)>& script, bool early = false) {
         ClockDlgServices services = fakes.Services();
         services.loadPlaces = [this](std::vector<Place> places) {
             ++loads;
+            // Held until the test lets it go (with a deadline, so a failure cannot hang).
+            if (held) {
+                EXPECT_TRUE(gate.try_acquire_for(std::chrono::seconds(10)));
+            }
             places.push_back(City("Tokyo", "Tokyo", "Japan", "Asia/Tokyo", 8336599));
             places.push_back(
                 City("Santiago", "Santiago Metropolitan", "Chile", "America/Santiago", 4837295));
@@ -60,11 +68,17 @@ protected:
             japan.name = "Japan";
             japan.zoneId = "Asia/Tokyo";
             places.push_back(japan);
-            return PlaceIndex(std::move(places), FoldForSearch);
+            // Each index holds a share of alive while it lives.
+            return PlaceIndex(std::move(places), [share = alive](std::string_view text) {
+                return FoldForSearch(text);
+            });
         };
         CClockDlg dlg(services);
         RunModal(dlg, [&] {
             dlg.ShowWindow();
+            if (!early) {
+                ASSERT_TRUE(QTest::qWaitFor([&] { return dlg.HasPlaces(); }));
+            }
             script(dlg);
             dlg.EndDialog(0);
         });
@@ -96,13 +110,15 @@ protected:
 
     TzGuard tz{"UTC"};
     FakeClockServices fakes;
-    int loads = 0;
+    // Counted and held on the worker thread that reads the places.
+    std::atomic<int> loads = 0;
+    bool held = false;
+    std::shared_ptr<int> alive = std::make_shared<int>();
+    std::binary_semaphore gate{0};
 };
 
 TEST_F(ZoneSearchTest, TypeDownEnterFollowsTheCityAndASecondEnterIsOk) {
     Run([&](CClockDlg& dlg) {
-        // Nothing is loaded for a window that was only opened.
-        EXPECT_EQ(loads, 0);
         Type(dlg, "san");
         EXPECT_EQ(loads, 1);
         EXPECT_EQ(Rows(dlg), (QStringList{
@@ -147,10 +163,56 @@ TEST_F(ZoneSearchTest, ANearMatchIsMarkedAndAHiddenWindowLetsThePlacesGo) {
         dlg.hide();
         EXPECT_TRUE(Rows(dlg).isEmpty());
         dlg.ShowWindow();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return dlg.HasPlaces(); }));
         Type(dlg, "tokyo");
         EXPECT_EQ(loads, 2);
         EXPECT_EQ(Rows(dlg), QStringList{"Tokyo, Tokyo, Japan | 23:07 (+9 h)"});
     });
+}
+
+// The places are read in the background from the show: what is typed before they come is
+// searched in the zone list, then again when they come; a window that hides meanwhile lets
+// them go.
+TEST_F(ZoneSearchTest, TypingBeforeThePlacesComeIsSearchedWhenTheyDo) {
+    held = true;
+    Run(
+        [&](CClockDlg& dlg) {
+            EXPECT_TRUE(dlg.LoadingPlaces());
+            // Meanwhile the zone list's entries are searched.
+            Type(dlg, "tokyo");
+            EXPECT_EQ(Rows(dlg), QStringList{"Tokyo (Japan) | 23:07 (+9 h)"});
+            gate.release();
+            EXPECT_TRUE(QTest::qWaitFor([&] {
+                return Rows(dlg) == QStringList{"Tokyo, Tokyo, Japan | 23:07 (+9 h)"};
+            })) << Rows(dlg).join('\n').toStdString();
+            EXPECT_EQ(Line(dlg), "Follows Asia/Tokyo \u2014 now 9 h ahead");
+            EXPECT_EQ(loads, 1);
+
+            dlg.hide();
+            dlg.ShowWindow();
+            dlg.hide();
+            gate.release();
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !dlg.LoadingPlaces(); }));
+            EXPECT_FALSE(dlg.HasPlaces());
+            // Nothing of it kept, not even in the finished load.
+            EXPECT_EQ(alive.use_count(), 1);
+
+            // Hidden and shown again while they are read: the same load serves.
+            dlg.ShowWindow();
+            dlg.hide();
+            dlg.ShowWindow();
+            gate.release();
+            ASSERT_TRUE(QTest::qWaitFor([&] { return dlg.HasPlaces(); }));
+            EXPECT_EQ(loads, 3);
+
+            // A window ended while they are read waits for the reading, which uses its
+            // services.
+            dlg.hide();
+            dlg.ShowWindow();
+            gate.release();
+        },
+        true);
+    EXPECT_EQ(loads, 4);
 }
 
 TEST_F(ZoneSearchTest, EscClosesOnlyTheSuggestions) {
