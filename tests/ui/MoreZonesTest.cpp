@@ -242,6 +242,8 @@ TEST_F(MoreZonesTest, EnterOnTextThatIsNoPlaceSaysSoAndKeepsTheWindowOpen) {
     RunModal(dlg, [&] {
         dlg.ShowWindow();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+        // Whether a text names a place is known once the places are read.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return dlg.HasPlaces(); }));
         auto* field = Control<QLineEdit>(dlg, kAddEdit);
         for (const char* typed : {"Lonely Town", "xyzzy"}) {
             SCOPED_TRACE(typed);
