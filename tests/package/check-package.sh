@@ -84,7 +84,7 @@ inspect)
     depends=$(dpkg-deb -f "$package" Depends)
     echo "Depends: $depends"
     for needed in libc6 libstdc++6 libqt6widgets6 libqt6gui6 libqt6core6 fonts-liberation tzdata \
-        qt6-qpa-plugins libgeonames0 qt6-translations-l10n; do
+        qt6-qpa-plugins libgeonames0 iso-codes qt6-translations-l10n; do
         [[ ", $depends," == *", $needed"[\ ,]* ]] || fail "Depends lacks $needed"
     done
     [[ -n $(dpkg-deb -f "$package" Description | sed -n 2p) ]] || fail "no long description"
