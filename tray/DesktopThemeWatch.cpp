@@ -21,8 +21,9 @@ namespace {
 constexpr int kDark = 1;
 constexpr int kLight = 2;
 
-// The longest the first icons wait for the sources' answers.
-constexpr int kAnswerWaitMs = 500;
+// The longest the first icons wait for the sources' answers: a first picture in the wrong
+// ink lingers on MATE's panel, which paints a new one over it, so a loaded login waits.
+constexpr int kAnswerWaitMs = 2000;
 
 const QString kXfconfService = QStringLiteral("org.xfce.Xfconf");
 const QString kXfconfPath = QStringLiteral("/org/xfce/Xfconf");
