@@ -143,7 +143,7 @@ std::optional<std::int32_t> ParseOffsetQuery(std::string_view text) {
             digits += c;
         } else if ((c == ':' || c == '.') && !colon && !digits.empty() && digits.size() <= 2) {
             colon = true;
-            if (digits.size() == 1) digits.insert(0, "0");
+            if (digits.size() == 1) digits.insert(digits.begin(), '0');
         } else {
             return std::nullopt;
         }
@@ -152,7 +152,7 @@ std::optional<std::int32_t> ParseOffsetQuery(std::string_view text) {
     int minutes = 0;
     if (digits.empty() || digits.size() > 4) return std::nullopt;
     if (colon || digits.size() >= 3) {
-        if (digits.size() == 3) digits.insert(0, "0");
+        if (digits.size() == 3) digits.insert(digits.begin(), '0');
         hours = std::stoi(digits.substr(0, 2));
         minutes = digits.size() > 2 ? std::stoi(digits.substr(2)) : 0;
     } else {
@@ -223,8 +223,11 @@ PlaceIndex::PlaceIndex(std::vector<Place> places, SearchFold fold, std::vector<Z
         seen.clear();
         seen.insert(key);
         const auto add = [&](const std::string& name, bool wholeOnly) {
-            std::string folded =
-                (wholeOnly ? std::string(1, kWholeOnly) : std::string()) + Fold(name) + '\n';
+            // Appended, not prefixed: GCC 12 warns falsely on a short string + a temporary.
+            std::string folded;
+            if (wholeOnly) folded += kWholeOnly;
+            folded += Fold(name);
+            folded += '\n';
             if (folded.size() > 1 + (wholeOnly ? 1 : 0) && seen.insert(folded).second)
                 key += folded;
         };
