@@ -70,10 +70,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const auto found = back.values.find(name);
         if (found == back.values.end() || found->second.text != value) std::abort();
     }
-    // Every line the save did not write is still there.
-    std::vector<std::string> after = Lines(saved);
+    // Every line the save did not write is still there. A byte-order mark opens the file; it
+    // belongs to no line.
+    const auto body = [](std::string_view text) {
+        if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+        return text;
+    };
+    std::vector<std::string> after = Lines(body(saved));
     std::sort(after.begin(), after.end());
-    for (std::string line : Lines(file)) {
+    for (std::string line : Lines(body(file))) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
         const std::string_view start = Trimmed(line);
         if (std::any_of(written.begin(), written.end(),
