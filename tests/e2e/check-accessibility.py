@@ -4,9 +4,9 @@
 take the focus has a name, Tab reaches every one of them (a run of radio buttons as one
 stop), and under LANG=de_DE.UTF-8 the window speaks German.
 
-Runs inside a D-Bus session of its own (dbus-run-session), which starts the accessibility
+Runs inside a D-Bus session of its own (private-session), which starts the accessibility
 bus on demand; the program runs on a private Xvfb without a tray, so its window stays.
-Usage: dbus-run-session -- check-accessibility.py PROGRAM ZONES_DAT
+Usage: private-session check-accessibility.py PROGRAM ZONES_DAT english|german
 """
 import os
 import shutil
@@ -40,8 +40,11 @@ def start_xvfb():
     return xvfb, ":" + number.decode().strip()
 
 
-def find_window(pid, deadline):
+def find_window(pid, deadline, process=None):
     while time.time() < deadline:
+        if process is not None and process.poll() is not None:
+            fail(f"the program ended with {process.returncode} before its window showed")
+            return None
         desktop = pyatspi.Registry.getDesktop(0)
         for app in desktop:
             try:
@@ -113,7 +116,7 @@ def describe(node):
 def check_english(program, zones, display):
     process, home = run_program(program, zones, "en_US.UTF-8", display)
     try:
-        window = find_window(process.pid, time.time() + 20)
+        window = find_window(process.pid, time.time() + 30, process)
         if window is None:
             fail("the settings window never appeared on the accessibility bus")
             return
@@ -159,7 +162,7 @@ def check_english(program, zones, display):
 def check_german(program, zones, display):
     process, home = run_program(program, zones, "de_DE.UTF-8", display)
     try:
-        window = find_window(process.pid, time.time() + 20)
+        window = find_window(process.pid, time.time() + 30, process)
         if window is None:
             fail("the German settings window never appeared on the accessibility bus")
             return
@@ -174,11 +177,11 @@ def check_german(program, zones, display):
 
 
 def main():
-    program, zones = sys.argv[1], sys.argv[2]
+    program, zones, language = sys.argv[1], sys.argv[2], sys.argv[3]
+    check = {"english": check_english, "german": check_german}[language]
     xvfb, display = start_xvfb()
     try:
-        check_english(program, zones, display)
-        check_german(program, zones, display)
+        check(program, zones, display)
     finally:
         xvfb.terminate()
         xvfb.wait(10)

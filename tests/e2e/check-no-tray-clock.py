@@ -4,7 +4,7 @@
 through AT-SPI holds the zone's time now with the zone's name and names the extension GNOME
 needs; when a tray (trayer) starts later, the window that came for want of one goes.
 
-Usage: dbus-run-session -- check-no-tray-clock.py PROGRAM ZONES_DAT
+Usage: private-session check-no-tray-clock.py PROGRAM ZONES_DAT
 """
 import os
 import re

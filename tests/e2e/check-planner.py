@@ -5,8 +5,8 @@ brings up the planner and ends; without one the clock starts with it. Through AT
 planner's window is "Plan a Time" and every zone's row is a field named for the zone that
 holds its date and time, with the row's whole sentence as its description.
 
-Runs inside a D-Bus session of its own (dbus-run-session) on a private Xvfb without a tray.
-Usage: dbus-run-session -- check-planner.py PROGRAM ZONES_DAT
+Runs inside a D-Bus session of its own (private-session) on a private Xvfb without a tray.
+Usage: private-session check-planner.py PROGRAM ZONES_DAT
 """
 import os
 import re
