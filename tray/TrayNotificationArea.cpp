@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tray/TrayNotificationArea.h"
 
+#include <QtWidgets/private/qsystemtrayicon_p.h>
 #include <QApplication>
 #include <QIcon>
 #include <QMenu>
@@ -19,6 +20,21 @@ namespace {
 
 // How long a watcher may take to confirm one registration before the next goes ahead.
 constexpr int kRegistrationTimeoutMs = 1000;
+
+// The window Qt docks for an icon: Qt tells it only through the icon's private part, where
+// it makes a new one each time a tray comes. Matched by address among the windows of its
+// kind (a QWidget subclass of one base), so that a Qt of another layout names nothing.
+QWidget* DockedWindowOf(const QSystemTrayIcon& icon) {
+    const auto* d = static_cast<const QSystemTrayIconPrivate*>(QObjectPrivate::get(&icon));
+    if (d->sys == nullptr) return nullptr;
+    const void* sys = d->sys;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (static_cast<const void*>(widget) == sys &&
+            widget->objectName() == QLatin1String("QSystemTrayIconSys"))
+            return widget;
+    }
+    return nullptr;
+}
 
 std::int64_t SteadyMilliseconds() {
     using namespace std::chrono;
@@ -349,8 +365,7 @@ void TrayNotificationArea::Show(Slot& slot) {
     }
     if (const QString title = TitleFor(entry); slot.title != title) {
         slot.title = title;
-        slot.named = 0;
-        NameDockedIcons({});
+        NameDockedIcons();
     }
 
     ImageKey key{entry.pictures, ink_, sizes_.small, DeviceScale(), protocol_};
@@ -402,32 +417,15 @@ void TrayNotificationArea::Deliver(Key key, unsigned mouseMessage) {
                                 static_cast<std::intptr_t>(mouseMessage));
 }
 
-void TrayNotificationArea::NameDockedIcons(const std::vector<QRect>& places) {
-    // Qt names every docked icon's window after the program; a screen reader should say
-    // which icon it is, as the items' titles do. Qt's icon does not tell its window, so
-    // it is found by its place, read only for an icon not named yet: a read is a round
-    // trip to the X server.
-    std::vector<QWidget*> docked;
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (widget->objectName() == QLatin1String("QSystemTrayIconSys") && widget->isVisible())
-            docked.push_back(widget);
-    }
-    if (docked.empty()) return;
-    for (std::size_t i = 0; i < slots_.size(); ++i) {
-        Slot& slot = *slots_[i];
-        if (slot.icon == nullptr || !slot.title) continue;
-        const bool named = std::any_of(docked.begin(), docked.end(), [&slot](QWidget* widget) {
-            return widget->internalWinId() == slot.named;
-        });
-        if (named) continue;
-        const QRect place = i < places.size() ? places[i] : geometryOf_(*slot.icon);
-        if (place.isEmpty()) continue;
-        for (QWidget* widget : docked) {
-            if (QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size()) != place) continue;
-            widget->setWindowTitle(*slot.title);
-            widget->setAccessibleName(*slot.title);
-            slot.named = widget->internalWinId();
-            break;
-        }
+void TrayNotificationArea::NameDockedIcons() {
+    // Qt names every docked icon's window after the program; a screen reader and the tray
+    // should learn which icon it is, as from an item's title. Each icon's own window, not
+    // one found by its place: before the tray packs them, all sit at the same place.
+    for (const auto& slot : slots_) {
+        if (slot->icon == nullptr || !slot->title) continue;
+        QWidget* window = DockedWindowOf(*slot->icon);
+        if (window == nullptr || window->windowTitle() == *slot->title) continue;
+        window->setWindowTitle(*slot->title);
+        window->setAccessibleName(*slot->title);
     }
 }

@@ -133,10 +133,8 @@ private:
         Key shows;
         std::optional<ImageKey> image;
         std::optional<QString> tip;
-        // The name given to the docked icon's window, and which window that was: Qt
-        // makes new ones when the tray host comes back.
+        // The name of the docked icon's window.
         std::optional<QString> title;
-        quintptr named = 0;
     };
 
     void HostsChanged();
@@ -149,8 +147,8 @@ private:
     void HostRead(const QObject* item);
     // The name a screen reader speaks and Plasma sorts by: the place in reading order first.
     QString TitleFor(const Entry& entry) const;
-    // places: the icons' places if just read, in the order of slots_.
-    void NameDockedIcons(const std::vector<QRect>& places);
+    // Gives every docked icon's window the name of what its slot shows, where it differs.
+    void NameDockedIcons();
     void DropSlots();
     void DestroySlot(Slot& slot);
     Slot& CreateSlot(const Key& key);

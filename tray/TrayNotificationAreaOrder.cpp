@@ -33,6 +33,9 @@ void TrayNotificationArea::Sync() {
             }
             std::sort(missing.begin(), missing.end());
             for (const auto& [sequence, key] : missing) CreateSlot(key).icon->show();
+            // Named as soon as Qt has made their windows (again, after a tray restart), before
+            // the tray packs them.
+            NameDockedIcons();
             Reconcile();
             return;
         }
@@ -108,5 +111,4 @@ void TrayNotificationArea::Reconcile() {
         slot.shows = order[i].second;
         Show(slot);
     }
-    NameDockedIcons(places);
 }
