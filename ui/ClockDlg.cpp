@@ -116,7 +116,9 @@ void CClockDlg::AwaitTray() {
     m_pTrayWait = new QTimer(this);
     m_pTrayWait->setSingleShot(true);
     connect(m_pTrayWait, &QTimer::timeout, this, [this] {
-        if (m_bTrayPresent) return;
+        // A window the user opened meanwhile (a second launch while this one starts) is
+        // theirs: it stays when the tray comes.
+        if (m_bTrayPresent || isVisible()) return;
         ShowWindow();
         m_bShownForNoTray = true;
     });

@@ -7,7 +7,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QTimer>
-#include <utility>
 
 #include "clock/Tick.h"
 #include "res/Translations.h"
@@ -149,9 +148,18 @@ void CClockDlg::SetTrayPresent(bool present) {
     m_bTrayPresent = present;
     if (present && m_pTrayWait != nullptr) m_pTrayWait->stop();
     // A window that came only because there was no tray goes once the icons are there
-    // (on the first login, a clock started before the panel); outside the caller's signal.
-    if (present && std::exchange(m_bShownForNoTray, false) && isVisible())
-        QMetaObject::invokeMethod(this, &QWidget::hide, Qt::QueuedConnection);
+    // (on the first login, a clock started before the panel); outside the caller's signal,
+    // unless the user asked for it by then.
+    if (present && m_bShownForNoTray) {
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (!m_bShownForNoTray || !m_bTrayPresent) return;
+                m_bShownForNoTray = false;
+                hide();
+            },
+            Qt::QueuedConnection);
+    }
     if (!HasControls()) return;
     if (const QString advice = NoTrayText(); !present && !advice.isEmpty())
         ui->noTrayLine->setText(advice);

@@ -197,4 +197,39 @@ TEST_F(ClockDlgTrayTest, WithoutATrayTheWindowStaysAndSaysSo) {
     });
 }
 
+// A window the user asks for (a second launch while the clock still looks for a tray) is
+// theirs, whenever the ask comes: before the window would have shown for want of a tray, or
+// as the tray comes, before the window shown for want of it goes.
+TEST_F(ClockDlgTrayTest, AWindowTheUserAskedForStaysWhenTheTrayComes) {
+    constexpr int kTraySearchMs = 200;
+    const struct {
+        const char* when;
+        bool askBeforeTheSearchEnds;
+    } kCases[] = {{"asked before the search ended", true}, {"asked as the tray came", false}};
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.when);
+        FakeClockServices fakes;
+        fakes.store.Set("Difference", "4");
+        ClockDlgServices services = fakes.Services();
+        services.traySearchMs = kTraySearchMs;
+        CClockDlg dlg(services);
+        dlg.SetTrayPresent(false);
+        RunModal(dlg, [&] {
+            FirstPaint(dlg);
+            if (c.askBeforeTheSearchEnds) dlg.ShowWindow();
+            // Until well after the window would have shown for want of a tray.
+            bool searched = false;
+            QTimer::singleShot(2 * kTraySearchMs, Qt::PreciseTimer, [&] { searched = true; });
+            ASSERT_TRUE(QTest::qWaitFor([&] { return searched; }));
+            ASSERT_TRUE(dlg.isVisible());
+            dlg.SetTrayPresent(true);
+            if (!c.askBeforeTheSearchEnds) dlg.ShowWindow();
+            // What the tray's arrival posted.
+            QCoreApplication::sendPostedEvents();
+            EXPECT_TRUE(dlg.isVisible()) << "the window the user asked for went";
+            dlg.EndDialog(0);
+        });
+    }
+}
+
 }  // namespace
