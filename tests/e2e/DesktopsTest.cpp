@@ -19,6 +19,7 @@
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -589,45 +590,55 @@ TEST_P(DesktopTest, ItemsSayWhatTheyShowAndTheirMenuTellsTheZone) {
     EXPECT_TRUE(desktop.WaitFor([&] { return WindowShown(); })) << "Settings… opened no window";
 }
 
-// A StatusNotifierWatcher that owns its name and never answers, beside an X tray: the
-// icons dock on the X tray within seconds, and the clock answers a second launch at once
-// meanwhile (its main thread waits on nobody).
-TEST(HungWatcherTest, IconsDockOnTheXTrayAndASecondLaunchIsAnsweredAtOnce) {
-    if (auto missing = e2e::Desktop::MissingTools(); !missing.empty()) GTEST_SKIP() << missing;
-    if (!e2e::RunTool({"dbus-daemon", "--version"}, {}) ||
-        !e2e::RunTool({"/usr/bin/python3", "-c", "import dbus"}, {}))
-        GTEST_SKIP() << "dbus-daemon or python3-dbus is missing";
-    e2e::Desktop desktop;
-    e2e::StoreSettings(
-        desktop, "Difference=" + std::to_string(kDifference) + "\nShape=1\nZoneName=Far Away\n");
-    ASSERT_TRUE(desktop.Start()) << "the display or the tray host did not start";
-    const std::string socket = (desktop.WorkDir() / "bus").string();
-    const std::string address = "DBUS_SESSION_BUS_ADDRESS=unix:path=" + socket;
-    const auto daemon = e2e::Process::Start(
-        {.argv = {"dbus-daemon", "--session", "--nofork", "--address=unix:path=" + socket}});
-    ASSERT_TRUE(daemon);
-    ASSERT_TRUE(desktop.WaitFor([&] { return std::filesystem::exists(socket); }));
-    // Takes the name, then never reads its messages again.
-    const auto watcher = e2e::Process::Start(
-        {.argv = {"/usr/bin/python3", "-c",
-                  "import dbus, time\n"
-                  "dbus.SessionBus().request_name('org.kde.StatusNotifierWatcher')\n"
-                  "time.sleep(3600)\n"},
-         .env = {address}});
-    ASSERT_TRUE(watcher);
-    const std::vector<std::string> hasOwner{"dbus-send",
-                                            "--bus=unix:path=" + socket,
-                                            "--print-reply",
-                                            "--dest=org.freedesktop.DBus",
-                                            "/org/freedesktop/DBus",
-                                            "org.freedesktop.DBus.NameHasOwner",
-                                            "string:org.kde.StatusNotifierWatcher"};
-    ASSERT_TRUE(desktop.WaitFor([&] {
-        const auto answer = e2e::ToolOutput(hasOwner, {});
-        return answer && answer->find("true") != std::string::npos;
-    })) << "the hung watcher did not take its name";
+// A StatusNotifierWatcher that owns its name and never answers, beside an X tray, on a
+// session bus of its own; the clock in UTC with a 12-hour locale, three icons.
+class HungWatcherTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (auto missing = e2e::Desktop::MissingTools(); !missing.empty()) GTEST_SKIP() << missing;
+        if (!e2e::RunTool({"dbus-daemon", "--version"}, {}) ||
+            !e2e::RunTool({"/usr/bin/python3", "-c", "import dbus"}, {}))
+            GTEST_SKIP() << "dbus-daemon or python3-dbus is missing";
+        e2e::StoreSettings(desktop, "Difference=" + std::to_string(kDifference) +
+                                        "\nShape=1\nZoneName=Far Away\n");
+        std::filesystem::copy_file(VELMORA_ZONES_DAT, desktop.WorkDir() / "zones.dat");
+        ASSERT_TRUE(desktop.Start()) << "the display or the tray host did not start";
+        const std::string socket = (desktop.WorkDir() / "bus").string();
+        env = {"TZ=UTC", "LC_ALL=en_US.UTF-8", "DBUS_SESSION_BUS_ADDRESS=unix:path=" + socket};
+        daemon = e2e::Process::Start(
+            {.argv = {"dbus-daemon", "--session", "--nofork", "--address=unix:path=" + socket}});
+        ASSERT_TRUE(daemon);
+        ASSERT_TRUE(desktop.WaitFor([&] { return std::filesystem::exists(socket); }));
+        // Takes the name, then never reads its messages again.
+        watcher = e2e::Process::Start(
+            {.argv = {"/usr/bin/python3", "-c",
+                      "import dbus, time\n"
+                      "dbus.SessionBus().request_name('org.kde.StatusNotifierWatcher')\n"
+                      "time.sleep(3600)\n"},
+             .env = {env.back()}});
+        ASSERT_TRUE(watcher);
+        const std::vector<std::string> hasOwner{"dbus-send",
+                                                "--bus=unix:path=" + socket,
+                                                "--print-reply",
+                                                "--dest=org.freedesktop.DBus",
+                                                "/org/freedesktop/DBus",
+                                                "org.freedesktop.DBus.NameHasOwner",
+                                                "string:org.kde.StatusNotifierWatcher"};
+        ASSERT_TRUE(desktop.WaitFor([&] {
+            const auto answer = e2e::ToolOutput(hasOwner, {});
+            return answer && answer->find("true") != std::string::npos;
+        })) << "the hung watcher did not take its name";
+    }
 
-    const std::vector<std::string> env{"TZ=UTC", "LC_ALL=en_US.UTF-8", address};
+    e2e::Desktop desktop;
+    std::vector<std::string> env;
+    std::unique_ptr<e2e::Process> daemon;
+    std::unique_ptr<e2e::Process> watcher;
+};
+
+// The icons dock on the X tray within seconds, and the clock answers a second launch at
+// once meanwhile (its main thread waits on nobody).
+TEST_F(HungWatcherTest, IconsDockOnTheXTrayAndASecondLaunchIsAnsweredAtOnce) {
     const auto start = std::chrono::steady_clock::now();
     ASSERT_TRUE(desktop.StartProgram(VELMORA_PATH, {}, env));
     std::this_thread::sleep_for(1500ms);
@@ -643,6 +654,47 @@ TEST(HungWatcherTest, IconsDockOnTheXTrayAndASecondLaunchIsAnsweredAtOnce) {
     std::string why;
     EXPECT_TRUE(desktop.WaitFor([&] { return e2e::IconsShowTime(desktop, kDifference, why); }, 10s))
         << why;
+}
+
+// A second launch while the clock still starts, before the tray is chosen: the window it
+// asked for stays once the icons dock after the watcher's silence, and each docked icon's
+// window is named for what it shows, in reading order, for screen readers and the tray;
+// again in the windows Qt makes anew when the tray restarts.
+TEST_F(HungWatcherTest, AnEarlySecondLaunchKeepsItsWindowAndEveryDockedIconIsNamed) {
+    ASSERT_TRUE(desktop.StartProgram(VELMORA_PATH, {}, env));
+    // The clock listens for later launches before it reads its settings.
+    ASSERT_TRUE(desktop.WaitFor([&] {
+        for (const auto& file : std::filesystem::directory_iterator(desktop.RuntimeDir())) {
+            if (file.path().extension() == ".socket") return true;
+        }
+        return false;
+    }));
+    const auto status = desktop.RunProgramAgain({}, env, 10s);
+    ASSERT_TRUE(status) << "the second launch still runs";
+    EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << "status " << *status;
+    EXPECT_TRUE(desktop.WaitFor([&] { return desktop.WindowTitled("Velmora").has_value(); }))
+        << "the second launch showed no window";
+
+    const std::vector<std::string> kNames{
+        "Velmora 1: Far Away, hours", "Velmora 2: Far Away, minutes", "Velmora 3: Far Away, am/pm"};
+    const auto expectNamed = [&](const char* when) {
+        std::vector<std::string> names;
+        EXPECT_TRUE(desktop.WaitFor(
+            [&] {
+                names = desktop.DockedIconNames();
+                return names == kNames;
+            },
+            15s))
+            << when << ", the docked icons are named: " << ::testing::PrintToString(names) << "\n"
+            << desktop.ProgramOutput();
+    };
+    expectNamed("after the watcher's silence");
+    // Named after they docked: a hide for want of a tray would have come before.
+    EXPECT_TRUE(desktop.WindowTitled("Velmora").has_value())
+        << "the window the second launch asked for went when the icons docked";
+
+    ASSERT_TRUE(desktop.RestartTray());
+    expectNamed("after the tray restarted");
 }
 
 std::string HostName(const ::testing::TestParamInfo<TrayHost>& info) {

@@ -117,17 +117,27 @@ struct Desktop::X {
         return {x, y, attributes.width, attributes.height};
     }
 
-    void FindDocked(Window window, bool belowRoot, pid_t pid, std::vector<Rect>& found) {
+    void FindDocked(Window window, bool belowRoot, pid_t pid,
+                    std::vector<std::pair<Rect, Window>>& found) {
         for (Window child : Children(window)) {
             XWindowAttributes attributes;
             if (!Viewable(child, &attributes)) continue;
             if (belowRoot && !Property(child, xembedInfo, AnyPropertyType).empty() &&
                 OwnedBy(child, pid)) {
-                found.push_back(OnScreen(child, attributes));
+                found.emplace_back(OnScreen(child, attributes), child);
                 continue;
             }
             FindDocked(child, true, pid, found);
         }
+    }
+
+    // Left to right.
+    std::vector<std::pair<Rect, Window>> Docked(pid_t pid) {
+        std::vector<std::pair<Rect, Window>> found;
+        FindDocked(root, false, pid, found);
+        std::sort(found.begin(), found.end(),
+                  [](const auto& a, const auto& b) { return a.first.x < b.first.x; });
+        return found;
     }
 };
 
@@ -647,9 +657,17 @@ bool Desktop::WaitForOutput(const std::string& text, std::chrono::milliseconds t
 std::vector<Rect> Desktop::DockedIcons() {
     std::vector<Rect> found;
     if (x_->display == nullptr) return found;
-    x_->FindDocked(x_->root, false, program_ ? program_->Pid() : 0, found);
-    std::sort(found.begin(), found.end(), [](const Rect& a, const Rect& b) { return a.x < b.x; });
+    for (const auto& [place, window] : x_->Docked(program_ ? program_->Pid() : 0))
+        found.push_back(place);
     return found;
+}
+
+std::vector<std::string> Desktop::DockedIconNames() {
+    std::vector<std::string> names;
+    if (x_->display == nullptr) return names;
+    for (const auto& [place, window] : x_->Docked(program_ ? program_->Pid() : 0))
+        names.push_back(x_->Title(window));
+    return names;
 }
 
 bool Desktop::RunInSession(std::vector<std::string> argv) {

@@ -140,6 +140,8 @@ public:
     // The icon windows docked in the tray (viewable, reparented away from the root, owned
     // by the program when one runs), in screen coordinates, left to right.
     std::vector<Rect> DockedIcons();
+    // Their windows' names (_NET_WM_NAME), left to right.
+    std::vector<std::string> DockedIconNames();
     // The strip of the screen the tray host's panel takes.
     Rect Panel() const;
     // The program's StatusNotifierItems as the watcher lists them ("service/path").
