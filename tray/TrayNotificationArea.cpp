@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tray/TrayNotificationArea.h"
 
-#include <QtWidgets/private/qsystemtrayicon_p.h>
 #include <QApplication>
 #include <QIcon>
 #include <QMenu>
@@ -12,6 +11,9 @@
 #include <chrono>
 #include <cmath>
 #include <cstring>
+
+// The window Qt docks for an icon (DockedWindowOf).
+#include <QtWidgets/private/qsystemtrayicon_p.h>
 
 #include "tray/QtTrayGuard.h"
 #include "tray/StatusNotifierItem.h"
@@ -24,7 +26,9 @@ constexpr int kRegistrationTimeoutMs = 1000;
 // The window Qt docks for an icon: Qt tells it only through the icon's private part, where
 // it makes a new one each time a tray comes. Matched by address among the windows of its
 // kind (a QWidget subclass of one base), so that a Qt of another layout names nothing.
-QWidget* DockedWindowOf(const QSystemTrayIcon& icon) {
+// Qt exports no type information for its private part, which the sanitizer's check of the
+// cast would need.
+__attribute__((no_sanitize("vptr"))) QWidget* DockedWindowOf(const QSystemTrayIcon& icon) {
     const auto* d = static_cast<const QSystemTrayIconPrivate*>(QObjectPrivate::get(&icon));
     if (d->sys == nullptr) return nullptr;
     const void* sys = d->sys;
@@ -173,7 +177,8 @@ void TrayNotificationArea::HostsChanged() {
             break;
         }
         case Protocol::XEmbed:
-            // Qt docks the icons again by itself when a tray comes back.
+            // Qt docks the icons again by itself when a tray comes back, in new windows.
+            NameDockedIcons();
             break;
     }
     // The colour scheme may be what changed.
