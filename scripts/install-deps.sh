@@ -8,7 +8,8 @@ packages=(
     # build
     cmake ninja-build g++ clang libclang-rt-14-dev clang-format
     qt6-base-dev qt6-qpa-plugins libgl-dev libx11-dev
-    # the platform theme's interface, to keep Qt's blocking D-Bus tray check away
+    # the platform theme's interface, to keep Qt's blocking D-Bus tray check away, and the
+    # tray icon's private part, to name the window Qt docks for it
     qt6-base-private-dev
     # translations: lupdate and lrelease with their CMake functions, and Qt's own texts
     qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
