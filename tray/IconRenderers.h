@@ -2,14 +2,19 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
-#include "tray/IconHandle.h"
+#include "tray/IconMask.h"
 
-// The two ways of drawing a short text into a new icon that the caller owns: with a
-// font ("Standard") or as seven-segment glyphs ("LED shaped"). Either may return null.
+// A text drawn at each size a tray asks, the small-icon size first; empty where it could
+// not be drawn.
+using IconPictures = std::vector<IconMask>;
+
+// The two ways of drawing a short text for a tray icon: with a font ("Standard") or as
+// seven-segment glyphs ("LED shaped").
 class IconRenderers {
 public:
     virtual ~IconRenderers() = default;
-    virtual IconHandle RenderText(const std::string& text) const = 0;
-    virtual IconHandle RenderLed(const std::string& text) const = 0;
+    virtual IconPictures RenderText(const std::string& text) const = 0;
+    virtual IconPictures RenderLed(const std::string& text) const = 0;
 };

@@ -8,30 +8,30 @@ namespace {
 
 // The small-icon size first, then every extra size, each drawn natively.
 template <typename Rasterize>
-IconHandle RenderAtEverySize(const IconSizes& sizes, Rasterize rasterize) {
-    const auto mask = rasterize(sizes.small);
-    if (!mask) return nullptr;
-    IconHandle icon = CreateMaskIcon(*mask);
+IconPictures RenderAtEverySize(const IconSizes& sizes, Rasterize rasterize) {
+    auto mask = rasterize(sizes.small);
+    if (!mask) return {};
+    IconPictures pictures{std::move(*mask)};
     for (const IconSize size : sizes.extra) {
-        if (auto other = rasterize(size)) icon->AddSize(std::move(*other));
+        if (auto other = rasterize(size)) pictures.push_back(std::move(*other));
     }
-    return icon;
+    return pictures;
 }
 
 }  // namespace
 
-IconHandle RenderTextIcon(const std::string& text, const IconSizes& sizes) {
+IconPictures RenderTextIcon(const std::string& text, const IconSizes& sizes) {
     return RenderAtEverySize(sizes, [&text](IconSize size) { return RasterizeText(text, size); });
 }
 
-IconHandle RenderLedIcon(const std::string& text, const IconSizes& sizes) {
+IconPictures RenderLedIcon(const std::string& text, const IconSizes& sizes) {
     return RenderAtEverySize(sizes, [&text](IconSize size) { return RasterizeLed(text, size); });
 }
 
-IconHandle SystemIconRenderers::RenderText(const std::string& text) const {
+IconPictures SystemIconRenderers::RenderText(const std::string& text) const {
     return RenderTextIcon(text, sizes_);
 }
 
-IconHandle SystemIconRenderers::RenderLed(const std::string& text) const {
+IconPictures SystemIconRenderers::RenderLed(const std::string& text) const {
     return RenderLedIcon(text, sizes_);
 }

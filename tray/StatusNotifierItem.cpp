@@ -149,7 +149,7 @@ private:
 };
 
 StatusNotifierItem::StatusNotifierItem(const QString& id, QMenu* menu, QObject* parent)
-    : QObject(parent), id_(id), menu_(menu) {
+    : TrayIcon(parent), id_(id), menu_(menu) {
     RegisterTypes();
     new StatusNotifierItemAdaptor(this);
     auto* menuObject = new DBusMenuObject(this);
@@ -249,6 +249,31 @@ void StatusNotifierItem::ReadWaitOver() {
     SendRegistration();
 }
 
+void StatusNotifierItem::Update(const TrayIconContent& content) {
+    SetTitle(content.title);
+    // Hosts that show one line show the title; the whole tip where it has no parts.
+    if (content.tipTitle.isEmpty() && content.tipText.isEmpty()) {
+        SetToolTip(content.tip, {});
+    } else {
+        SetToolTip(content.tipTitle, content.tipText);
+    }
+    SetAccessibleDescription(content.description);
+    ImageKey key{content.pictures, look_.ink, look_.slot, look_.scale,
+                 TrayProtocol::StatusNotifierItem};
+    if (image_ == key) return;
+    std::vector<QImage> images;
+    for (const IconMask& picture : content.pictures)
+        images.push_back(TrayImageFromMask(picture, look_.ink));
+    if (images.empty()) {
+        // No picture keeps the item's place.
+        QImage empty(look_.slot.width, look_.slot.height, QImage::Format_ARGB32);
+        empty.fill(Qt::transparent);
+        images.push_back(empty);
+    }
+    SetImages(images);
+    image_ = std::move(key);
+}
+
 void StatusNotifierItem::SetTitle(const QString& title) {
     if (title == title_) return;
     title_ = title;
@@ -323,7 +348,17 @@ void StatusNotifierItem::Clicked(Click click, int x, int y) {
             },
             Qt::QueuedConnection);
     }
-    emit clicked(click);
+    switch (click) {
+        case Click::Activate:
+            emit activated(Reason::Activate);
+            break;
+        case Click::Secondary:
+            emit activated(Reason::Secondary);
+            break;
+        case Click::Context:
+            emit menuRequested();
+            break;
+    }
 }
 
 #include "StatusNotifierItem.moc"

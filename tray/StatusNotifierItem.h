@@ -10,7 +10,11 @@
 #include <QPointer>
 #include <QString>
 #include <QTimer>
+#include <optional>
 #include <vector>
+
+#include "tray/TrayIcon.h"
+#include "tray/TrayImages.h"
 
 class QMenu;
 class DBusMenuAdaptor;
@@ -50,7 +54,11 @@ SniPixmap SniPixmapFromImage(const QImage& image);
 // The properties are set here; a change goes out as the protocol's New* signal, queued
 // and once for a burst of changes; a setting to the same value sends nothing. A new
 // picture no host reads within seconds is announced again, twice at most.
-class StatusNotifierItem : public QObject {
+//
+// As a tray icon: the host's activation is activated(Activate), its secondary activation
+// activated(Secondary), its request for the menu menuRequested() (the item pops the menu
+// up itself).
+class StatusNotifierItem : public TrayIcon {
     Q_OBJECT
 public:
     enum class Click { Activate, Secondary, Context };
@@ -68,6 +76,12 @@ public:
     void SetOwnsProtocolName(bool owns) { ownsProtocolName_ = owns; }
     // How long a host may take to read the item before it is registered again; for tests.
     void SetReadWait(int milliseconds);
+
+    // What the pictures are drawn with; takes effect at the next update.
+    void SetLook(const TrayLook& look) { look_ = look; }
+    // The title, the tooltip (in parts where it has them), the spoken value and the
+    // pictures, inked; each announced only when it changed.
+    void Update(const TrayIconContent& content) override;
 
     void SetTitle(const QString& title);
     void SetToolTip(const QString& title, const QString& text);
@@ -91,7 +105,6 @@ public:
     void Clicked(Click click, int x, int y);
 
 signals:
-    void clicked(StatusNotifierItem::Click click);
     void pixmapsRead();
     void registered(bool ok);
     // For the adaptor: relayed to the bus.
@@ -109,6 +122,8 @@ private:
 
     QString id_;
     QPointer<QMenu> menu_;
+    TrayLook look_;
+    std::optional<ImageKey> image_;
     QString title_;
     SniToolTip tip_;
     QString description_;

@@ -40,6 +40,16 @@ struct ImageKey {
     friend bool operator==(const ImageKey&, const ImageKey&) = default;
 };
 
+// What the desktop decides about every icon's pictures: the area sets it on its icons.
+struct TrayLook {
+    InkStyle ink = InkStyle::Halo;
+    // The small-icon size, in device pixels, and whether the tray has told it yet.
+    IconSize slot;
+    bool slotKnown = false;
+    // Device pixels of a logical pixel.
+    int scale = 1;
+};
+
 // The Qt icon of a docked XEmbed icon for a key. No pictures give an empty picture of the
 // slot's size, which keeps the icon's place; else the primary picture for device pixels,
 // cut to the slot once its size is known (slotKnown) rather than scaled grey.

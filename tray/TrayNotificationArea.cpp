@@ -17,6 +17,7 @@
 
 #include "tray/QtTrayGuard.h"
 #include "tray/StatusNotifierItem.h"
+#include "tray/XEmbedIcon.h"
 
 namespace {
 
@@ -53,6 +54,34 @@ int DeviceScale() {
 
 }  // namespace
 
+// One of the program's icons: what it shows, kept while the protocol's icons come and go.
+class TrayNotificationArea::Entry final : public TrayIcon {
+public:
+    Entry(TrayNotificationArea& area, Key key, const TrayIconContent& content)
+        : area_(&area), key_(key), content_(content) {}
+    ~Entry() override {
+        if (area_ != nullptr) area_->Removed(key_);
+    }
+    void Update(const TrayIconContent& content) override {
+        content_ = content;
+        if (area_ != nullptr) area_->Updated(key_);
+    }
+    Key GetKey() const { return key_; }
+    const TrayIconContent& Content() const { return content_; }
+    // The area goes first: nothing to tell it any more.
+    void Forget() { area_ = nullptr; }
+
+private:
+    TrayNotificationArea* area_;
+    const Key key_;
+    TrayIconContent content_;
+};
+
+TrayIcon* TrayNotificationArea::Slot::Shown() const {
+    if (item != nullptr) return item;
+    return icon;
+}
+
 TrayNotificationArea::TrayNotificationArea(QObject* parent)
     : TrayNotificationArea(CreateDesktopTrayHostWatch(), parent) {
     // Before any Qt tray icon: Qt's check for its own D-Bus tray blocks.
@@ -87,7 +116,9 @@ TrayNotificationArea::TrayNotificationArea(std::unique_ptr<TrayHostWatch> watch,
     HostsChanged();
 }
 
-TrayNotificationArea::~TrayNotificationArea() = default;
+TrayNotificationArea::~TrayNotificationArea() {
+    for (auto& [key, entry] : entries_) entry->Forget();
+}
 
 void TrayNotificationArea::SetGeometrySource(std::function<QRect(const QSystemTrayIcon&)> source) {
     geometryOf_ = std::move(source);
@@ -126,26 +157,35 @@ void TrayNotificationArea::SetContextMenu(QMenu* menu) {
     }
 }
 
-const QSystemTrayIcon* TrayNotificationArea::TrayIconFor(WindowHandle window, unsigned id) const {
-    for (const auto& slot : slots_) {
-        if (slot->shows == Key{window, id} && slot->icon != nullptr) return slot->icon;
+const TrayNotificationArea::Entry* TrayNotificationArea::EntryFor(const TrayIcon& icon) const {
+    for (const auto& [key, entry] : entries_) {
+        if (entry == &icon) return entry;
     }
     return nullptr;
 }
 
-StatusNotifierItem* TrayNotificationArea::SniItemFor(WindowHandle window, unsigned id) const {
+const TrayNotificationArea::Slot* TrayNotificationArea::SlotShowing(Key key) const {
     for (const auto& slot : slots_) {
-        if (slot->shows == Key{window, id} && slot->item != nullptr) return slot->item;
+        if (slot->shows == key) return slot.get();
     }
     return nullptr;
 }
 
-QString TrayNotificationArea::TitleFor(const Entry& entry) const {
-    int place = 1;
-    for (const auto& [key, other] : entries_) {
-        if (other->sequence < entry.sequence) ++place;
-    }
-    if (entry.title.isEmpty()) {
+const QSystemTrayIcon* TrayNotificationArea::TrayIconFor(const TrayIcon& icon) const {
+    const Entry* entry = EntryFor(icon);
+    const Slot* slot = entry != nullptr ? SlotShowing(entry->GetKey()) : nullptr;
+    return slot != nullptr && slot->icon != nullptr ? &slot->icon->SystemTrayIcon() : nullptr;
+}
+
+StatusNotifierItem* TrayNotificationArea::SniItemFor(const TrayIcon& icon) const {
+    const Entry* entry = EntryFor(icon);
+    const Slot* slot = entry != nullptr ? SlotShowing(entry->GetKey()) : nullptr;
+    return slot != nullptr ? slot->item : nullptr;
+}
+
+QString TrayNotificationArea::TitleFor(Key key, const QString& title) const {
+    const auto place = 1 + std::distance(entries_.begin(), entries_.lower_bound(key));
+    if (title.isEmpty()) {
         //: The name of one tray icon, for screen readers and for panels that sort icons
         //: by name. %1 is the icon's place from the left (1, 2, 3...). Keep the text in
         //: front of %1 the same for every icon and put nothing else before it: panels sort
@@ -157,7 +197,7 @@ QString TrayNotificationArea::TitleFor(const Entry& entry) const {
     //: "Tokyo (Japan), hours". Keep %1 before %2 and the text in front of %1 the same for
     //: every icon: panels sort the names alphabetically, and only the number keeps them in
     //: reading order.
-    return tr("Velmora %1: %2").arg(QString::number(place), entry.title);
+    return tr("Velmora %1: %2").arg(QString::number(place), title);
 }
 
 void TrayNotificationArea::HostsChanged() {
@@ -225,48 +265,16 @@ void TrayNotificationArea::UpdatePresence() {
     emit trayPresenceChanged(present);
 }
 
-bool TrayNotificationArea::NotifyIcon(NotifyCommand command, const NotifyIconData& data) {
-    const Key key{data.hWnd, data.uID};
-    const auto it = entries_.find(key);
-    if (command == NotifyCommand::Add) {
-        if (it != entries_.end()) return false;
-        auto entry = std::make_unique<Entry>();
-        entry->sequence = nextSequence_++;
-        entries_.emplace(key, std::move(entry));
-    } else if (it == entries_.end()) {
-        return false;
-    }
-    if (command == NotifyCommand::Delete) {
-        entries_.erase(it);
-        const auto slot = std::find_if(slots_.begin(), slots_.end(),
-                                       [&key](const auto& s) { return s->shows == key; });
-        if (slot != slots_.end()) {
-            DestroySlot(**slot);
-            slots_.erase(slot);
-        }
-        // The places of the others in their names may have changed.
-        for (auto& other : slots_) Show(*other);
-        ScheduleSync();
-        return true;
-    }
+std::unique_ptr<TrayIcon> TrayNotificationArea::AddIcon(const QString& name,
+                                                        const TrayIconContent& content) {
+    auto entry = std::make_unique<Entry>(*this, nextKey_++, content);
+    entry->setObjectName(name);
+    entries_.emplace(entry->GetKey(), entry.get());
+    ScheduleSync();
+    return entry;
+}
 
-    Entry& entry = *entries_.at(key);
-    entry.pictures.clear();
-    if ((data.uFlags & NIF_ICON) != 0 && data.hIcon != nullptr) {
-        entry.pictures.push_back(data.hIcon->AndMask());
-        for (const IconMask& other : data.hIcon->OtherSizes()) entry.pictures.push_back(other);
-    }
-    entry.window = data.hWnd;
-    entry.message = data.uCallbackMessage;
-    entry.deliver = (data.uFlags & NIF_MESSAGE) != 0 && data.hWnd != nullptr;
-    entry.tip.clear();
-    if ((data.uFlags & NIF_TIP) != 0) {
-        entry.tip = QString::fromStdString(data.szTip);
-    }
-    entry.title = QString::fromStdString(data.szTitle);
-    entry.tipTitle = QString::fromStdString(data.szTipTitle);
-    entry.tipText = QString::fromStdString(data.szTipText);
-    entry.description = QString::fromStdString(data.szDescription);
+void TrayNotificationArea::Updated(Key key) {
     bool shown = false;
     for (auto& slot : slots_) {
         if (slot->shows != key) continue;
@@ -275,44 +283,48 @@ bool TrayNotificationArea::NotifyIcon(NotifyCommand command, const NotifyIconDat
     }
     // A new picture or tooltip moves no icon. Reading the places again would cost a round
     // trip to the X server for each icon, and wake-ups at every tick.
-    if (command == NotifyCommand::Add || !shown) ScheduleSync();
-    return command == NotifyCommand::Modify || protocol_ != Protocol::None;
+    if (!shown) ScheduleSync();
 }
 
-TrayNotificationArea::Slot& TrayNotificationArea::CreateSlot(const Key& key) {
+void TrayNotificationArea::Removed(Key key) {
+    entries_.erase(key);
+    const auto slot = std::find_if(slots_.begin(), slots_.end(),
+                                   [key](const auto& s) { return s->shows == key; });
+    if (slot != slots_.end()) {
+        DestroySlot(**slot);
+        slots_.erase(slot);
+    }
+    // The places of the others in their names may have changed.
+    for (auto& other : slots_) Show(*other);
+    ScheduleSync();
+}
+
+TrayLook TrayNotificationArea::Look() const {
+    return {ink_, sizes_.small, slotKnown_, DeviceScale()};
+}
+
+TrayNotificationArea::Slot& TrayNotificationArea::CreateSlot(Key key) {
     auto slot = std::make_unique<Slot>();
     slot->shows = key;
-    Slot* raw = slot.get();
+    const Slot* raw = slot.get();
+    TrayIcon* shown = nullptr;
     if (protocol_ == Protocol::StatusNotifierItem) {
         // Ours: Qt's tray code is never reached on this protocol.
         slot->item = new StatusNotifierItem(QStringLiteral("velmora"), menu_, this);
-        connect(slot->item, &StatusNotifierItem::clicked, this,
-                [this, raw](StatusNotifierItem::Click click) {
-                    switch (click) {
-                        case StatusNotifierItem::Click::Activate:
-                            Activated(raw, QSystemTrayIcon::Trigger);
-                            break;
-                        case StatusNotifierItem::Click::Secondary:
-                            Activated(raw, QSystemTrayIcon::MiddleClick);
-                            break;
-                        case StatusNotifierItem::Click::Context:
-                            Activated(raw, QSystemTrayIcon::Context);
-                            break;
-                    }
-                });
         StatusNotifierItem* item = slot->item;
         connect(item, &StatusNotifierItem::pixmapsRead, this, [this, item] { HostRead(item); });
-        slots_.push_back(std::move(slot));
-        Show(*raw);
-        return *raw;
+        shown = item;
+    } else {
+        slot->icon = new XEmbedIcon(this);
+        menus_.Attach(&slot->icon->SystemTrayIcon());
+        shown = slot->icon;
     }
-    slot->icon = new QSystemTrayIcon(this);
-    connect(slot->icon, &QSystemTrayIcon::activated, this,
-            [this, raw](QSystemTrayIcon::ActivationReason reason) { Activated(raw, reason); });
+    connect(shown, &TrayIcon::activated, this,
+            [this, raw](TrayIcon::Reason reason) { Activated(raw, reason); });
+    connect(shown, &TrayIcon::menuRequested, this, [this, raw] { MenuRequested(raw); });
     slots_.push_back(std::move(slot));
-    menus_.Attach(raw->icon);
-    Show(*raw);
-    return *raw;
+    Show(*slots_.back());
+    return *slots_.back();
 }
 
 void TrayNotificationArea::DropSlots() {
@@ -323,103 +335,62 @@ void TrayNotificationArea::DropSlots() {
 }
 
 void TrayNotificationArea::DestroySlot(Slot& slot) {
+    slot.Shown()->disconnect(this);
     if (slot.item != nullptr) {
         // Its connection closes as it goes, which takes it off the host.
-        slot.item->disconnect(this);
         slot.item->deleteLater();
         return;
     }
     // Hidden first, while its menu still exists: that takes the item off the host.
-    slot.icon->hide();
-    menus_.Detach(slot.icon);
+    slot.icon->SystemTrayIcon().hide();
+    menus_.Detach(&slot.icon->SystemTrayIcon());
     slot.icon->deleteLater();
 }
 
 void TrayNotificationArea::Show(Slot& slot) {
     const auto it = entries_.find(slot.shows);
     if (it == entries_.end()) return;
-    const Entry& entry = *it->second;
+    TrayIconContent content = it->second->Content();
+    content.title = TitleFor(slot.shows, content.title);
     if (slot.item != nullptr) {
-        StatusNotifierItem& item = *slot.item;
-        item.SetTitle(TitleFor(entry));
-        // Hosts that show one line show the title; the whole tip where it has no parts.
-        if (entry.tipTitle.isEmpty() && entry.tipText.isEmpty()) {
-            item.SetToolTip(entry.tip, {});
-        } else {
-            item.SetToolTip(entry.tipTitle, entry.tipText);
-        }
-        item.SetAccessibleDescription(entry.description);
-        ImageKey key{entry.pictures, ink_, sizes_.small, DeviceScale(), protocol_};
-        if (slot.image == key) return;
-        std::vector<QImage> images;
-        for (const IconMask& picture : entry.pictures)
-            images.push_back(TrayImageFromMask(picture, ink_));
-        if (images.empty()) {
-            // No picture keeps the item's place.
-            QImage empty(sizes_.small.width, sizes_.small.height, QImage::Format_ARGB32);
-            empty.fill(Qt::transparent);
-            images.push_back(empty);
-        }
-        item.SetImages(images);
-        slot.image = std::move(key);
+        slot.item->SetLook(Look());
+        slot.item->Update(content);
         return;
     }
-    if (slot.tip != entry.tip) {
-        slot.tip = entry.tip;
-        slot.icon->setToolTip(entry.tip);
-    }
-    if (const QString title = TitleFor(entry); slot.title != title) {
-        slot.title = title;
-        NameDockedIcons();
-    }
-
-    ImageKey key{entry.pictures, ink_, sizes_.small, DeviceScale(), protocol_};
-    if (slot.image == key) return;
-    slot.icon->setIcon(TrayIconImage(key, slotKnown_));
-    slot.image = std::move(key);
+    const std::optional<QString> named = slot.icon->Title();
+    slot.icon->SetLook(Look());
+    slot.icon->Update(content);
+    if (slot.icon->Title() != named) NameDockedIcons();
 }
 
-void TrayNotificationArea::Activated(Slot* slot, int reason) {
+void TrayNotificationArea::Activated(const Slot* slot, TrayIcon::Reason reason) {
     const auto found = std::find_if(slots_.begin(), slots_.end(),
                                     [slot](const auto& s) { return s.get() == slot; });
     if (found == slots_.end()) return;
-    unsigned mouse = 0;
-    switch (reason) {
-        case QSystemTrayIcon::DoubleClick:
-            mouse = msg::kLButtonDblClk;
-            break;
-        case QSystemTrayIcon::Trigger:
-            if (protocol_ == Protocol::StatusNotifierItem) {
-                // The protocol's only click, and what a double-click means elsewhere;
-                // hosts that send several for one click must open the window once.
-                if (!debounce_.Accept(now_())) return;
-                mouse = msg::kLButtonDblClk;
-            } else {
-                mouse = msg::kLButtonDown;
-            }
-            break;
-        case QSystemTrayIcon::Context:
-            mouse = msg::kRButtonDown;
-            break;
-        case QSystemTrayIcon::MiddleClick:
-            mouse = msg::kMButtonDown;
-            break;
-        default:
-            return;
-    }
-    // Queued, as a window message would be: the handler may remove this very icon,
-    // which must not happen inside Qt's own handler.
+    // Hosts that send several activations for one click must open the window once.
+    if (reason == TrayIcon::Reason::Activate && !debounce_.Accept(now_())) return;
     const Key key = slot->shows;
     QMetaObject::invokeMethod(
-        this, [this, key, mouse] { Deliver(key, mouse); }, Qt::QueuedConnection);
+        this,
+        [this, key, reason] {
+            if (const auto it = entries_.find(key); it != entries_.end())
+                emit it->second->activated(reason);
+        },
+        Qt::QueuedConnection);
 }
 
-void TrayNotificationArea::Deliver(Key key, unsigned mouseMessage) {
-    const auto it = entries_.find(key);
-    if (it == entries_.end() || !it->second->deliver) return;
-    const Entry& entry = *it->second;
-    entry.window->HandleMessage(entry.message, key.second,
-                                static_cast<std::intptr_t>(mouseMessage));
+void TrayNotificationArea::MenuRequested(const Slot* slot) {
+    const auto found = std::find_if(slots_.begin(), slots_.end(),
+                                    [slot](const auto& s) { return s.get() == slot; });
+    if (found == slots_.end()) return;
+    const Key key = slot->shows;
+    QMetaObject::invokeMethod(
+        this,
+        [this, key] {
+            if (const auto it = entries_.find(key); it != entries_.end())
+                emit it->second->menuRequested();
+        },
+        Qt::QueuedConnection);
 }
 
 void TrayNotificationArea::NameDockedIcons() {
@@ -427,10 +398,10 @@ void TrayNotificationArea::NameDockedIcons() {
     // should learn which icon it is, as from an item's title. Each icon's own window, not
     // one found by its place: before the tray packs them, all sit at the same place.
     for (const auto& slot : slots_) {
-        if (slot->icon == nullptr || !slot->title) continue;
-        QWidget* window = DockedWindowOf(*slot->icon);
-        if (window == nullptr || window->windowTitle() == *slot->title) continue;
-        window->setWindowTitle(*slot->title);
-        window->setAccessibleName(*slot->title);
+        if (slot->icon == nullptr || !slot->icon->Title()) continue;
+        QWidget* window = DockedWindowOf(slot->icon->SystemTrayIcon());
+        if (window == nullptr || window->windowTitle() == *slot->icon->Title()) continue;
+        window->setWindowTitle(*slot->icon->Title());
+        window->setAccessibleName(*slot->icon->Title());
     }
 }

@@ -27,14 +27,14 @@
 class QMenu;
 class QSystemTrayIcon;
 class StatusNotifierItem;
+class XEmbedIcon;
 
-// The desktop tray: XEmbed through Qt's tray icon, StatusNotifierItem through items of our
-// own (StatusNotifierItem.h), so that no Qt tray code runs there. An add, modify or delete
-// names an icon by (window, id); the icons keep the order of their adds: on the panel they
-// read in that order, left to right (top to bottom on a vertical panel), whatever order
-// the host packs them in.
-// Each add or modify carries the whole state: without NIF_ICON the icon shows no image,
-// without NIF_TIP no tooltip, without NIF_MESSAGE no mouse events are delivered.
+// The desktop tray: XEmbed through Qt's tray icon (XEmbedIcon), StatusNotifierItem through
+// items of our own (StatusNotifierItem.h), so that no Qt tray code runs there. The icons
+// the program adds (AddIcon) keep the order of their adds: on the panel they read in that
+// order, left to right (top to bottom on a vertical panel), whatever order the host packs
+// them in. The program's icons are shown by the protocol's icons, which the area makes,
+// swaps and makes again as the tray asks.
 //
 // No tray icon or item exists before a tray does (TrayProtocolChoice). Until then, and
 // whenever no tray runs, the icons wait and TrayPresent() is false.
@@ -48,12 +48,9 @@ class StatusNotifierItem;
 // wait), and again when the watcher restarts. Plasma sorts by title, which the names
 // below keep in reading order.
 //
-// Mouse events reach the record's window, queued, as HandleMessage(callback message, id,
-// mouse message): a double-click as msg::kLButtonDblClk, a left, right or middle press
-// as kLButtonDown, kRButtonDown or kMButtonDown. A StatusNotifierItem activation counts
-// as the double-click, repeats within the double-click interval once; its secondary
-// activation as the middle button, its context menu (which the item pops up itself) as
-// the right one.
+// Clicks reach the program's icon as its activated() and menuRequested(), queued: the
+// receiver may delete the very icon, which must not happen inside Qt's own handler. A
+// StatusNotifierItem activation that repeats within the double-click interval counts once.
 //
 // Icon sizes: the small-icon size follows the slot the XEmbed tray gives a docked icon
 // (the largest square inside it, in device pixels); on StatusNotifierItem it is the
@@ -63,9 +60,6 @@ class StatusNotifierItem;
 //
 // Names: every icon is named by its place and what it shows ("Velmora 1: Tokyo (Japan),
 // hours"), as the item's title and as the docked XEmbed window's name.
-//
-// Only what changed goes to the tray: an icon's image is set again only when its pictures,
-// ink or slot changed, its tooltip only when the text did.
 class TrayNotificationArea : public QObject, public NotificationArea {
     Q_OBJECT
 public:
@@ -77,7 +71,7 @@ public:
     explicit TrayNotificationArea(std::unique_ptr<TrayHostWatch> watch, QObject* parent = nullptr);
     ~TrayNotificationArea() override;
 
-    bool NotifyIcon(NotifyCommand command, const NotifyIconData& data) override;
+    std::unique_ptr<TrayIcon> AddIcon(const QString& name, const TrayIconContent& content) override;
 
     // Whether a tray shows the icons.
     bool TrayPresent() const;
@@ -89,10 +83,10 @@ public:
     // The sizes the pictures should be drawn at.
     const IconSizes& Sizes() const { return sizes_; }
 
-    // The Qt icon (XEmbed) or our item (StatusNotifierItem) showing (window, id), or
-    // null; for tests.
-    const QSystemTrayIcon* TrayIconFor(WindowHandle window, unsigned id) const;
-    StatusNotifierItem* SniItemFor(WindowHandle window, unsigned id) const;
+    // The Qt icon (XEmbed) or our item (StatusNotifierItem) showing one of the program's
+    // icons, or null; for tests.
+    const QSystemTrayIcon* TrayIconFor(const TrayIcon& icon) const;
+    StatusNotifierItem* SniItemFor(const TrayIcon& icon) const;
     // Whether items go on the session bus; tests keep them off it.
     void SetItemsOnBus(bool onBus) { itemsOnBus_ = onBus; }
     // Seams for tests: where a Qt icon sits on the screen, a monotonic clock in
@@ -110,33 +104,22 @@ signals:
     void trayPresenceChanged(bool present);
 
 private:
-    using Key = std::pair<WindowHandle, unsigned>;
-    struct Entry {
-        std::uint64_t sequence = 0;
-        // The primary picture first, then the other sizes.
-        std::vector<IconMask> pictures;
-        QString tip;
-        // What the icon shows ("Tokyo (Japan), hours"), the tooltip's heading and body
-        // where the host shows them apart, and the value for screen readers.
-        QString title;
-        QString tipTitle;
-        QString tipText;
-        QString description;
-        WindowHandle window = nullptr;
-        unsigned message = 0;
-        bool deliver = false;
-    };
-    // A Qt icon or an item of ours, and the entry it shows.
+    class Entry;
+    friend class Entry;
+    // An icon of the program, by the order of its add.
+    using Key = std::uint64_t;
+    // A protocol's icon and the program's icon it shows.
     struct Slot {
-        QSystemTrayIcon* icon = nullptr;     // XEmbed; a child of the area
+        XEmbedIcon* icon = nullptr;          // XEmbed; a child of the area
         StatusNotifierItem* item = nullptr;  // StatusNotifierItem; a child of the area
-        Key shows;
-        std::optional<ImageKey> image;
-        std::optional<QString> tip;
-        // The name of the docked icon's window.
-        std::optional<QString> title;
+        Key shows = 0;
+        TrayIcon* Shown() const;
     };
 
+    void Updated(Key key);
+    void Removed(Key key);
+    const Entry* EntryFor(const TrayIcon& icon) const;
+    const Slot* SlotShowing(Key key) const;
     void HostsChanged();
     void Choose(Protocol protocol);
     void LearnSniHost();
@@ -146,18 +129,19 @@ private:
     void RegisterNextSni();
     void HostRead(const QObject* item);
     // The name a screen reader speaks and Plasma sorts by: the place in reading order first.
-    QString TitleFor(const Entry& entry) const;
+    QString TitleFor(Key key, const QString& title) const;
     // Gives every docked icon's window the name of what its slot shows, where it differs.
     void NameDockedIcons();
     void DropSlots();
     void DestroySlot(Slot& slot);
-    Slot& CreateSlot(const Key& key);
+    Slot& CreateSlot(Key key);
     void Reconcile();
     void Show(Slot& slot);
-    void Activated(Slot* slot, int reason);
-    void Deliver(Key key, unsigned mouseMessage);
+    void Activated(const Slot* slot, TrayIcon::Reason reason);
+    void MenuRequested(const Slot* slot);
     void SlotResized(QSize logical, qreal ratio);
     void UpdatePresence();
+    TrayLook Look() const;
 
     std::unique_ptr<TrayHostWatch> watch_;
     TrayProtocolChoice choice_;
@@ -166,10 +150,10 @@ private:
     QPointer<QMenu> menu_;
     bool itemsOnBus_ = true;
     Protocol protocol_ = Protocol::None;
-    // The adds in force, in their order.
-    std::map<Key, std::unique_ptr<Entry>> entries_;
-    std::uint64_t nextSequence_ = 0;
-    // Qt icons, in the order they were made.
+    // The program's icons in force, in the order of their adds.
+    std::map<Key, Entry*> entries_;
+    Key nextKey_ = 0;
+    // The protocol's icons, in the order they were made.
     std::vector<std::unique_ptr<Slot>> slots_;
     bool syncScheduled_ = false;
     // StatusNotifierItem: the host order being registered, one item at a time.

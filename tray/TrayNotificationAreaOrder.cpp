@@ -3,9 +3,11 @@
 // StatusNotifierItem by registering the items one at a time in the host's reading order.
 #include <QSystemTrayIcon>
 #include <algorithm>
+#include <optional>
 
 #include "tray/StatusNotifierItem.h"
 #include "tray/TrayNotificationArea.h"
+#include "tray/XEmbedIcon.h"
 
 void TrayNotificationArea::ScheduleSync() {
     if (syncScheduled_) return;
@@ -26,13 +28,9 @@ void TrayNotificationArea::Sync() {
         case Protocol::None:
             return;
         case Protocol::XEmbed: {
-            std::vector<std::pair<std::uint64_t, Key>> missing;
             for (const auto& [key, entry] : entries_) {
-                if (TrayIconFor(key.first, key.second) == nullptr)
-                    missing.emplace_back(entry->sequence, key);
+                if (SlotShowing(key) == nullptr) CreateSlot(key).icon->SystemTrayIcon().show();
             }
-            std::sort(missing.begin(), missing.end());
-            for (const auto& [sequence, key] : missing) CreateSlot(key).icon->show();
             // Named as soon as Qt has made their windows (again, after a tray restart), before
             // the tray packs them.
             NameDockedIcons();
@@ -50,34 +48,26 @@ void TrayNotificationArea::RegisterNextSni() {
         return;
     // The next item in the host's reading order: the first add where the host keeps
     // registration order, the last where it puts the newest first.
-    const Entry* next = nullptr;
-    Key nextKey{};
+    std::optional<Key> next;
     for (const auto& [key, entry] : entries_) {
-        if (SniItemFor(key.first, key.second) != nullptr) continue;
-        const bool better =
-            next == nullptr || (host_.registrationOrder ? entry->sequence < next->sequence
-                                                        : entry->sequence > next->sequence);
-        if (better) {
-            next = entry.get();
-            nextKey = key;
-        }
+        if (SlotShowing(key) != nullptr) continue;
+        if (!next || !host_.registrationOrder) next = key;
+        if (host_.registrationOrder) break;
     }
-    if (next == nullptr) return;
+    if (!next) return;
     // A host adds a new item at one end: where the one that comes belongs further in,
     // a later add (the day icon, a further zone) on a newest-first host, the items
     // registered so far go and all come again in order.
     const bool outOfPlace = std::any_of(slots_.begin(), slots_.end(), [&](const auto& slot) {
-        const auto shown = entries_.find(slot->shows);
-        if (shown == entries_.end()) return false;
-        return host_.registrationOrder ? shown->second->sequence > next->sequence
-                                       : shown->second->sequence < next->sequence;
+        if (!entries_.contains(slot->shows)) return false;
+        return host_.registrationOrder ? slot->shows > *next : slot->shows < *next;
     });
     if (outOfPlace) {
         DropSlots();
         RegisterNextSni();
         return;
     }
-    Slot& slot = CreateSlot(nextKey);
+    Slot& slot = CreateSlot(*next);
     sniWaiting_ = true;
     sniAwaited_ = slot.item;
     sniRegistration_.start();
@@ -97,18 +87,17 @@ void TrayNotificationArea::Reconcile() {
     if (protocol_ != Protocol::XEmbed || slots_.size() != entries_.size() || slots_.empty()) return;
     std::vector<QRect> places;
     for (auto& slot : slots_) {
-        places.push_back(geometryOf_(*slot->icon));
+        places.push_back(geometryOf_(slot->icon->SystemTrayIcon()));
         // Not docked yet: its place is not known.
         if (places.back().isEmpty()) return;
     }
-    std::vector<std::pair<std::uint64_t, Key>> order;
-    for (const auto& [key, entry] : entries_) order.emplace_back(entry->sequence, key);
-    std::sort(order.begin(), order.end());
+    std::vector<Key> order;
+    for (const auto& [key, entry] : entries_) order.push_back(key);
     const std::vector<std::size_t> reading = ReadingOrder(places);
     for (std::size_t i = 0; i < reading.size(); ++i) {
         Slot& slot = *slots_[reading[i]];
-        if (slot.shows == order[i].second) continue;
-        slot.shows = order[i].second;
+        if (slot.shows == order[i]) continue;
+        slot.shows = order[i];
         Show(slot);
     }
 }

@@ -62,7 +62,6 @@ CClockDlg::CClockDlg(const ClockDlgServices& services, QWidget* pParent)
         m_bMoreZonesStored = true;
         SetMoreZones(*stored.moreZones);
     }
-    CreateIconSet();
 }
 
 CClockDlg::~CClockDlg() {
@@ -306,14 +305,10 @@ void CClockDlg::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
 }
 
-void CClockDlg::HandleMessage(unsigned message, std::uintptr_t wParam, std::intptr_t lParam) {
-    if (message == msg::kUser) OnIconNotify(wParam, lParam);
-}
-
-std::intptr_t CClockDlg::OnIconNotify(std::uintptr_t wParam, std::intptr_t lParam) {
-    if (lParam == msg::kLButtonDblClk && (wParam == kHourIconId || wParam == kMinuteIconId))
+void CClockDlg::OnIconActivated(TrayIcon::Reason reason) {
+    // A double-click on XEmbed; on StatusNotifierItem the host's activation, its only click.
+    if (reason == TrayIcon::Reason::DoubleClick || reason == TrayIcon::Reason::Activate)
         ShowWindow();
-    return 0;
 }
 
 void CClockDlg::OnOkButton() {

@@ -17,8 +17,8 @@
 #include "settings/MoreZones.h"
 #include "zones/PlaceIndex.h"
 
-#include "tray/MessageWindow.h"
-#include "tray/NotifyIcon.h"
+#include "tray/IconRenderers.h"
+#include "tray/TrayIcon.h"
 #include "ui/ClockDlgServices.h"
 #include "ui/widgets/SuggestionPopup.h"
 
@@ -38,17 +38,17 @@ namespace Ui {
 class SettingsWindow;
 }
 
-// The settings window, the program's only window. It is the target of the tray icons'
-// messages and hosts the clock, the zone list and the About box.
-class CClockDlg : public QDialog, public MessageWindow {
+// The settings window, the program's only window. It hosts the clock, its tray icons, the
+// zone list and the About box.
+class CClockDlg : public QDialog {
     Q_OBJECT
 public:
-    // The tray icons whose double-click opens the window.
-    static constexpr unsigned kHourIconId = 101;
-    static constexpr unsigned kMinuteIconId = 102;
-    static constexpr unsigned kAmPmIconId = 104;
+    // The tray icons' object names, in their order: hours, minutes, am/pm (12-hour mode), and
     // "+1" or "-1" after the others while the second zone's date differs (ShowDay).
-    static constexpr unsigned kDayIconId = 105;
+    static constexpr const char* kHourIcon = "hourIcon";
+    static constexpr const char* kMinuteIcon = "minuteIcon";
+    static constexpr const char* kAmPmIcon = "amPmIcon";
+    static constexpr const char* kDayIcon = "dayIcon";
 
     // Reads the settings and makes the icon menu. The window's controls are made when the
     // window is first shown: a clock that starts hidden never makes them.
@@ -69,10 +69,9 @@ public:
     bool HasPlaces() const { return m_pPlaces != nullptr; }
     bool LoadingPlaces() const { return m_placesLoad.isValid(); }
 
-    void HandleMessage(unsigned message, std::uintptr_t wParam, std::intptr_t lParam) override;
-
-    // The tray icons' callback: the icon id and the mouse message. Always 0.
-    std::intptr_t OnIconNotify(std::uintptr_t wParam, std::intptr_t lParam);
+    // A click on the hour or the minute icon: a double-click (XEmbed) or the host's
+    // activation (StatusNotifierItem) opens the window.
+    void OnIconActivated(TrayIcon::Reason reason);
     void OnOkButton();
     void OnExit();
     // The session ends (the program was asked to stop): as Exit, without a word on the
@@ -184,12 +183,15 @@ private:
     // The disabled lines at the top of the icons' menu, from a tick: what hosts that show
     // no tooltip (GNOME) would otherwise never tell.
     void FillIconMenuZoneLines(const TickResult& tick);
-    // An icon's tooltip and the texts beside it (see NotifyIconData): what every icon shares
+    // An icon's tooltip and the texts beside it (see TrayIconContent): what every icon shares
     // is made once a tick (MakeIconTips), then each icon adds its name, which says what it
     // shows, and its spoken value, what it shows now; one more kind of icon adds a value here.
     enum class IconShows { Hours, Minutes, AmPm, Day };
     void MakeIconTips(const TickResult& tick);
-    void SetIconTip(CNotifyIcon& icon, IconShows shows, const QString& value);
+    TrayIconContent IconContent(IconShows shows, const QString& value, IconPictures pictures) const;
+    IconPictures DrawIcon(Renderer renderer, const std::string& text) const;
+    // A new icon after the others; the hour and the minute icon open the window.
+    std::unique_ptr<TrayIcon> AddIcon(const char* name, const TrayIconContent& content);
     // The day icon's text ("+1") as a screen reader should say it ("tomorrow").
     static QString DayInWords(const std::string& dayText);
     // The zone lines of the icons' menu from the last tick, set when the menu is about to
@@ -242,8 +244,7 @@ private:
     void ShowDayIcon(const TickResult& tick);
     // The window's zone line with the second zone's day, when it differs, after it.
     QString WithDay(const QString& line, std::optional<int> days) const;
-    // Steps of the constructor, OnInitDialog and the destructor that belong to the clock.
-    void CreateIconSet();
+    // Steps of OnInitDialog and the destructor that belong to the clock.
     void StartClock();
     void DeleteIconSet();
     // The second zone's own rules (ui/ClockDlgSecondZone.cpp). The constructor puts the
@@ -278,10 +279,11 @@ private:
     int m_nShape = 0;
     std::string m_strZoneName;  // UTF-8
     bool m_bFirstPaint = false;
-    std::unique_ptr<CNotifyIcon> m_pHourIcon;
-    std::unique_ptr<CNotifyIcon> m_pMinuteIcon;
-    std::unique_ptr<CNotifyIcon> m_pAmPmIcon;
-    std::unique_ptr<CNotifyIcon> m_pDayIcon;
+    // In the tray while set.
+    std::unique_ptr<TrayIcon> m_pHourIcon;
+    std::unique_ptr<TrayIcon> m_pMinuteIcon;
+    std::unique_ptr<TrayIcon> m_pAmPmIcon;
+    std::unique_ptr<TrayIcon> m_pDayIcon;
     bool m_bTwelveHour = false;
 
     ClockDlgServices m_services;
@@ -337,9 +339,13 @@ private:
     std::vector<QAction*> m_zoneLineItems;
     QMenu* m_pShowInTrayMenu = nullptr;
     QStringList m_moreZoneLines;  // as the last tick wrote them
-    // The last tick's tooltip and the texts beside it that every icon shares.
+    // The last tick's tooltip and the texts beside it that every icon shares, UTF-8.
     std::string m_strIconTip;
-    CNotifyIcon::Texts m_iconTexts;
+    struct IconTexts {
+        std::string tipTitle;
+        std::string tipText;
+    };
+    IconTexts m_iconTexts;
     QString m_strTipZoneName;
     QListWidget* m_pMoreZoneList = nullptr;
     SuggestionPopup* m_pAddSuggestions = nullptr;

@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The clock's part of the settings window: the icon set, the clock start, the tick and
+// The clock's part of the settings window: the icons, the clock start, the tick and
 // the answer to a changed system setting.
 #include <QLocale>
 #include <QStringList>
 #include <optional>
+#include <string_view>
 
 #include "clock/Clock.h"
 #include "clock/Tick.h"
 #include "clock/TimerService.h"
+#include "tray/NotificationArea.h"
 #include "ui/ClockDlg.h"
 
 namespace {
@@ -15,17 +17,8 @@ namespace {
 constexpr int kRetryDelayMs = 60000;
 }  // namespace
 
-void CClockDlg::CreateIconSet() {
-    NotificationArea& area = m_services.notificationArea;
-    const IconRenderers& renderers = m_services.iconRenderers;
-    m_pHourIcon = std::make_unique<CNotifyIcon>(kHourIconId, area, renderers);
-    m_pMinuteIcon = std::make_unique<CNotifyIcon>(kMinuteIconId, area, renderers);
-    m_pAmPmIcon = std::make_unique<CNotifyIcon>(kAmPmIconId, area, renderers);
-    m_pDayIcon = std::make_unique<CNotifyIcon>(kDayIconId, area, renderers);
-}
-
 void CClockDlg::DeleteIconSet() {
-    // The window's timer ends with the window, before the entries go.
+    // The window's timer ends with the window, before the icons go.
     m_services.timers.KillTimer(ClockTimerId);
     m_services.timers.SetHandler({});
     m_pHourIcon.reset();
@@ -41,23 +34,35 @@ void CClockDlg::StartClock() {
     m_services.timers.SetTimer(ClockTimerId, kFirstTickDelayMs);
 }
 
+IconPictures CClockDlg::DrawIcon(Renderer renderer, const std::string& text) const {
+    const IconRenderers& renderers = m_services.iconRenderers;
+    return renderer == Renderer::Led ? renderers.RenderLed(text) : renderers.RenderText(text);
+}
+
+std::unique_ptr<TrayIcon> CClockDlg::AddIcon(const char* name, const TrayIconContent& content) {
+    std::unique_ptr<TrayIcon> icon =
+        m_services.notificationArea.AddIcon(QString::fromLatin1(name), content);
+    const std::string_view shows = name;
+    if (shows == kHourIcon || shows == kMinuteIcon)
+        connect(icon.get(), &TrayIcon::activated, this, &CClockDlg::OnIconActivated);
+    return icon;
+}
+
 void CClockDlg::RebuildIcons() {
-    m_pHourIcon->Remove();
-    m_pMinuteIcon->Remove();
-    m_pAmPmIcon->Remove();
-    m_pDayIcon->Remove();
-    // Everything goes in before the add, so each icon arrives whole in one record. The
-    // placeholders take the shape in force: in LED shape no font is ever loaded.
-    const auto draw = RendererForShape(m_nShape) == Renderer::Led ? &CNotifyIcon::SetLedIcon
-                                                                  : &CNotifyIcon::SetTextIcon;
-    const auto add = [this, draw](CNotifyIcon& entry, const char* placeholder) {
-        (entry.*draw)(placeholder);
-        entry.SetNotification(this, msg::kUser);
-        entry.Add();
+    m_pHourIcon.reset();
+    m_pMinuteIcon.reset();
+    m_pAmPmIcon.reset();
+    m_pDayIcon.reset();
+    // The placeholders take the shape in force: in LED shape no font is ever loaded.
+    const Renderer renderer = RendererForShape(m_nShape);
+    const auto placeholder = [this, renderer](const char* text) {
+        TrayIconContent content;
+        content.pictures = DrawIcon(renderer, text);
+        return content;
     };
-    add(*m_pHourIcon, "  :");
-    add(*m_pMinuteIcon, "  ");
-    if (m_bTwelveHour) add(*m_pAmPmIcon, "am");
+    m_pHourIcon = AddIcon(kHourIcon, placeholder("  :"));
+    m_pMinuteIcon = AddIcon(kMinuteIcon, placeholder("  "));
+    if (m_bTwelveHour) m_pAmPmIcon = AddIcon(kAmPmIcon, placeholder("am"));
 }
 
 void CClockDlg::OnTimer(unsigned nIDEvent) {
@@ -97,21 +102,20 @@ void CClockDlg::OnTimer(unsigned nIDEvent) {
     // The further zones' lines follow the main zone's, each on a line of its own.
     m_moreZoneLines = MoreZoneLines(now.seconds);
     MakeIconTips(*tick);
-    // What each icon shows is its spoken value: it changes with its picture, not before.
-    SetIconTip(*m_pHourIcon, IconShows::Hours,
-               QString::fromStdString(tick->hourText).remove(u':').trimmed());
-    SetIconTip(*m_pMinuteIcon, IconShows::Minutes, QString::fromStdString(tick->minuteText));
     FillIconMenuZoneLines(*tick);
 
-    const auto draw =
-        tick->renderer == Renderer::Led ? &CNotifyIcon::SetLedIcon : &CNotifyIcon::SetTextIcon;
-    ((*m_pHourIcon).*draw)(tick->hourText);
-    ((*m_pMinuteIcon).*draw)(tick->minuteText);
-    if (m_bTwelveHour) {
-        ((*m_pAmPmIcon).*draw)(tick->amPmText);
+    // Each icon gets its picture, tooltip, name and spoken value in one update.
+    const Renderer renderer = tick->renderer;
+    m_pHourIcon->Update(IconContent(IconShows::Hours,
+                                    QString::fromStdString(tick->hourText).remove(u':').trimmed(),
+                                    DrawIcon(renderer, tick->hourText)));
+    m_pMinuteIcon->Update(IconContent(IconShows::Minutes, QString::fromStdString(tick->minuteText),
+                                      DrawIcon(renderer, tick->minuteText)));
+    if (m_bTwelveHour && m_pAmPmIcon) {
         const QLocale locale = QLocale::system();
-        SetIconTip(*m_pAmPmIcon, IconShows::AmPm,
-                   tick->amPmText == "am" ? locale.amText() : locale.pmText());
+        m_pAmPmIcon->Update(IconContent(IconShows::AmPm,
+                                        tick->amPmText == "am" ? locale.amText() : locale.pmText(),
+                                        DrawIcon(renderer, tick->amPmText)));
     }
     ShowDayIcon(*tick);
     m_lastTick = *tick;
@@ -126,7 +130,7 @@ void CClockDlg::MakeIconTips(const TickResult& tick) {
     const QString& name = m_strTipZoneName;
     const QString date = QString::fromStdString(tick.dateText);
     const QString time = QString::fromStdString(tick.timeText);
-    CNotifyIcon::Texts& texts = m_iconTexts;
+    IconTexts& texts = m_iconTexts;
     texts = {};
     if (name.isEmpty()) {
         texts.tipTitle = (date + u' ' + time).toStdString();
@@ -156,7 +160,8 @@ QString CClockDlg::DayInWords(const std::string& dayText) {
     }
 }
 
-void CClockDlg::SetIconTip(CNotifyIcon& icon, IconShows shows, const QString& value) {
+TrayIconContent CClockDlg::IconContent(IconShows shows, const QString& value,
+                                       IconPictures pictures) const {
     QString what;
     switch (shows) {
         case IconShows::Hours:
@@ -177,32 +182,35 @@ void CClockDlg::SetIconTip(CNotifyIcon& icon, IconShows shows, const QString& va
             break;
     }
     const QString& name = m_strTipZoneName;
-    CNotifyIcon::Texts texts = m_iconTexts;
+    TrayIconContent content;
+    content.pictures = std::move(pictures);
+    // The tooltip ends at an embedded zero, as a C string would.
+    content.tip = QString::fromStdString(m_strIconTip.substr(0, m_strIconTip.find('\0')));
+    content.tipTitle = QString::fromStdString(m_iconTexts.tipTitle);
+    content.tipText = QString::fromStdString(m_iconTexts.tipText);
     //: A tray icon's name: %1 the zone's name, %2 what the icon shows.
     const QString title = name.isEmpty() ? what : tr("%1, %2", "zone, icon").arg(name, what);
-    texts.title = title.toStdString();
+    content.title = title;
     //: What a screen reader says for a tray icon: %1 its name ("Tokyo (Japan), hours"),
     //: %2 what it shows ("10").
-    texts.description = tr("%1: %2", "icon, value").arg(title, value).toStdString();
-    icon.SetTipText(m_strIconTip, texts);
+    content.description = tr("%1: %2", "icon, value").arg(title, value);
+    return content;
 }
 
 void CClockDlg::ShowDayIcon(const TickResult& tick) {
     const std::string& dayText = tick.dayText;
     if (dayText.empty()) {
-        if (m_pDayIcon->IsShown()) m_pDayIcon->Remove();
+        m_pDayIcon.reset();
         return;
     }
-    SetIconTip(*m_pDayIcon, IconShows::Day, DayInWords(dayText));
-    if (RendererForShape(m_nShape) == Renderer::Led) {
-        m_pDayIcon->SetLedIcon(dayText);
-    } else {
-        m_pDayIcon->SetTextIcon(dayText);
+    TrayIconContent content = IconContent(IconShows::Day, DayInWords(dayText),
+                                          DrawIcon(RendererForShape(m_nShape), dayText));
+    if (m_pDayIcon) {
+        m_pDayIcon->Update(content);
+        return;
     }
-    if (m_pDayIcon->IsShown()) return;
     // Added after the others, so it reads last on every tray.
-    m_pDayIcon->SetNotification(this, msg::kUser);
-    m_pDayIcon->Add();
+    m_pDayIcon = AddIcon(kDayIcon, content);
 }
 
 void CClockDlg::OnWinIniChange() {

@@ -4,20 +4,18 @@
 
 #include <QGuiApplication>
 
-#include "tray/IconHandle.h"
 #include "tray/Renderers.h"
 
 namespace {
 
-template <IconHandle (*Render)(const std::string&, const IconSizes&)>
+template <IconPictures (*Render)(const std::string&, const IconSizes&)>
 void BM_Render(benchmark::State& state) {
     const int side = static_cast<int>(state.range(0));
     const IconSizes sizes({side, side});
     const std::string text = "12:";
     for (auto _ : state) {
-        IconHandle icon = Render(text, sizes);
-        benchmark::DoNotOptimize(icon);
-        DestroyIcon(icon);
+        IconPictures pictures = Render(text, sizes);
+        benchmark::DoNotOptimize(pictures);
     }
 }
 

@@ -49,7 +49,7 @@ void BM_TickFull(benchmark::State& state, int shape, const char* locale, const c
         fakes.tray.Clear();
         fakes.timers.calls.clear();
     }
-    // 4 in 24-hour mode, 6 with the am/pm icon: shows the tick really drew.
+    // One update per icon: 2 in 24-hour mode, 3 with the am/pm icon; shows the tick really drew.
     state.counters["tray_calls"] =
         benchmark::Counter(trayCalls, benchmark::Counter::kAvgIterations);
 }

@@ -1,41 +1,48 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <optional>
+#include <QString>
+#include <memory>
 #include <string>
 #include <vector>
 
-#include "tray/IconMask.h"
 #include "tray/NotificationArea.h"
 
-// A notification area that keeps every call with a copy of its record and answers with
-// a result the test chooses. The icon's image is copied too, since the caller may
-// release the handle right after the call.
+// A notification area that keeps every add, update and removal of its icons with what the
+// icon showed, and hands tests the live icons to click (by emitting their signals).
 class RecordingNotificationArea : public NotificationArea {
 public:
+    enum class Command { Add, Update, Delete };
     struct Call {
-        NotifyCommand command;
-        NotifyIconData data;
-        // The AND mask of data.hIcon at the time of the call; empty without an icon.
-        std::optional<IconMask> image;
-        // Icon handles alive during the call, to tell when a replaced one was released.
-        int liveIcons;
+        Command command;
+        // The icon's object name.
+        std::string name;
+        // What it showed after the call; empty for a removal.
+        TrayIconContent content;
 
-        std::string Tip() const { return data.szTip; }
-        bool Has(std::uint32_t flag) const { return (data.uFlags & flag) != 0; }
+        std::string Tip() const { return content.tip.toStdString(); }
     };
 
-    bool NotifyIcon(NotifyCommand command, const NotifyIconData& data) override;
+    RecordingNotificationArea() = default;
+    ~RecordingNotificationArea() override;
+    RecordingNotificationArea(const RecordingNotificationArea&) = delete;
+    RecordingNotificationArea& operator=(const RecordingNotificationArea&) = delete;
 
-    // What the next calls answer; true until set.
-    void SetResult(bool result) { result_ = result; }
+    std::unique_ptr<TrayIcon> AddIcon(const QString& name, const TrayIconContent& content) override;
+
+    // The icon of that name in the tray now, or null.
+    TrayIcon* Icon(const QString& name) const;
+    std::size_t IconCount() const { return icons_.size(); }
 
     const std::vector<Call>& Calls() const { return calls_; }
     const Call& Last() const { return calls_.back(); }
-    int CountOf(NotifyCommand command) const;
+    int CountOf(Command command) const;
     void Clear() { calls_.clear(); }
 
 private:
+    class RecordingIcon;
+    friend class RecordingIcon;
+
+    std::vector<RecordingIcon*> icons_;
     std::vector<Call> calls_;
-    bool result_ = true;
 };

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
-#include "tray/IconHandle.h"
 #include "tray/IconMask.h"
 
 TEST(IconMask, RowsAreWholeWordsWithTheLeftmostPixelInTheTopBit) {
@@ -19,18 +18,4 @@ TEST(IconMask, FillIsClippedToThePicture) {
     mask.FillInk(-5, 2, 99, 99);
     EXPECT_EQ(mask, IconMask::FromAscii("....\n....\n####\n"));
     EXPECT_FALSE(mask.IsInk(-1, 2));
-}
-
-TEST(IconHandle, EachHandleIsReleasedExactlyOnce) {
-    const int before = LiveIconCount();
-    IconHandle icon = CreateMaskIcon(IconMask::FromAscii("#.\n.#\n"));
-    ASSERT_NE(icon, nullptr);
-    EXPECT_EQ(LiveIconCount(), before + 1);
-    EXPECT_TRUE(icon->AndMask().IsInk(0, 0));
-    EXPECT_TRUE(icon->XorMask().Bytes() == std::vector<std::uint8_t>(4, 0));
-    EXPECT_TRUE(DestroyIcon(icon));
-    EXPECT_FALSE(DestroyIcon(icon));
-    EXPECT_FALSE(DestroyIcon(nullptr));
-    EXPECT_EQ(LiveIconCount(), before);
-    EXPECT_EQ(CreateIcon(0, 16, nullptr, nullptr), nullptr);
 }

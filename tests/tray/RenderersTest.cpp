@@ -14,20 +14,7 @@
 
 namespace {
 
-struct IconReleaser {
-    void operator()(Icon* icon) const { EXPECT_TRUE(DestroyIcon(icon)); }
-};
-using OwnedIcon = std::unique_ptr<Icon, IconReleaser>;
-
-// Every test hands back each icon it was given.
-class RendererTest : public ::testing::Test {
-protected:
-    void SetUp() override { liveBefore_ = LiveIconCount(); }
-    void TearDown() override { EXPECT_EQ(LiveIconCount(), liveBefore_); }
-
-private:
-    int liveBefore_ = 0;
-};
+class RendererTest : public ::testing::Test {};
 
 struct InkBox {
     int left = 0, top = 0, right = 0, bottom = 0;  // right and bottom excluded
@@ -74,45 +61,43 @@ using LedRenderer = RendererTest;
 
 TEST_F(LedRenderer, DrawsTheRasterIntoANewIconOfTheSmallIconSize) {
     for (IconSize size : {IconSize{16, 16}, IconSize{20, 24}, IconSize{32, 32}}) {
-        OwnedIcon icon(RenderLedIcon("12:", IconSizes(size)));
-        ASSERT_NE(icon, nullptr);
-        EXPECT_EQ(icon->Size(), size);
-        EXPECT_EQ(icon->AndMask(), *RasterizeLed("12:", size));
-        EXPECT_EQ(icon->XorMask().Bytes(),
-                  std::vector<std::uint8_t>(icon->XorMask().Bytes().size(), 0));
+        const IconPictures icon(RenderLedIcon("12:", IconSizes(size)));
+        ASSERT_FALSE(icon.empty());
+        EXPECT_EQ(icon.front().Size(), size);
+        EXPECT_EQ(icon.front(), *RasterizeLed("12:", size));
     }
 }
 
 TEST_F(LedRenderer, ShortTextsGiveNoIconButTwoBlanksDo) {
-    EXPECT_EQ(RenderLedIcon(""), nullptr);
-    EXPECT_EQ(RenderLedIcon("1"), nullptr);
-    EXPECT_EQ(RenderLedIcon(std::string("1\0"
-                                        "2",
-                                        3)),
-              nullptr);
-    OwnedIcon blanks(RenderLedIcon("  "));
-    ASSERT_NE(blanks, nullptr);
-    EXPECT_TRUE(blanks->AndMask().IsBlank());
+    EXPECT_TRUE(RenderLedIcon("").empty());
+    EXPECT_TRUE(RenderLedIcon("1").empty());
+    EXPECT_TRUE(RenderLedIcon(std::string("1\0"
+                                          "2",
+                                          3))
+                    .empty());
+    const IconPictures blanks(RenderLedIcon("  "));
+    ASSERT_FALSE(blanks.empty());
+    EXPECT_TRUE(blanks.front().IsBlank());
 }
 
 using BothRenderers = RendererTest;
 
 TEST_F(BothRenderers, SizesBeyondTheLimitGiveNoIcon) {
     const IconSizes beyond({kMaxIconSide + 1, 16});
-    EXPECT_EQ(RenderLedIcon("12:", beyond), nullptr);
-    EXPECT_EQ(RenderTextIcon("12:", beyond), nullptr);
+    EXPECT_TRUE(RenderLedIcon("12:", beyond).empty());
+    EXPECT_TRUE(RenderTextIcon("12:", beyond).empty());
 }
 
 TEST_F(BothRenderers, SystemRenderersDrawWithTheStandAloneFunctions) {
     const SystemIconRenderers system;
     const IconRenderers& renderers = system;
-    OwnedIcon led(renderers.RenderLed("47:"));
-    OwnedIcon text(renderers.RenderText("47:"));
-    ASSERT_NE(led, nullptr);
-    ASSERT_NE(text, nullptr);
-    EXPECT_EQ(led->AndMask(), *RasterizeLed("47:", system.Sizes().small));
-    EXPECT_EQ(text->AndMask(), *RasterizeText("47:", system.Sizes().small));
-    EXPECT_EQ(renderers.RenderLed("4"), nullptr);
+    const IconPictures led(renderers.RenderLed("47:"));
+    const IconPictures text(renderers.RenderText("47:"));
+    ASSERT_FALSE(led.empty());
+    ASSERT_FALSE(text.empty());
+    EXPECT_EQ(led.front(), *RasterizeLed("47:", system.Sizes().small));
+    EXPECT_EQ(text.front(), *RasterizeText("47:", system.Sizes().small));
+    EXPECT_TRUE(renderers.RenderLed("4").empty());
 }
 
 using TextRenderer = RendererTest;
@@ -165,20 +150,20 @@ TEST_F(TextRenderer, EveryClockTextFitsWhole) {
 TEST_F(TextRenderer, BlankTextsGiveAnAllBackgroundIcon) {
     for (int side : kIconSides) {
         for (const char* text : {"", "  "}) {
-            OwnedIcon icon(RenderTextIcon(text, IconSizes({side, side})));
-            ASSERT_NE(icon, nullptr) << side;
-            EXPECT_EQ(icon->Size(), (IconSize{side, side}));
-            EXPECT_TRUE(icon->AndMask().IsBlank()) << '"' << text << "\" at " << side;
+            const IconPictures icon(RenderTextIcon(text, IconSizes({side, side})));
+            ASSERT_FALSE(icon.empty()) << side;
+            EXPECT_EQ(icon.front().Size(), (IconSize{side, side}));
+            EXPECT_TRUE(icon.front().IsBlank()) << '"' << text << "\" at " << side;
         }
     }
 }
 
 TEST_F(TextRenderer, ColonAfterTwoBlanksSitsRightOfThemInTheTopPart) {
     for (int side : kIconSides) {
-        OwnedIcon icon(RenderTextIcon("  :", IconSizes({side, side})));
-        ASSERT_NE(icon, nullptr);
+        const IconPictures icon(RenderTextIcon("  :", IconSizes({side, side})));
+        ASSERT_FALSE(icon.empty());
         const QFontMetrics metrics(TextIconFont(side));
-        const InkBox box = InkBoxOf(icon->AndMask());
+        const InkBox box = InkBoxOf(icon.front());
         ASSERT_FALSE(box.empty) << side;
         EXPECT_GE(box.left, metrics.horizontalAdvance("  ")) << side;
         EXPECT_LE(box.bottom, metrics.ascent()) << side;
@@ -191,11 +176,11 @@ TEST_F(TextRenderer, LongTextIsCutAtTheRightNeitherShrunkNorWrapped) {
     for (int side : kIconSides) {
         const IconMask wide = Text(text, 8 * side, side);
         EXPECT_GT(InkBoxOf(wide).right, side) << "the text reaches past the icon at " << side;
-        OwnedIcon icon(RenderTextIcon(text, IconSizes({side, side})));
-        ASSERT_NE(icon, nullptr);
-        EXPECT_EQ(icon->AndMask(), Crop(wide, side, side)) << side;
+        const IconPictures icon(RenderTextIcon(text, IconSizes({side, side})));
+        ASSERT_FALSE(icon.empty());
+        EXPECT_EQ(icon.front(), Crop(wide, side, side)) << side;
         // A line break is drawn as a space, on the same line.
-        EXPECT_EQ(Text("12:34:56\n789", side, side), icon->AndMask()) << side;
+        EXPECT_EQ(Text("12:34:56\n789", side, side), icon.front()) << side;
     }
 }
 

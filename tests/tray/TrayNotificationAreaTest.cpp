@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QMenu>
+#include <QMetaEnum>
 #include <QPaintEvent>
 #include <QPointer>
 #include <QSignalSpy>
@@ -28,19 +29,11 @@
 
 namespace {
 
-struct Message {
-    unsigned message;
-    std::uintptr_t id;
-    std::intptr_t mouse;
-    friend bool operator==(const Message&, const Message&) = default;
-};
-
-class RecordingWindow : public MessageWindow {
-public:
-    void HandleMessage(unsigned message, std::uintptr_t wParam, std::intptr_t lParam) override {
-        received.push_back({message, wParam, lParam});
-    }
-    std::vector<Message> received;
+// A click as the program's icon received it: the icon and its reason, or "menu".
+struct Received {
+    unsigned id;
+    std::string what;
+    friend bool operator==(const Received&, const Received&) = default;
 };
 
 // The desktop as the test sets it.
@@ -79,8 +72,8 @@ constexpr unsigned kIds[] = {101, 102, 104};
 class TrayNotificationAreaTest : public ::testing::Test {
 protected:
     void TearDown() override {
+        icons.clear();
         area.reset();
-        if (icon != nullptr) DestroyIcon(icon);
     }
 
     // An area on a desktop where fake is set up by the caller first.
@@ -105,28 +98,39 @@ protected:
         return Start(desktop);
     }
 
-    NotifyIconData Record(unsigned id, std::uint32_t flags, const char* tip = "") {
-        NotifyIconData data;
-        data.hWnd = &window;
-        data.uID = id;
-        data.uFlags = flags;
-        data.uCallbackMessage = msg::kUser;
-        data.hIcon = icon;
-        data.szTip = tip;
-        return data;
+    TrayIconContent Content(const char* tip = "", std::vector<IconMask> shown = {Corner()}) {
+        TrayIconContent content;
+        content.pictures = std::move(shown);
+        content.tip = QString::fromUtf8(tip);
+        return content;
     }
+    // The program's icon id, after the others; what it receives goes to received.
+    void Add(unsigned id, const TrayIconContent& content) {
+        auto icon = area->AddIcon(QString::number(id), content);
+        QObject::connect(icon.get(), &TrayIcon::activated, [this, id](TrayIcon::Reason reason) {
+            received.push_back(
+                {id, QMetaEnum::fromType<TrayIcon::Reason>().valueToKey(static_cast<int>(reason))});
+        });
+        QObject::connect(icon.get(), &TrayIcon::menuRequested, [this, id] {
+            received.push_back({id, "menu"});
+        });
+        icons[id] = std::move(icon);
+    }
+    void Remove(unsigned id) { icons.erase(id); }
     void AddAll() {
         for (unsigned id : kIds) {
             const std::string tip = "tip " + std::to_string(id);
-            area->NotifyIcon(NotifyCommand::Add,
-                             Record(id, NIF_ICON | NIF_TIP | NIF_MESSAGE, tip.c_str()));
+            Add(id, Content(tip.c_str()));
         }
         QGuiApplication::processEvents();
     }
     QSystemTrayIcon* Tray(unsigned id) {
-        return const_cast<QSystemTrayIcon*>(area->TrayIconFor(&window, id));
+        if (!icons.contains(id)) return nullptr;
+        return const_cast<QSystemTrayIcon*>(area->TrayIconFor(*icons.at(id)));
     }
-    StatusNotifierItem* Item(unsigned id) { return area->SniItemFor(&window, id); }
+    StatusNotifierItem* Item(unsigned id) {
+        return icons.contains(id) ? area->SniItemFor(*icons.at(id)) : nullptr;
+    }
     // The Qt icons shown; dropped ones are hidden at once and deleted later.
     QList<QSystemTrayIcon*> AllTrays() {
         QList<QSystemTrayIcon*> shown = area->findChildren<QSystemTrayIcon*>();
@@ -153,10 +157,10 @@ protected:
         return shown.pixmap(shown.availableSizes().value(0)).toImage();
     }
 
-    IconHandle icon = CreateMaskIcon(Corner());
-    RecordingWindow window;
     FakeWatch* watch = nullptr;
     std::unique_ptr<TrayNotificationArea> area;
+    std::map<unsigned, std::unique_ptr<TrayIcon>> icons;
+    std::vector<Received> received;
 };
 
 TEST(TrayImageFromMask, InkTakesTheColourAndBackgroundIsTransparent) {
@@ -225,27 +229,26 @@ TEST(InkStyleFor, TheUsersChoiceWinsThenTheDesktopsSchemeThenTheHalo) {
     }
 }
 
-TEST_F(TrayNotificationAreaTest, OneTrayIconPerWindowAndId) {
+TEST_F(TrayNotificationAreaTest, EachIconHasATrayIconOfItsOwnUntilItGoes) {
     StartXEmbed();
-    EXPECT_FALSE(area->NotifyIcon(NotifyCommand::Modify, Record(101, NIF_TIP)));
-    EXPECT_FALSE(area->NotifyIcon(NotifyCommand::Delete, Record(101, NIF_TIP)));
-
-    EXPECT_TRUE(area->NotifyIcon(NotifyCommand::Add, Record(101, NIF_TIP)));
-    area->NotifyIcon(NotifyCommand::Add, Record(102, NIF_TIP));
-    EXPECT_FALSE(area->NotifyIcon(NotifyCommand::Add, Record(101, NIF_TIP))) << "added twice";
+    Add(101, Content());
+    Add(102, Content());
     QGuiApplication::processEvents();
     ASSERT_NE(Tray(101), nullptr);
     EXPECT_NE(Tray(101), Tray(102));
     EXPECT_TRUE(Tray(101)->isVisible());
+    EXPECT_EQ(icons.at(101)->objectName(), "101");
 
-    EXPECT_TRUE(area->NotifyIcon(NotifyCommand::Delete, Record(101, NIF_TIP)));
-    EXPECT_EQ(Tray(101), nullptr);
+    QPointer<QSystemTrayIcon> first = Tray(101);
+    Remove(101);
+    EXPECT_FALSE(first->isVisible()) << "off the tray at once";
     EXPECT_NE(Tray(102), nullptr);
+    EXPECT_EQ(AllTrays().size(), 1);
 }
 
-TEST_F(TrayNotificationAreaTest, RecordCarriesTheWholeState) {
+TEST_F(TrayNotificationAreaTest, AnUpdateCarriesTheWholeContent) {
     StartXEmbed();
-    area->NotifyIcon(NotifyCommand::Add, Record(101, NIF_ICON | NIF_TIP, "Z\xC3\xBCrich 12:00"));
+    Add(101, Content("Z\xC3\xBCrich 12:00"));
     QGuiApplication::processEvents();
     QSystemTrayIcon* tray = Tray(101);
     ASSERT_NE(tray, nullptr);
@@ -256,8 +259,8 @@ TEST_F(TrayNotificationAreaTest, RecordCarriesTheWholeState) {
     EXPECT_EQ(image.pixel(2, 0), qRgba(0, 0, 0, 255)) << "dark halo";
     EXPECT_EQ(qAlpha(image.pixel(3, 2)), 0);
 
-    // Without the flags the modification takes the picture and the tip away.
-    area->NotifyIcon(NotifyCommand::Modify, Record(101, 0, "ignored"));
+    // What an update leaves out is gone: the picture and the tip.
+    icons.at(101)->Update(TrayIconContent{});
     EXPECT_EQ(tray->toolTip(), QString());
     const QImage empty = ShownImage(101);
     ASSERT_FALSE(empty.isNull());
@@ -270,7 +273,7 @@ TEST_F(TrayNotificationAreaTest, RecordCarriesTheWholeState) {
 // not resend the picture, and a new picture, ink or slot size does.
 TEST_F(TrayNotificationAreaTest, OnlyChangedImagesAndTooltipsGoToTheTray) {
     StartXEmbed();
-    area->NotifyIcon(NotifyCommand::Add, Record(101, NIF_ICON | NIF_TIP, "a"));
+    Add(101, Content("a"));
     QGuiApplication::processEvents();
     QSystemTrayIcon* tray = Tray(101);
     qint64 key = tray->icon().cacheKey();
@@ -280,17 +283,13 @@ TEST_F(TrayNotificationAreaTest, OnlyChangedImagesAndTooltipsGoToTheTray) {
         return sent;
     };
 
-    area->NotifyIcon(NotifyCommand::Modify, Record(101, NIF_ICON | NIF_TIP, "a"));
+    icons.at(101)->Update(Content("a"));
     EXPECT_FALSE(imageSent()) << "same picture";
-    area->NotifyIcon(NotifyCommand::Modify, Record(101, NIF_ICON | NIF_TIP, "b"));
+    icons.at(101)->Update(Content("b"));
     EXPECT_FALSE(imageSent()) << "only the tooltip changed";
     EXPECT_EQ(tray->toolTip(), "b");
 
-    IconHandle other = CreateMaskIcon(IconMask::FromAscii("#.\n.#\n"));
-    NotifyIconData changed = Record(101, NIF_ICON | NIF_TIP, "b");
-    changed.hIcon = other;
-    area->NotifyIcon(NotifyCommand::Modify, changed);
-    DestroyIcon(other);
+    icons.at(101)->Update(Content("b", {IconMask::FromAscii("#.\n.#\n")}));
     EXPECT_TRUE(imageSent()) << "new picture";
 
     area->SetInkChoice(InkChoice::Dark);
@@ -299,42 +298,34 @@ TEST_F(TrayNotificationAreaTest, OnlyChangedImagesAndTooltipsGoToTheTray) {
     EXPECT_FALSE(imageSent());
 
     // A new icon starts with nothing known.
-    area->NotifyIcon(NotifyCommand::Delete, Record(101, 0));
-    area->NotifyIcon(NotifyCommand::Add, Record(101, NIF_ICON | NIF_TIP, "b"));
+    Remove(101);
+    Add(101, Content("b"));
     QGuiApplication::processEvents();
     ASSERT_NE(Tray(101), nullptr);
     EXPECT_FALSE(Tray(101)->icon().isNull());
     EXPECT_EQ(Tray(101)->toolTip(), "b");
 }
 
-TEST_F(TrayNotificationAreaTest, MouseEventsReachTheWindowAsItsCallback) {
+TEST_F(TrayNotificationAreaTest, ClicksReachTheProgramsIconByName) {
     const struct {
         const char* name;
         bool sni;
         QSystemTrayIcon::ActivationReason reason;  // XEmbed
         StatusNotifierItem::Click click;           // StatusNotifierItem
-        unsigned mouse;
+        const char* want;
     } kCases[] = {
-        {"double-click", false, QSystemTrayIcon::DoubleClick, {}, msg::kLButtonDblClk},
-        {"left click", false, QSystemTrayIcon::Trigger, {}, msg::kLButtonDown},
-        {"right button", false, QSystemTrayIcon::Context, {}, msg::kRButtonDown},
-        {"middle button", false, QSystemTrayIcon::MiddleClick, {}, msg::kMButtonDown},
-        // The protocol's only click is what a double-click means elsewhere.
+        {"double-click", false, QSystemTrayIcon::DoubleClick, {}, "DoubleClick"},
+        {"left click", false, QSystemTrayIcon::Trigger, {}, "Click"},
+        {"right button", false, QSystemTrayIcon::Context, {}, "menu"},
+        {"middle button", false, QSystemTrayIcon::MiddleClick, {}, "Secondary"},
+        // The protocol's only click, told apart from a double-click.
         {"StatusNotifierItem activation",
          true,
          {},
          StatusNotifierItem::Click::Activate,
-         msg::kLButtonDblClk},
-        {"StatusNotifierItem middle",
-         true,
-         {},
-         StatusNotifierItem::Click::Secondary,
-         msg::kMButtonDown},
-        {"StatusNotifierItem menu",
-         true,
-         {},
-         StatusNotifierItem::Click::Context,
-         msg::kRButtonDown},
+         "Activate"},
+        {"StatusNotifierItem middle", true, {}, StatusNotifierItem::Click::Secondary, "Secondary"},
+        {"StatusNotifierItem menu", true, {}, StatusNotifierItem::Click::Context, "menu"},
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.name);
@@ -343,9 +334,9 @@ TEST_F(TrayNotificationAreaTest, MouseEventsReachTheWindowAsItsCallback) {
         } else {
             StartXEmbed();
         }
-        area->NotifyIcon(NotifyCommand::Add, Record(102, NIF_MESSAGE | NIF_TIP));
+        Add(102, Content());
         QGuiApplication::processEvents();
-        window.received.clear();
+        received.clear();
         if (c.sni) {
             ASSERT_NE(Item(102), nullptr);
             Item(102)->Clicked(c.click, 0, 0);
@@ -353,9 +344,10 @@ TEST_F(TrayNotificationAreaTest, MouseEventsReachTheWindowAsItsCallback) {
             ASSERT_NE(Tray(102), nullptr);
             emit Tray(102)->activated(c.reason);
         }
-        EXPECT_TRUE(window.received.empty()) << "delivered inside the handler";
+        EXPECT_TRUE(received.empty()) << "delivered inside the handler";
         QGuiApplication::processEvents();
-        EXPECT_EQ(window.received, (std::vector<Message>{{msg::kUser, 102, c.mouse}}));
+        EXPECT_EQ(received, (std::vector<Received>{{102, c.want}}));
+        icons.clear();
         area.reset();
     }
 }
@@ -384,28 +376,23 @@ TEST_F(TrayNotificationAreaTest, StatusNotifierActivationsWithinTheDoubleClickIn
     };
     for (const auto& click : kClicks) {
         SCOPED_TRACE(click.at);
-        window.received.clear();
+        received.clear();
         now = 1000 + click.at;
         ASSERT_NE(Item(click.id), nullptr);
         Item(click.id)->Clicked(StatusNotifierItem::Click::Activate, 0, 0);
         QGuiApplication::processEvents();
-        EXPECT_EQ(window.received.size(), click.counts ? 1u : 0u);
+        EXPECT_EQ(received.size(), click.counts ? 1u : 0u);
     }
 }
 
-TEST_F(TrayNotificationAreaTest, NoCallbackWithoutMessageFlagOrAfterDelete) {
+TEST_F(TrayNotificationAreaTest, NoClickReachesAnIconThatWent) {
     StartXEmbed();
-    area->NotifyIcon(NotifyCommand::Add, Record(101, NIF_TIP));
+    Add(101, Content());
     QGuiApplication::processEvents();
     emit Tray(101)->activated(QSystemTrayIcon::DoubleClick);
+    Remove(101);
     QGuiApplication::processEvents();
-    EXPECT_TRUE(window.received.empty()) << "no NIF_MESSAGE";
-
-    area->NotifyIcon(NotifyCommand::Modify, Record(101, NIF_MESSAGE | NIF_TIP));
-    emit Tray(101)->activated(QSystemTrayIcon::DoubleClick);
-    area->NotifyIcon(NotifyCommand::Delete, Record(101, NIF_TIP));
-    QGuiApplication::processEvents();
-    EXPECT_TRUE(window.received.empty()) << "delivered for a deleted icon";
+    EXPECT_TRUE(received.empty()) << "delivered for a deleted icon";
 }
 
 // No Qt tray icon may exist before a tray does: Qt would fix its protocol there and then.
@@ -541,17 +528,17 @@ TEST_F(TrayNotificationAreaTest, IconsAddedOrRemovedLaterKeepTheReadingOrder) {
         std::vector<QPointer<StatusNotifierItem>> before;
         for (unsigned id : kIds) before.emplace_back(Item(id));
 
-        area->NotifyIcon(NotifyCommand::Add, Record(105, NIF_ICON | NIF_TIP | NIF_MESSAGE));
+        Add(105, Content());
         std::vector<unsigned> registered;
         for (int step = 0; step < 5; ++step) {
             QGuiApplication::processEvents();
             for (unsigned id : {101u, 102u, 104u, 105u}) {
-                if (area->SniItemFor(&window, id) != nullptr &&
+                if (Item(id) != nullptr &&
                     std::find(registered.begin(), registered.end(), id) == registered.end())
                     registered.push_back(id);
             }
             for (unsigned id : {101u, 102u, 104u, 105u}) {
-                if (auto* item = area->SniItemFor(&window, id)) item->Pixmaps();
+                if (auto* item = Item(id)) item->Pixmaps();
             }
         }
         QGuiApplication::processEvents();
@@ -567,7 +554,7 @@ TEST_F(TrayNotificationAreaTest, IconsAddedOrRemovedLaterKeepTheReadingOrder) {
 
         // Removing the middle one moves nothing else.
         QPointer<StatusNotifierItem> first = Item(101);
-        area->NotifyIcon(NotifyCommand::Delete, Record(102, 0));
+        Remove(102);
         QGuiApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_FALSE(first.isNull());
@@ -626,16 +613,15 @@ TEST_F(TrayNotificationAreaTest, XEmbedIconsShowTheTextsByTheirPlaces) {
         // A tick changes pictures and tips, never places: no reading, which costs a round
         // trip to the X server for each icon.
         readings = 0;
-        area->NotifyIcon(NotifyCommand::Modify,
-                         Record(101, NIF_ICON | NIF_TIP | NIF_MESSAGE, "tip 101"));
+        icons.at(101)->Update(Content("tip 101"));
         QGuiApplication::processEvents();
         EXPECT_EQ(readings, 0);
         // A click reaches the icon the text belongs to.
-        window.received.clear();
+        received.clear();
         emit made[0]->activated(QSystemTrayIcon::DoubleClick);
         QGuiApplication::processEvents();
-        ASSERT_EQ(window.received.size(), 1u);
-        EXPECT_EQ("tip " + std::to_string(window.received[0].id), layout.want[0]);
+        ASSERT_EQ(received.size(), 1u);
+        EXPECT_EQ("tip " + std::to_string(received[0].id), layout.want[0]);
     }
 }
 
@@ -743,15 +729,15 @@ TEST_F(TrayNotificationAreaTest, ItemTitlesSortInReadingOrderInEveryLanguage) {
         StartSni("kded5");
         // Added in reading order, registered in any: the title alone must order them.
         for (std::size_t i = 0; i < language.shows.size(); ++i) {
-            NotifyIconData data = Record(kFour[i], NIF_ICON | NIF_TIP);
-            data.szTitle = language.shows[i];
-            area->NotifyIcon(NotifyCommand::Add, data);
+            TrayIconContent content = Content();
+            content.title = QString::fromUtf8(language.shows[i]);
+            Add(kFour[i], content);
         }
         for (int i = 0; i < 4; ++i) HostReadsPictures();
         QStringList titles;
         for (std::size_t i = 0; i < language.shows.size(); ++i) {
-            ASSERT_NE(area->SniItemFor(&window, kFour[i]), nullptr);
-            titles << area->SniItemFor(&window, kFour[i])->Title();
+            ASSERT_NE(Item(kFour[i]), nullptr);
+            titles << Item(kFour[i])->Title();
             EXPECT_TRUE(titles.back().contains(QString::fromUtf8(language.shows[i])))
                 << titles.back().toStdString();
         }
@@ -788,12 +774,7 @@ TEST_F(TrayNotificationAreaTest, StatusNotifierHostsGetTheirSizesDrawnNatively) 
     }
 
     StartSni("panel-6-systray");
-    IconHandle both = CreateMaskIcon(IconMask(22, 22));
-    both->AddSize(IconMask(16, 16));
-    NotifyIconData data = Record(101, NIF_ICON | NIF_TIP);
-    data.hIcon = both;
-    area->NotifyIcon(NotifyCommand::Add, data);
-    DestroyIcon(both);
+    Add(101, Content("", {IconMask(22, 22), IconMask(16, 16)}));
     QGuiApplication::processEvents();
     ASSERT_NE(Item(101), nullptr);
     QList<QSize> sizes;

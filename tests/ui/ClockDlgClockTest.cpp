@@ -42,7 +42,7 @@ public:
 
 // Names the picture of a recorded icon: the renderer and the text that draw it.
 std::string IconLabel(const RecordingNotificationArea::Call& call) {
-    if (!call.Has(NIF_ICON) || !call.image) return "none";
+    if (call.content.pictures.empty()) return "none";
     static const auto* const kCatalogue = [] {
         std::vector<std::string> texts{"  :", "  ", "am", "pm", "+1", "-1", "\u22121"};
         char text[8];
@@ -54,39 +54,34 @@ std::string IconLabel(const RecordingNotificationArea::Call& call) {
         auto* catalogue = new std::vector<std::pair<IconMask, std::string>>;
         for (const std::string& t : texts) {
             for (bool led : {false, true}) {
-                IconHandle icon = led ? RenderLedIcon(t) : RenderTextIcon(t);
-                if (icon == nullptr) continue;
-                catalogue->emplace_back(icon->AndMask(), (led ? "led'" : "text'") + t + "'");
-                DestroyIcon(icon);
+                const IconPictures icon = led ? RenderLedIcon(t) : RenderTextIcon(t);
+                if (icon.empty()) continue;
+                catalogue->emplace_back(icon.front(), (led ? "led'" : "text'") + t + "'");
             }
         }
         return catalogue;
     }();
     for (const auto& [mask, label] : *kCatalogue) {
-        if (mask == *call.image) return label;
+        if (mask == call.content.pictures.front()) return label;
     }
     return "unknown";
 }
 
-// One tray call as a line: command, id, picture, tooltip and " cb" when the callback is
-// the window's WM_USER.
-std::string Describe(const RecordingNotificationArea::Call& call, const MessageWindow* window) {
-    static const char* const kCommands[] = {"add", "modify", "delete"};
-    std::string line = kCommands[static_cast<int>(call.command)] + std::string(" ") +
-                       std::to_string(call.data.uID);
-    if (call.command == NotifyCommand::Delete) return line;
-    line += " " + IconLabel(call) + " '" + call.Tip() + "'";
-    if (call.Has(NIF_MESSAGE)) {
-        const bool toWindow = call.data.hWnd == window && call.data.uCallbackMessage == msg::kUser;
-        line += toWindow ? " cb" : " cb?";
-    }
-    return line;
+// One tray call as a line: command, icon, picture and tooltip.
+std::string Describe(const RecordingNotificationArea::Call& call) {
+    using Command = RecordingNotificationArea::Command;
+    static const char* const kCommands[] = {"add", "update", "delete"};
+    std::string line = kCommands[static_cast<int>(call.command)] + std::string(" ") + call.name;
+    if (call.command == Command::Delete) return line;
+    return line + " " + IconLabel(call) + " '" + call.Tip() + "'";
 }
 
-// A modification of a shown icon, which carries its whole state.
-std::string Modify(unsigned id, const std::string& icon, const std::string& tip) {
-    return "modify " + std::to_string(id) + " " + icon + " '" + tip + "' cb";
+// An update of an icon in the tray, which carries all it shows.
+std::string Update(const std::string& icon, const std::string& picture, const std::string& tip) {
+    return "update " + icon + " " + picture + " '" + tip + "'";
 }
+
+using Command = RecordingNotificationArea::Command;
 
 class ClockDlgClockTest : public ::testing::Test {
 protected:
@@ -96,12 +91,11 @@ protected:
         fakes.tray.Clear();
         fakes.timers.calls.clear();
         dlg = std::make_unique<TestDlg>(fakes.Services());
-        window = dlg.get();
         dlg->OnInitDialog();
     }
     Calls TrayCalls() const {
         Calls lines;
-        for (const auto& call : fakes.tray.Calls()) lines.push_back(Describe(call, window));
+        for (const auto& call : fakes.tray.Calls()) lines.push_back(Describe(call));
         return lines;
     }
     // One tick as the timer delivers it; what the tray and the timers saw since the last.
@@ -116,7 +110,6 @@ protected:
     TzGuard tz{"UTC"};
     FakeClockServices fakes;
     std::unique_ptr<TestDlg> dlg;
-    const MessageWindow* window = nullptr;  // the tray's name of the window, kept past its end
 };
 
 TEST_F(ClockDlgClockTest, TheStartAddsThePlaceholdersAndArmsTheFirstTickInASecond) {
@@ -127,14 +120,14 @@ TEST_F(ClockDlgClockTest, TheStartAddsThePlaceholdersAndArmsTheFirstTickInASecon
         const char* shape;
         Calls tray;
     } kCases[] = {
-        {k24Hour, "0", {"add 101 text'  :' '' cb", "add 102 text'  ' '' cb"}},
-        {k24Hour, "1", {"add 101 led'  :' '' cb", "add 102 text'  ' '' cb"}},
+        {k24Hour, "0", {"add hourIcon text'  :' ''", "add minuteIcon text'  ' ''"}},
+        {k24Hour, "1", {"add hourIcon led'  :' ''", "add minuteIcon text'  ' ''"}},
         {k12Hour,
          "7",
-         {"add 101 text'  :' '' cb", "add 102 text'  ' '' cb", "add 104 text'am' '' cb"}},
+         {"add hourIcon text'  :' ''", "add minuteIcon text'  ' ''", "add amPmIcon text'am' ''"}},
         {k12Hour,
          "1",
-         {"add 101 led'  :' '' cb", "add 102 text'  ' '' cb", "add 104 led'am' '' cb"}},
+         {"add hourIcon led'  :' ''", "add minuteIcon text'  ' ''", "add amPmIcon led'am' ''"}},
     };
     for (const auto& row : kCases) {
         SCOPED_TRACE(testing::Message() << row.timeFormat << " shape " << row.shape);
@@ -146,7 +139,7 @@ TEST_F(ClockDlgClockTest, TheStartAddsThePlaceholdersAndArmsTheFirstTickInASecon
     }
 }
 
-TEST_F(ClockDlgClockTest, ATickSetsTipsThenImagesAndArmsTheNextMinute) {
+TEST_F(ClockDlgClockTest, ATickUpdatesEachIconOnceAndArmsTheNextMinute) {
     const struct {
         const char* name;
         const char* timeFormat;
@@ -160,29 +153,25 @@ TEST_F(ClockDlgClockTest, ATickSetsTipsThenImagesAndArmsTheNextMinute) {
          "0",
          "0",
          "",
-         {Modify(101, "text'  :'", kDate + " 14:07"), Modify(102, "text'  '", kDate + " 14:07"),
-          Modify(101, "text'14:'", kDate + " 14:07"), Modify(102, "text'07'", kDate + " 14:07")}},
+         {Update("hourIcon", "text'14:'", kDate + " 14:07"),
+          Update("minuteIcon", "text'07'", kDate + " 14:07")}},
         {"12-hour, LED, zone name",
          k12Hour,
          "-5",
          "1",
          "Lima",
-         {Modify(101, "led'  :'", "Lima - " + kDate + " 09:07 AM"),
-          Modify(102, "text'  '", "Lima - " + kDate + " 09:07 AM"),
-          Modify(101, "led'09:'", "Lima - " + kDate + " 09:07 AM"),
-          Modify(102, "led'07'", "Lima - " + kDate + " 09:07 AM"), Modify(104, "led'am'", ""),
-          Modify(104, "led'am'", "Lima - " + kDate + " 09:07 AM")}},
+         {Update("hourIcon", "led'09:'", "Lima - " + kDate + " 09:07 AM"),
+          Update("minuteIcon", "led'07'", "Lima - " + kDate + " 09:07 AM"),
+          Update("amPmIcon", "led'am'", "Lima - " + kDate + " 09:07 AM")}},
         // Neither shape button checked reads as -1, which draws with the font.
         {"12-hour, no shape, afternoon",
          k12Hour,
          "3",
          "7",
          "",
-         {Modify(101, "text'  :'", kDate + " 05:07 PM"),
-          Modify(102, "text'  '", kDate + " 05:07 PM"),
-          Modify(101, "text'05:'", kDate + " 05:07 PM"),
-          Modify(102, "text'07'", kDate + " 05:07 PM"), Modify(104, "text'pm'", ""),
-          Modify(104, "text'pm'", kDate + " 05:07 PM")}},
+         {Update("hourIcon", "text'05:'", kDate + " 05:07 PM"),
+          Update("minuteIcon", "text'07'", kDate + " 05:07 PM"),
+          Update("amPmIcon", "text'pm'", kDate + " 05:07 PM")}},
     };
     for (const auto& row : kCases) {
         SCOPED_TRACE(row.name);
@@ -255,13 +244,14 @@ TEST_F(ClockDlgClockTest, ATickNamesTheIconsAndHeadsTheirMenuWithTheZone) {
         Tick();
         std::vector<std::string> titles, descriptions;
         for (const auto& call : fakes.tray.Calls()) {
-            if (call.data.szTitle.empty()) continue;
-            if (std::find(titles.begin(), titles.end(), call.data.szTitle) == titles.end()) {
-                titles.push_back(call.data.szTitle);
-                descriptions.push_back(call.data.szDescription);
+            const std::string title = call.content.title.toStdString();
+            if (title.empty()) continue;
+            if (std::find(titles.begin(), titles.end(), title) == titles.end()) {
+                titles.push_back(title);
+                descriptions.push_back(call.content.description.toStdString());
             }
-            EXPECT_EQ(call.data.szTipTitle, row.tipTitle);
-            EXPECT_EQ(call.data.szTipText, row.tipText);
+            EXPECT_EQ(call.content.tipTitle.toStdString(), row.tipTitle);
+            EXPECT_EQ(call.content.tipText.toStdString(), row.tipText);
         }
         EXPECT_EQ(titles, row.titles);
         EXPECT_EQ(descriptions, row.descriptions);
@@ -289,12 +279,11 @@ TEST_F(ClockDlgClockTest, TheNextTickIsArmedFromTheMillisecondOfTheReading) {
     // A tick that came a little early shows the old minute and comes again at the change.
     fakes.clock.Set(1785938879, 990);
     Tick();
-    EXPECT_EQ(TrayCalls()[3], Modify(102, "text'07'", kDate + " 14:07"));
+    EXPECT_EQ(TrayCalls()[1], Update("minuteIcon", "text'07'", kDate + " 14:07"));
     EXPECT_EQ(fakes.timers.armed[ClockTimerId], 10);
 }
 
 TEST_F(ClockDlgClockTest, AChangeOfTheTimeFormatRebuildsTheIconSetAtTheNextTick) {
-    const std::string tip24 = "'" + kDate + " 14:07'", tip12 = "'" + kDate + " 02:07 PM'";
     const struct {
         const char* from;
         const char* to;
@@ -302,12 +291,12 @@ TEST_F(ClockDlgClockTest, AChangeOfTheTimeFormatRebuildsTheIconSetAtTheNextTick)
     } kCases[] = {
         {k24Hour,
          k12Hour,
-         {"delete 101", "delete 102", "add 101 text'  :' " + tip24 + " cb",
-          "add 102 text'  ' " + tip24 + " cb", "add 104 text'am' '' cb"}},
+         {"delete hourIcon", "delete minuteIcon", "add hourIcon text'  :' ''",
+          "add minuteIcon text'  ' ''", "add amPmIcon text'am' ''"}},
         {k12Hour,
          k24Hour,
-         {"delete 101", "delete 102", "delete 104", "add 101 text'  :' " + tip12 + " cb",
-          "add 102 text'  ' " + tip12 + " cb"}},
+         {"delete hourIcon", "delete minuteIcon", "delete amPmIcon", "add hourIcon text'  :' ''",
+          "add minuteIcon text'  ' ''"}},
     };
     for (const auto& row : kCases) {
         SCOPED_TRACE(row.to);
@@ -322,13 +311,13 @@ TEST_F(ClockDlgClockTest, AChangeOfTheTimeFormatRebuildsTheIconSetAtTheNextTick)
         EXPECT_EQ(Calls(calls.begin(), calls.begin() + row.rebuild.size()), row.rebuild);
         // The rest is an ordinary tick on the new set.
         const std::string hour = row.to == k12Hour ? "text'02:'" : "text'14:'";
-        EXPECT_TRUE(calls[row.rebuild.size() + 2].starts_with("modify 101 " + hour))
-            << calls[row.rebuild.size() + 2];
-        EXPECT_EQ(calls.size(), row.rebuild.size() + (row.to == k12Hour ? 6u : 4u));
+        EXPECT_TRUE(calls[row.rebuild.size()].starts_with("update hourIcon " + hour))
+            << calls[row.rebuild.size()];
+        EXPECT_EQ(calls.size(), row.rebuild.size() + (row.to == k12Hour ? 3u : 2u));
         // No rebuild while the decision stands.
         Tick();
-        EXPECT_EQ(fakes.tray.CountOf(NotifyCommand::Add), 0);
-        EXPECT_EQ(fakes.tray.CountOf(NotifyCommand::Delete), 0);
+        EXPECT_EQ(fakes.tray.CountOf(Command::Add), 0);
+        EXPECT_EQ(fakes.tray.CountOf(Command::Delete), 0);
     }
 }
 
@@ -355,7 +344,7 @@ TEST_F(ClockDlgClockTest, TheDaySwitchAddsTheDayIconLastWhileTheDatesDiffer) {
         fakes.clock.Set(c.now);
         Open();
         Tick();
-        EXPECT_EQ(fakes.tray.CountOf(NotifyCommand::Add), 0);
+        EXPECT_EQ(fakes.tray.CountOf(Command::Add), 0);
 
         QAction* item = dlg->GetIconMenu()->findChild<QAction*>("showDayItem");
         ASSERT_NE(item, nullptr);
@@ -366,22 +355,22 @@ TEST_F(ClockDlgClockTest, TheDaySwitchAddsTheDayIconLastWhileTheDatesDiffer) {
         Tick();
         const Calls calls = TrayCalls();
         ASSERT_FALSE(calls.empty());
-        EXPECT_TRUE(calls.back().starts_with(std::string("add 105 ") + c.icon + " '"))
+        EXPECT_TRUE(calls.back().starts_with(std::string("add dayIcon ") + c.icon + " '"))
             << calls.back();
-        EXPECT_EQ(fakes.tray.CountOf(NotifyCommand::Add), 1);
+        EXPECT_EQ(fakes.tray.CountOf(Command::Add), 1);
         // Named for screen readers and for hosts that sort by name.
-        EXPECT_EQ(fakes.tray.Last().data.szTitle, "day");
+        EXPECT_EQ(fakes.tray.Last().content.title, "day");
     }
 
     // The dates agree again, at 12:00 UTC: the icon goes at that tick, and only once.
     fakes.clock.Set(1785931200);
     dlg->OnWinIniChange();
     Tick();
-    EXPECT_EQ(TrayCalls().back(), "delete 105");
-    EXPECT_EQ(fakes.tray.CountOf(NotifyCommand::Delete), 1);
+    EXPECT_EQ(TrayCalls().back(), "delete dayIcon");
+    EXPECT_EQ(fakes.tray.CountOf(Command::Delete), 1);
     dlg->OnWinIniChange();
     Tick();
-    EXPECT_EQ(fakes.tray.CountOf(NotifyCommand::Delete), 0) << "removed once";
+    EXPECT_EQ(fakes.tray.CountOf(Command::Delete), 0) << "removed once";
 }
 
 TEST_F(ClockDlgClockTest, TheDayIconStaysLastThroughARebuildAndFollowsTheWindowMenu) {
@@ -389,17 +378,17 @@ TEST_F(ClockDlgClockTest, TheDayIconStaysLastThroughARebuildAndFollowsTheWindowM
     fakes.store.Set("ShowDay", "1");
     Open();
     Tick();
-    ASSERT_TRUE(TrayCalls().back().starts_with("add 105 text'+1'")) << TrayCalls().back();
+    ASSERT_TRUE(TrayCalls().back().starts_with("add dayIcon text'+1'")) << TrayCalls().back();
 
     // The 12-hour set takes the icons out and puts them back: the day's still last.
     fakes.formats.SetTimePattern(k12Hour);
     dlg->OnWinIniChange();
     Tick();
-    std::vector<unsigned> adds;
+    std::vector<std::string> adds;
     for (const auto& call : fakes.tray.Calls()) {
-        if (call.command == NotifyCommand::Add) adds.push_back(call.data.uID);
+        if (call.command == Command::Add) adds.push_back(call.name);
     }
-    EXPECT_EQ(adds, (std::vector<unsigned>{101, 102, 104, 105}));
+    EXPECT_EQ(adds, (std::vector<std::string>{"hourIcon", "minuteIcon", "amPmIcon", "dayIcon"}));
 
     // The window's menu holds the same switch, in step with the icons'.
     dlg->CreateControls();
@@ -411,7 +400,7 @@ TEST_F(ClockDlgClockTest, TheDayIconStaysLastThroughARebuildAndFollowsTheWindowM
     EXPECT_FALSE(iconItem->isChecked());
     EXPECT_EQ(fakes.store.Get("ShowDay"), "0");
     Tick();
-    EXPECT_EQ(TrayCalls().back(), "delete 105");
+    EXPECT_EQ(TrayCalls().back(), "delete dayIcon");
 
     // A save that fails says so; the choice stays in force for this run.
     fakes.store.failure = "Read-only file system";
@@ -420,7 +409,7 @@ TEST_F(ClockDlgClockTest, TheDayIconStaysLastThroughARebuildAndFollowsTheWindowM
     EXPECT_TRUE(fakes.messageBoxes.shown[0].text.contains("Read-only file system"));
     EXPECT_TRUE(windowItem->isChecked());
     Tick();
-    EXPECT_EQ(fakes.tray.CountOf(NotifyCommand::Add), 1);
+    EXPECT_EQ(fakes.tray.CountOf(Command::Add), 1);
 }
 
 TEST_F(ClockDlgClockTest, EntriesInTheWindowShowAtTheNextTickAndTheZoneNameAfterASave) {
@@ -447,9 +436,9 @@ TEST_F(ClockDlgClockTest, EntriesInTheWindowShowAtTheNextTickAndTheZoneNameAfter
         CheckShape(step.shapeButton);
         Tick();
         const Calls calls = TrayCalls();
-        ASSERT_EQ(calls.size(), 4u);
-        EXPECT_TRUE(calls[2].starts_with("modify 101 " + std::string(step.hour))) << calls[2];
-        EXPECT_EQ(fakes.tray.Calls()[2].Tip().substr(0, 7), "Home - ");
+        ASSERT_EQ(calls.size(), 2u);
+        EXPECT_TRUE(calls[0].starts_with("update hourIcon " + std::string(step.hour))) << calls[0];
+        EXPECT_EQ(fakes.tray.Calls()[0].Tip().substr(0, 7), "Home - ");
         ASSERT_EQ(fakes.messageBoxes.shown.size(), step.message ? 1u : 0u);
         if (step.message) {
             EXPECT_EQ(fakes.messageBoxes.shown[0].text, step.message);
@@ -473,7 +462,7 @@ TEST_F(ClockDlgClockTest, ASettingsChangeBringsTheNextTickForwardTo100Ms) {
     // The clock jumped by five hours meanwhile: the tick 100 ms later shows it.
     fakes.clock.Advance(5 * 3600);
     Tick();
-    EXPECT_EQ(TrayCalls()[2], Modify(101, "text'19:'", kDate + " 19:07"));
+    EXPECT_EQ(TrayCalls()[0], Update("hourIcon", "text'19:'", kDate + " 19:07"));
 }
 
 TEST_F(ClockDlgClockTest, ATimeThatCannotBeConvertedLeavesTheIconsAndTriesAgainInAMinute) {
@@ -485,15 +474,14 @@ TEST_F(ClockDlgClockTest, ATimeThatCannotBeConvertedLeavesTheIconsAndTriesAgainI
                                                       {Timer::Set, ClockTimerId, 60000}}));
 }
 
-TEST_F(ClockDlgClockTest, TheEndTakesTheShownIconsOutAndReleasesEveryImage) {
+TEST_F(ClockDlgClockTest, TheEndTakesTheShownIconsOut) {
     const struct {
         const char* timeFormat;
         Calls tray;
     } kCases[] = {
-        {k24Hour, {"delete 101", "delete 102"}},
-        {k12Hour, {"delete 101", "delete 102", "delete 104"}},
+        {k24Hour, {"delete hourIcon", "delete minuteIcon"}},
+        {k12Hour, {"delete hourIcon", "delete minuteIcon", "delete amPmIcon"}},
     };
-    const int liveAtStart = LiveIconCount();
     for (const auto& row : kCases) {
         SCOPED_TRACE(row.timeFormat);
         fakes.formats.SetTimePattern(row.timeFormat);
@@ -502,8 +490,7 @@ TEST_F(ClockDlgClockTest, TheEndTakesTheShownIconsOutAndReleasesEveryImage) {
         fakes.tray.Clear();
         dlg.reset();
         EXPECT_EQ(TrayCalls(), row.tray);
-        for (const auto& call : fakes.tray.Calls()) EXPECT_EQ(call.data.hWnd, window);
-        EXPECT_EQ(LiveIconCount(), liveAtStart);
+        EXPECT_EQ(fakes.tray.IconCount(), 0u);
         // The timer went with the window.
         EXPECT_FALSE(fakes.timers.Fire(ClockTimerId));
     }

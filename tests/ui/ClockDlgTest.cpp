@@ -39,8 +39,14 @@ protected:
     static void Click(const CClockDlg& dlg, const char* id) {
         QTest::mouseClick(Control(dlg, id), Qt::LeftButton);
     }
-    static void DoubleClickIcon(CClockDlg& dlg, unsigned icon) {
-        dlg.HandleMessage(msg::kUser, icon, msg::kLButtonDblClk);
+    // As the tray delivers a click on the icon of that name.
+    static void ClickIcon(FakeClockServices& services, const char* name, TrayIcon::Reason reason) {
+        TrayIcon* icon = services.tray.Icon(QString::fromLatin1(name));
+        ASSERT_NE(icon, nullptr) << name;
+        emit icon->activated(reason);
+    }
+    static void DoubleClickIcon(FakeClockServices& services, const char* name) {
+        ClickIcon(services, name, TrayIcon::Reason::DoubleClick);
     }
 
     FakeClockServices fakes;
@@ -67,21 +73,23 @@ TEST_F(ClockDlgTest, FirstStartKeepsTheWindowOpenWithTheDefaults) {
     EXPECT_TRUE(fakes.messageBoxes.shown.empty());
 }
 
-TEST_F(ClockDlgTest, AStoredDifferenceStartsHiddenUntilTheHourOrMinuteIconIsDoubleClicked) {
+TEST_F(ClockDlgTest, AStoredDifferenceStartsHiddenUntilTheHourOrMinuteIconIsOpened) {
     fakes.store.Set("Difference", "-5");
+    fakes.formats.SetTimePattern("%I:%M %p");
     CClockDlg dlg(fakes.Services());
     RunModal(dlg, [&] {
         FirstPaint(dlg);
         EXPECT_FALSE(dlg.isVisible());
         EXPECT_FALSE(dlg.HasControls()) << "a clock that starts hidden makes no window";
-        // Nothing but a double-click on the hour or the minute icon opens the window.
-        DoubleClickIcon(dlg, CClockDlg::kAmPmIconId);
-        dlg.HandleMessage(msg::kUser, CClockDlg::kMinuteIconId, msg::kLButtonDown);
-        dlg.HandleMessage(msg::kUser, CClockDlg::kMinuteIconId, msg::kRButtonUp);
-        EXPECT_EQ(dlg.OnIconNotify(CClockDlg::kHourIconId, msg::kMouseMove), 0);
+        // Nothing but a double-click (XEmbed) or the host's activation (StatusNotifierItem)
+        // on the hour or the minute icon opens the window.
+        DoubleClickIcon(fakes, CClockDlg::kAmPmIcon);
+        ClickIcon(fakes, CClockDlg::kMinuteIcon, TrayIcon::Reason::Click);
+        ClickIcon(fakes, CClockDlg::kMinuteIcon, TrayIcon::Reason::Secondary);
+        emit fakes.tray.Icon(CClockDlg::kHourIcon)->menuRequested();
         QCoreApplication::processEvents();
         EXPECT_FALSE(dlg.isVisible());
-        EXPECT_EQ(dlg.OnIconNotify(CClockDlg::kMinuteIconId, msg::kLButtonDblClk), 0);
+        DoubleClickIcon(fakes, CClockDlg::kMinuteIcon);
         EXPECT_TRUE(dlg.isVisible());
         EXPECT_EQ(Edit(dlg)->text(), "-5");
         // Later paints never hide it again.
@@ -89,7 +97,10 @@ TEST_F(ClockDlgTest, AStoredDifferenceStartsHiddenUntilTheHourOrMinuteIconIsDoub
         QCoreApplication::sendPostedEvents();
         EXPECT_TRUE(dlg.isVisible());
         dlg.hide();
-        DoubleClickIcon(dlg, CClockDlg::kHourIconId);
+        DoubleClickIcon(fakes, CClockDlg::kHourIcon);
+        EXPECT_TRUE(dlg.isVisible());
+        dlg.hide();
+        ClickIcon(fakes, CClockDlg::kHourIcon, TrayIcon::Reason::Activate);
         EXPECT_TRUE(dlg.isVisible());
         QTest::keyClick(&dlg, Qt::Key_Escape);
     });
@@ -120,7 +131,7 @@ TEST_F(ClockDlgTest, OkAndEnterHideTheWindowThenSaveAndTheProgramRunsOn) {
             EXPECT_EQ(services.store.Get("ZoneName"), "Far Away");
             EXPECT_EQ(services.store.Get("Shape"), "1");
             // Still running: the window comes back and Exit ends the run.
-            DoubleClickIcon(dlg, CClockDlg::kMinuteIconId);
+            DoubleClickIcon(services, CClockDlg::kMinuteIcon);
             EXPECT_TRUE(dlg.isVisible());
             Click(dlg, "exitButton");
         });
@@ -169,7 +180,7 @@ TEST_F(ClockDlgTest, ARefusedEntryIsReportedAndTheLastAcceptedValuesAreKept) {
         CClockDlg dlg(services.Services());
         RunModal(dlg, [&] {
             FirstPaint(dlg);
-            DoubleClickIcon(dlg, CClockDlg::kHourIconId);
+            DoubleClickIcon(services, CClockDlg::kHourIcon);
             Edit(dlg)->setText(row.text);
             Click(dlg, "shapeLed");
             Click(dlg, "okButton");
@@ -246,7 +257,7 @@ TEST_F(ClockDlgTest, ASaveThatCannotBeWrittenIsReportedAndThePogramGoesOn) {
                            EXPECT_EQ(fakes.messageBoxes.shown[0].text,
                                      "The settings could not be saved to memory.conf:\n"
                                      "Permission denied");
-                           DoubleClickIcon(dlg, CClockDlg::kHourIconId);
+                           DoubleClickIcon(fakes, CClockDlg::kHourIcon);
                            EXPECT_TRUE(dlg.isVisible());
                            Click(dlg, "exitButton");
                        }),
@@ -277,7 +288,7 @@ TEST_F(ClockDlgTest, AHiddenWindowHoldsNoFocusAndGetsItBackWhenShown) {
     RunModal(dlg, [&] {
         FirstPaint(dlg);
         ASSERT_FALSE(dlg.isVisible());
-        DoubleClickIcon(dlg, CClockDlg::kMinuteIconId);
+        DoubleClickIcon(fakes, CClockDlg::kMinuteIcon);
         FocusEvents editFocus(DifferenceBox(dlg));
         const auto expectNoFocus = [&] {
             EXPECT_EQ(dlg.focusWidget(), nullptr);
@@ -293,7 +304,7 @@ TEST_F(ClockDlgTest, AHiddenWindowHoldsNoFocusAndGetsItBackWhenShown) {
         Edit(dlg)->setText("3");
         QTest::keyClick(Edit(dlg), Qt::Key_Return);
         expectNoFocus();
-        DoubleClickIcon(dlg, CClockDlg::kHourIconId);
+        DoubleClickIcon(fakes, CClockDlg::kHourIcon);
         expectFocusBackWith("3");
 
         // A refused entry found by the tick while the window is hidden puts the user back
@@ -303,7 +314,7 @@ TEST_F(ClockDlgTest, AHiddenWindowHoldsNoFocusAndGetsItBackWhenShown) {
         ASSERT_TRUE(fakes.timers.Fire(ClockTimerId));
         ASSERT_EQ(fakes.messageBoxes.shown.size(), 1u);
         expectNoFocus();
-        DoubleClickIcon(dlg, CClockDlg::kHourIconId);
+        DoubleClickIcon(fakes, CClockDlg::kHourIcon);
         expectFocusBackWith("7h");
         Edit(dlg)->setText("2");
         Click(dlg, "exitButton");
