@@ -236,21 +236,13 @@ QString PlannerDlg::OffsetText(std::int32_t ahead) const {
 
 QString PlannerDlg::ChangeText(const OffsetChange& change) const {
     // Said in the wall time the clocks show as they change: 02:00 when they go forward to 03:00.
-    class Before final : public ZoneRules {
-    public:
-        explicit Before(std::int32_t offset) : offset_(offset) {}
-        std::optional<std::int32_t> OffsetAt(std::int64_t) const override { return offset_; }
-
-    private:
-        std::int32_t offset_;
-    };
-    const auto wall = WallClockAt(Before(change.before), change.at);
+    const WallClock wall = WallClockOf(change.at, change.before);
     const int minutes = std::abs(change.after - change.before) / 60;
     const QString by = minutes % 60 == 0 ? tr("%1 h").arg(locale().toString(minutes / 60))
                                          : tr("%1 min").arg(locale().toString(minutes));
     return change.after > change.before
-               ? tr("clocks go forward %1 on %2").arg(by, LongDateTime(*wall))
-               : tr("clocks go back %1 on %2").arg(by, LongDateTime(*wall));
+               ? tr("clocks go forward %1 on %2").arg(by, LongDateTime(wall))
+               : tr("clocks go back %1 on %2").arg(by, LongDateTime(wall));
 }
 
 QString PlannerDlg::RowName(int row) const {
