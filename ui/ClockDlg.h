@@ -19,6 +19,7 @@
 
 #include "tray/MessageWindow.h"
 #include "tray/NotifyIcon.h"
+#include "ui/ClockChangeLines.h"
 #include "ui/ClockDlgServices.h"
 #include "ui/widgets/SuggestionPopup.h"
 
@@ -337,6 +338,13 @@ private:
     std::vector<QAction*> m_zoneLineItems;
     QMenu* m_pShowInTrayMenu = nullptr;
     QStringList m_moreZoneLines;  // as the last tick wrote them
+    // The coming clock changes (ui/ClockDlgClock.cpp): lines after the zones' in the tooltip
+    // and the menu, whose items change only when a line does.
+    QStringList ClockChangeLinesAt(std::int64_t now);
+    void ShowClockChangeLines();
+    ClockChangeLines m_clockChanges;
+    QStringList m_changeLines;
+    std::vector<QAction*> m_changeLineItems;
     // The last tick's tooltip and the texts beside it that every icon shares.
     std::string m_strIconTip;
     CNotifyIcon::Texts m_iconTexts;
