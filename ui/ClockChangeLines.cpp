@@ -91,7 +91,7 @@ QString ClockChangeLines::Line(const QString& name, const OffsetChange& change,
                            : tr("then %1 behind here").arg(Amount(ahead));
     } else {
         //: After a clock change of the user's own time: how it then stands against the zone
-        //: the tray shows (%2).
+        //: the tray shows, named by the last marker.
         then = ahead == 0  ? tr("then the same time as %1").arg(other)
                : ahead > 0 ? tr("then %1 ahead of %2").arg(Amount(ahead), other)
                            : tr("then %1 behind %2").arg(Amount(ahead), other);
