@@ -279,11 +279,11 @@
     <message>
         <source>%1: clocks go forward %2 on %3</source>
         <extracomment>A coming change of a zone&apos;s clocks in the tooltip: %1 the zone, %2 how much (&quot;1 h&quot;), %3 the date in the user&apos;s long date format.</extracomment>
-        <translation>%1: os relógios adiantam %2 em %3</translation>
+        <translation>%1: %3, os relógios adiantam %2</translation>
     </message>
     <message>
         <source>%1: clocks go back %2 on %3</source>
-        <translation>%1: os relógios atrasam %2 em %3</translation>
+        <translation>%1: %3, os relógios atrasam %2</translation>
     </message>
     <message>
         <source>then the same time as here</source>
