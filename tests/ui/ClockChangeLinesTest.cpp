@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QTest>
 
 #include "support/FakeClockServices.h"
 #include "support/RunModal.h"
@@ -127,6 +128,16 @@ TEST_F(ClockChangeLinesTest, TheTooltipAndTheMenuTellTheComingChange) {
         EXPECT_EQ(menu(dlg), Text(QStringList{"Tokyo (Japan) - Sunday, March 28, 2027 10:00",
                                               "Lord Howe (Australia) 12:00", kLordHoweBack,
                                               "Show in the &tray", ""}));
+
+        // Lord Howe into the tray: the menu's zone lines are made again, and the change's
+        // line stays under them.
+        dlg.ShowInTrayMenu()->actions()[1]->trigger();
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return dlg.MoreZones().front().zoneId == "Asia/Tokyo"; }));
+        emit dlg.GetIconMenu()->aboutToShow();
+        EXPECT_EQ(menu(dlg),
+                  Text(QStringList{"Lord Howe (Australia) - Sunday, March 28, 2027 12:00",
+                                   "Tokyo (Japan) 10:00", kLordHoweBack, "Show in the &tray", ""}));
         dlg.EndDialog(0);
     });
 }
