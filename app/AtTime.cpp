@@ -15,16 +15,11 @@
 #include "zones/LocalZone.h"
 #include "zones/NamedTimeZone.h"
 #include "zones/PlaceData.h"
+#include "zones/PlanZones.h"
 #include "zones/WallTime.h"
 #include "zones/ZoneList.h"
 
 namespace {
-
-struct Row {
-    std::string name;
-    std::string zoneId;  // empty for a whole-hour difference
-    const ZoneRules* rules = nullptr;
-};
 
 std::string OffsetText(std::int32_t seconds) {
     const char sign = seconds < 0 ? '-' : '+';
@@ -86,15 +81,7 @@ int RunAt(const AtRequest& request, const std::string& settingsLocation, std::in
         return 2;
     }
 
-    std::vector<std::unique_ptr<ZoneRules>> owned;
-    std::vector<Row> rows;
-    const auto add = [&](std::string name, std::string zoneId, std::unique_ptr<ZoneRules> rules) {
-        for (const Row& row : rows)
-            if (!zoneId.empty() && row.zoneId == zoneId) return;
-        rows.push_back({std::move(name), std::move(zoneId), rules.get()});
-        owned.push_back(std::move(rules));
-    };
-
+    std::optional<PlanZone> askedZone;
     if (request.place) {
         std::unique_ptr<ZoneRules> rules = FindNamedTimeZone(*request.place);
         std::string name = *request.place, zoneId = *request.place;
@@ -116,35 +103,31 @@ int RunAt(const AtRequest& request, const std::string& settingsLocation, std::in
             std::fputs(message.toLocal8Bit().constData(), err);
             return 1;
         }
-        add(std::move(name), std::move(zoneId), std::move(rules));
+        askedZone = PlanZone{std::move(name), std::move(zoneId), std::move(rules)};
     }
 
     const std::string localId = LocalZoneId();
     const QString here = localId.empty() ? QCoreApplication::translate("PlannerDlg", "Here")
                                          : QCoreApplication::translate("PlannerDlg", "Here (%1)")
                                                .arg(QString::fromStdString(CityOfZoneId(localId)));
-    add(here.toStdString(), localId, std::make_unique<LocalZoneRules>());
-    // The local zone may be the place asked; it is named "here" then only once.
-    const ZoneRules& asked = *rows.front().rules;
-
     SettingsFile store(QString::fromStdString(settingsLocation));
     const ClockSettings settings = ReadClockSettings(store);
-    if (auto rules = settings.zoneId.empty() ? nullptr : FindNamedTimeZone(settings.zoneId)) {
-        add(settings.zoneName.empty() ? settings.zoneId : settings.zoneName, settings.zoneId,
-            std::move(rules));
-    } else if (settings.difference != 0) {
-        const QString hours = (settings.difference > 0 ? QStringLiteral("+") : QString()) +
-                              QString::number(settings.difference);
-        const QString name =
-            settings.zoneName.empty()
-                ? QCoreApplication::translate("PlannerDlg", "Local time %1 h").arg(hours)
-                : QString::fromStdString(settings.zoneName);
-        add(name.toStdString(), {}, std::make_unique<ShiftedLocalRules>(settings.difference));
-    }
-    for (const FurtherZone& zone : settings.moreZones.value_or(std::vector<FurtherZone>{})) {
-        if (auto rules = FindNamedTimeZone(zone.zoneId))
-            add(zone.name.empty() ? zone.zoneId : zone.name, zone.zoneId, std::move(rules));
-    }
+    const std::vector<FurtherZone> further =
+        settings.moreZones.value_or(std::vector<FurtherZone>{});
+    const QString hours = (settings.difference > 0 ? QStringLiteral("+") : QString()) +
+                          QString::number(settings.difference);
+    // The local zone may be the place asked; it is named "here" then only once.
+    const std::vector<PlanZone> rows = PlanZones(
+        {.asked = std::move(askedZone),
+         .here = {here.toStdString(), localId, std::make_unique<LocalZoneRules>()},
+         .trayZoneId = settings.zoneId,
+         .trayName = settings.zoneName,
+         .trayDifference = settings.difference,
+         .differenceName =
+             QCoreApplication::translate("PlannerDlg", "Local time %1 h").arg(hours).toStdString(),
+         .further = further},
+        FindNamedTimeZone);
+    const ZoneRules& asked = *rows.front().rules;
 
     std::int64_t instant = now;
     if (!when->now) {
@@ -169,7 +152,7 @@ int RunAt(const AtRequest& request, const std::string& settingsLocation, std::in
         instant = *found;
     }
 
-    for (const Row& row : rows) {
+    for (const PlanZone& row : rows) {
         const auto offset = row.rules->OffsetAt(instant);
         if (!offset) continue;
         const std::string line = row.name + '\t' + row.zoneId + '\t' + WallText(instant + *offset) +

@@ -44,6 +44,8 @@ packages=(
     python3-dbus
     # the window read as a screen reader reads it, and a font for the Chinese and Japanese texts
     python3-pyatspi at-spi2-core fonts-wqy-microhei
+    # reads the clipboard of the planner's Copy on the test's display
+    xclip
     # measuring and packaging
     strace time file desktop-file-utils dpkg-dev lintian appstream
 )

@@ -19,6 +19,7 @@
 
 #include "tray/IconRenderers.h"
 #include "tray/TrayIcon.h"
+#include "ui/ClockChangeLines.h"
 #include "ui/ClockDlgServices.h"
 #include "ui/widgets/SuggestionPopup.h"
 
@@ -339,6 +340,13 @@ private:
     std::vector<QAction*> m_zoneLineItems;
     QMenu* m_pShowInTrayMenu = nullptr;
     QStringList m_moreZoneLines;  // as the last tick wrote them
+    // The coming clock changes (ui/ClockDlgClock.cpp): lines after the zones' in the tooltip
+    // and the menu, whose items change only when a line does.
+    QStringList ClockChangeLinesAt(std::int64_t now);
+    void ShowClockChangeLines();
+    ClockChangeLines m_clockChanges;
+    QStringList m_changeLines;
+    std::vector<QAction*> m_changeLineItems;
     // The last tick's tooltip and the texts beside it that every icon shares, UTF-8.
     std::string m_strIconTip;
     struct IconTexts {

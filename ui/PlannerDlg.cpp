@@ -16,6 +16,7 @@
 #include "settings/Settings.h"
 #include "ui/widgets/MessageBoxes.h"
 #include "ui_PlannerDlg.h"
+#include "zones/PlanZones.h"
 
 namespace {
 
@@ -102,32 +103,27 @@ void PlannerDlg::BuildRows() {
         delete row.offsetLabel;
     }
     rows_.clear();
-    std::vector<std::string> ids;
-    const auto add = [&](QString name, const std::string& id, std::unique_ptr<ZoneRules> rules) {
-        if (!rules || (!id.empty() && std::ranges::find(ids, id) != ids.end())) return;
-        ids.push_back(id);
-        rows_.push_back({std::move(name), std::move(rules)});
-    };
     const std::string localId = services_.localZoneId();
-    add(localId.empty() ? tr("Here")
-                        : tr("Here (%1)").arg(QString::fromStdString(CityOfZoneId(localId))),
-        localId, std::make_unique<LocalZoneRules>());
     const ClockSettings settings = ReadClockSettings(services_.settings);
-    const QString trayName = QString::fromStdString(settings.zoneName);
-    if (auto rules = settings.zoneId.empty() ? nullptr : services_.findZone(settings.zoneId)) {
-        add(trayName.isEmpty() ? QString::fromStdString(settings.zoneId) : trayName,
-            settings.zoneId, std::move(rules));
-    } else if (settings.difference != 0) {
-        const QString hours = (settings.difference > 0 ? QStringLiteral("+") : QString()) +
-                              QString::number(settings.difference);
-        //: A tray zone kept as a plain difference from local time: "Local time +3 h".
-        add(trayName.isEmpty() ? tr("Local time %1 h").arg(hours) : trayName, {},
-            std::make_unique<ShiftedLocalRules>(settings.difference));
-    }
-    for (const FurtherZone& zone : settings.moreZones.value_or(std::vector<FurtherZone>{})) {
-        add(QString::fromStdString(zone.name.empty() ? zone.zoneId : zone.name), zone.zoneId,
-            services_.findZone(zone.zoneId));
-    }
+    const std::vector<FurtherZone> further =
+        settings.moreZones.value_or(std::vector<FurtherZone>{});
+    const QString hours = (settings.difference > 0 ? QStringLiteral("+") : QString()) +
+                          QString::number(settings.difference);
+    const QString here = localId.empty()
+                             ? tr("Here")
+                             : tr("Here (%1)").arg(QString::fromStdString(CityOfZoneId(localId)));
+    std::vector<PlanZone> zones =
+        PlanZones({.asked = std::nullopt,
+                   .here = {here.toStdString(), localId, std::make_unique<LocalZoneRules>()},
+                   .trayZoneId = settings.zoneId,
+                   .trayName = settings.zoneName,
+                   .trayDifference = settings.difference,
+                   //: A tray zone kept as a plain difference from local time: "Local time +3 h".
+                   .differenceName = tr("Local time %1 h").arg(hours).toStdString(),
+                   .further = further},
+                  services_.findZone);
+    for (PlanZone& zone : zones)
+        rows_.push_back({QString::fromStdString(zone.name), std::move(zone.rules)});
 
     auto* grid = static_cast<QGridLayout*>(ui_->rowsBox->layout());
     QWidget* previous = nullptr;
@@ -240,21 +236,13 @@ QString PlannerDlg::OffsetText(std::int32_t ahead) const {
 
 QString PlannerDlg::ChangeText(const OffsetChange& change) const {
     // Said in the wall time the clocks show as they change: 02:00 when they go forward to 03:00.
-    class Before final : public ZoneRules {
-    public:
-        explicit Before(std::int32_t offset) : offset_(offset) {}
-        std::optional<std::int32_t> OffsetAt(std::int64_t) const override { return offset_; }
-
-    private:
-        std::int32_t offset_;
-    };
-    const auto wall = WallClockAt(Before(change.before), change.at);
+    const WallClock wall = WallClockOf(change.at, change.before);
     const int minutes = std::abs(change.after - change.before) / 60;
     const QString by = minutes % 60 == 0 ? tr("%1 h").arg(locale().toString(minutes / 60))
                                          : tr("%1 min").arg(locale().toString(minutes));
     return change.after > change.before
-               ? tr("clocks go forward %1 on %2").arg(by, LongDateTime(*wall))
-               : tr("clocks go back %1 on %2").arg(by, LongDateTime(*wall));
+               ? tr("clocks go forward %1 on %2").arg(by, LongDateTime(wall))
+               : tr("clocks go back %1 on %2").arg(by, LongDateTime(wall));
 }
 
 QString PlannerDlg::RowName(int row) const {

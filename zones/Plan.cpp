@@ -55,10 +55,14 @@ HourKind KindOfHour(int hour, WorkHours work) {
 }
 
 std::optional<WallClock> WallClockAt(const ZoneRules& zone, std::int64_t instant) {
-    using namespace std::chrono;
     const auto offset = zone.OffsetAt(instant);
     if (!offset) return std::nullopt;
-    const std::int64_t wall = instant + *offset;
+    return WallClockOf(instant, *offset);
+}
+
+WallClock WallClockOf(std::int64_t instant, std::int32_t offset) {
+    using namespace std::chrono;
+    const std::int64_t wall = instant + offset;
     const sys_days day{days(DayOf(wall))};
     const year_month_day date(day);
     const std::int64_t inDay = wall - DayOf(wall) * 86400;
@@ -69,7 +73,7 @@ std::optional<WallClock> WallClockAt(const ZoneRules& zone, std::int64_t instant
     clock.weekday = static_cast<int>(weekday(day).c_encoding());
     clock.hour = static_cast<int>(inDay / 3600);
     clock.minute = static_cast<int>(inDay % 3600 / 60);
-    clock.offset = *offset;
+    clock.offset = offset;
     return clock;
 }
 

@@ -43,6 +43,8 @@ struct WallClock {
 
 // Nothing when the zone has no offset for the instant.
 std::optional<WallClock> WallClockAt(const ZoneRules& zone, std::int64_t instant);
+// The wall clock at instant on the offset given, say the one a change ends.
+WallClock WallClockOf(std::int64_t instant, std::int32_t offset);
 
 // The first instant after from, and no later than from + within, at which the zone's offset
 // differs from the one before it, with both offsets. Offsets are read every hour and the

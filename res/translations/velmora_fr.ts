@@ -245,6 +245,78 @@
         <extracomment>Shown on i3. Keep tray_output, bar and i3bar as they are.</extracomment>
         <translation>Aucune zone de notification n’a été trouvée&#xa0;: ajoutez tray_output au bloc bar de votre configuration i3&#x202f;; les icônes apparaissent dès que i3bar affiche une zone de notification.</translation>
     </message>
+    <message>
+        <source>Here</source>
+        <translation>Ici</translation>
+    </message>
+</context>
+<context>
+    <name>ClockChangeLines</name>
+    <message numerus="yes">
+        <source>%Ln h</source>
+        <comment>hours</comment>
+        <extracomment>Hours of a clock change or a time difference, abbreviated: &quot;1 h&quot;, &quot;8 h&quot;.</extracomment>
+        <translation>
+            <numerusform>%Ln h</numerusform>
+            <numerusform>%Ln h</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln min</source>
+        <comment>minutes</comment>
+        <extracomment>Minutes of a clock change or a time difference, abbreviated: &quot;30 min&quot;.</extracomment>
+        <translation>
+            <numerusform>%Ln min</numerusform>
+            <numerusform>%Ln min</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>hours and minutes</comment>
+        <extracomment>Hours and minutes together: &quot;10 h 30 min&quot;.</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1: clocks go forward %2 on %3</source>
+        <extracomment>A coming change of a zone&apos;s clocks in the tooltip: %1 the zone, %2 how much (&quot;1 h&quot;), %3 the date in the user&apos;s long date format.</extracomment>
+        <translation>%1 : les horloges avancent de %2 le %3</translation>
+    </message>
+    <message>
+        <source>%1: clocks go back %2 on %3</source>
+        <translation>%1 : les horloges reculent de %2 le %3</translation>
+    </message>
+    <message>
+        <source>then the same time as here</source>
+        <extracomment>After a clock change: how the zone then stands against the user&apos;s own time.</extracomment>
+        <translation>puis même heure qu’ici</translation>
+    </message>
+    <message>
+        <source>then %1 ahead of here</source>
+        <translation>puis %1 d’avance sur l’heure d’ici</translation>
+    </message>
+    <message>
+        <source>then %1 behind here</source>
+        <translation>puis %1 de retard sur l’heure d’ici</translation>
+    </message>
+    <message>
+        <source>then the same time as %1</source>
+        <extracomment>After a clock change of the user&apos;s own time: how it then stands against the zone the tray shows, named by the last marker.</extracomment>
+        <translation>puis même heure qu’à %1</translation>
+    </message>
+    <message>
+        <source>then %1 ahead of %2</source>
+        <translation>puis %1 d’avance sur %2</translation>
+    </message>
+    <message>
+        <source>then %1 behind %2</source>
+        <translation>puis %1 de retard sur %2</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <comment>change; then</comment>
+        <extracomment>A clock change, then how the zone stands after it.</extracomment>
+        <translation>%1 ; %2</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>

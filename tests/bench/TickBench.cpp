@@ -7,6 +7,7 @@
 #include "clock/Tick.h"
 #include "support/FixedFormats.h"
 #include "support/TzGuard.h"
+#include "zones/ComingChange.h"
 #include "zones/NamedTimeZone.h"
 
 namespace {
@@ -79,6 +80,24 @@ void BM_LocaleFormatsFromSystem(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_LocaleFormatsFromSystem);
+
+// What the coming clock changes' line would cost every minute without ComingChange: a week
+// and a day of a tzdata zone's offsets searched, against the kept answer (searched again
+// once a day).
+void BM_ComingChange(benchmark::State& state, bool kept) {
+    const auto london = FindNamedTimeZone("Europe/London");
+    ComingChange coming;
+    // Within one year, as millions of minutes would run past the table of the zone's file.
+    constexpr std::int64_t kStart = 1785931620;  // 2026-08-05 14:07:00 CEST
+    std::int64_t now = kStart;
+    for (auto _ : state) {
+        if (!kept) coming.Forget();
+        benchmark::DoNotOptimize(coming.At(*london, now));
+        now = now + 60 < kStart + 365 * 86400 ? now + 60 : kStart;
+    }
+}
+BENCHMARK_CAPTURE(BM_ComingChange, searched_every_minute, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ComingChange, kept, true);
 
 }  // namespace
 

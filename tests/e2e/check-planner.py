@@ -3,7 +3,8 @@
 """velmora --plan, as a user and a screen reader meet it: on a running clock a second launch
 brings up the planner and ends; without one the clock starts with it. Through AT-SPI the
 planner's window is "Plan a Time" and every zone's row is a field named for the zone that
-holds its date and time, with the row's whole sentence as its description.
+holds its date and time, with the row's whole sentence as its description. Ctrl+C in the
+planner puts one line a zone on the display's clipboard, read back with xclip.
 
 Runs inside a D-Bus session of its own (private-session) on a private Xvfb without a tray.
 Usage: private-session check-planner.py PROGRAM ZONES_DAT
@@ -73,6 +74,51 @@ def check_rows(window):
         fail(f"the strip of hours is named {strips[0].name!r}")
 
 
+def clipboard(env):
+    """The clipboard's text, or None while nobody offers one."""
+    try:
+        read = subprocess.run(["xclip", "-selection", "clipboard", "-o"], env=env,
+                              capture_output=True, text=True, timeout=5)
+    except subprocess.TimeoutExpired:
+        return None
+    return read.stdout if read.returncode == 0 else None
+
+
+def check_copy(window, pid, env):
+    """Ctrl+C with the strip in focus copies every zone's line: "Tokyo (Japan)   Wed 16 Dec
+    2026 18:00"."""
+    strips = [node for node in walk(window) if node.getRole() == pyatspi.ROLE_SLIDER]
+    if not strips:
+        return
+    found = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--pid", str(pid),
+                            "--name", "^Plan a Time$"], env=env, capture_output=True,
+                           text=True, timeout=20)
+    if found.returncode != 0 or not found.stdout.split():
+        fail("xdotool finds no window of the planner")
+        return
+    # No window manager runs: the window takes the keyboard itself, then the strip the focus.
+    subprocess.run(["xdotool", "windowfocus", "--sync", found.stdout.split()[0]], env=env,
+                   timeout=20)
+    strips[0].queryComponent().grabFocus()
+    deadline = time.time() + 10
+    while time.time() < deadline and not strips[0].getState().contains(pyatspi.STATE_FOCUSED):
+        time.sleep(0.1)
+    subprocess.run(["xdotool", "key", "--clearmodifiers", "ctrl+c"], env=env, timeout=20)
+    pattern = re.compile(r"^(.+?)   .*\b\d{1,2}:\d\d$")
+    text, deadline = None, time.time() + 10
+    while time.time() < deadline:
+        text = clipboard(env)
+        if text:
+            break
+        time.sleep(0.2)
+    names = [m.group(1) for m in map(pattern.match, (text or "").splitlines()) if m]
+    if names != ROWS:
+        fail(f"Ctrl+C put {text!r} on the clipboard, not one line with a time for each of "
+             f"{ROWS}")
+    else:
+        print("clipboard:", text.replace("\n", " | "))
+
+
 def environment(home, display):
     return dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb",
                 QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", LANG="en_GB.UTF-8", LANGUAGE="",
@@ -106,6 +152,7 @@ def run(program, zones, display, first_arguments):
             fail(f"the planner never appeared ({first_arguments or 'a second launch'})")
             return
         check_rows(window)
+        check_copy(window, clock.pid, env)
     finally:
         clock.terminate()
         clock.wait(10)

@@ -70,9 +70,12 @@ TEST_F(SecondZoneTest, AStoredZoneShowsItsOwnTimeAndFollowsADaylightSavingChange
     EXPECT_EQ(Tick(*dlg), "Pune - " + kDate + " 19:37");
 
     // Berlin leaves summer time while the window is open: the box and the line follow, and
-    // the zone, set by the program, stays in force.
+    // the zone, set by the program, stays in force. The tooltip tells the change until it
+    // comes.
     fakes.clock.Set(kBerlinWinterTime - 30);
-    EXPECT_EQ(Tick(*dlg), "Pune - Sunday, October 25, 2026 06:29");
+    EXPECT_EQ(Tick(*dlg),
+              "Pune - Sunday, October 25, 2026 06:29\n"
+              "Here: clocks go back 1 h on Sunday, October 25, 2026; then 4 h 30 min behind Pune");
     EXPECT_EQ(Edit(*dlg)->text(), "3");
     fakes.clock.Set(kBerlinWinterTime);
     EXPECT_EQ(Tick(*dlg), "Pune - Sunday, October 25, 2026 06:30");
