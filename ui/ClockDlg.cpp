@@ -24,6 +24,8 @@
 #include "settings/Autostart.h"
 #include "settings/Settings.h"
 #include "ui/DifferenceField.h"
+#include "ui/PlaceLoader.h"
+#include "ui/ZoneSearchBox.h"
 #include "ui/widgets/ComboBox.h"
 #include "ui/widgets/MessageBoxes.h"
 #include "ui/widgets/SpinBox.h"
@@ -37,6 +39,7 @@ bool InRange(int difference) {
 
 CClockDlg::CClockDlg(const ClockDlgServices& services, QWidget* pParent)
     : QDialog(pParent), m_services(services) {
+    m_pPlaces = std::make_unique<PlaceLoader>(m_services, this);
     const ClockSettings stored = ReadClockSettings(m_services.settings);
     m_nDifference = InRange(stored.difference) ? stored.difference : 0;
     if (!InRange(stored.difference)) m_storedOutOfRange = stored.difference;
@@ -66,9 +69,15 @@ CClockDlg::CClockDlg(const ClockDlgServices& services, QWidget* pParent)
 }
 
 CClockDlg::~CClockDlg() {
-    // The load's task runs the services' code; it must not outlive them.
-    if (m_placesLoad.isValid()) m_placesLoad.waitForFinished();
     DeleteIconSet();
+}
+
+bool CClockDlg::HasPlaces() const {
+    return m_pPlaces->Loaded();
+}
+
+bool CClockDlg::LoadingPlaces() const {
+    return m_pPlaces->Loading();
 }
 
 void CClockDlg::ConnectCommands() {
@@ -219,7 +228,9 @@ void CClockDlg::CreateControls() {
     CreateWindowMenu();
     setWindowIcon(ApplicationIcon(kWindowIconSize));
     FillZoneList();
-    ConnectZoneSearch();
+    ui->zoneBox->SetPlaces(*m_pPlaces);
+    connect(ui->zoneBox, &ZoneSearchBox::zoneTyped, this, &CClockDlg::ApplyTypedZoneName);
+    connect(ui->zoneBox, &ZoneSearchBox::placeChosen, this, &CClockDlg::OnPlaceChosen);
     ConnectMoreZoneControls();
     // What the window says was decided before it existed.
     const QString line = std::exchange(m_strZoneLine, {});
@@ -285,7 +296,7 @@ void CClockDlg::hideEvent(QHideEvent* event) {
     if (m_pFocusedAtShow && m_pFocusedAtShow != focus) {
         QCoreApplication::sendEvent(m_pFocusedAtShow, &focusOut);
     }
-    ReleasePlaces();
+    m_pPlaces->Release();
     QDialog::hideEvent(event);
 }
 
@@ -300,7 +311,7 @@ void CClockDlg::showEvent(QShowEvent* event) {
     m_pFocusedAtShow = focusWidget();
     // Read while the user finds the box, so that the first keystroke has them; not for the
     // show that only paints once before the window hides (see OnPaint).
-    if (HasControls() && !HidesAtFirstPaint()) StartLoadingPlaces();
+    if (HasControls() && !HidesAtFirstPaint()) m_pPlaces->StartLoading();
     QDialog::showEvent(event);
 }
 

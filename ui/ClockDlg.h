@@ -2,8 +2,6 @@
 #pragma once
 
 #include <QDialog>
-#include <QFuture>
-#include <QFutureWatcher>
 #include <QPointer>
 #include <QStringList>
 #include <cstdint>
@@ -20,7 +18,6 @@
 #include "tray/MessageWindow.h"
 #include "tray/NotifyIcon.h"
 #include "ui/ClockDlgServices.h"
-#include "ui/widgets/SuggestionPopup.h"
 
 struct TickResult;
 class QAction;
@@ -32,6 +29,8 @@ class QMenu;
 class QTimer;
 class ClockFace;
 class PlannerDlg;
+class PlaceLoader;
+class SuggestionPopup;
 struct DifferenceEntry;
 
 namespace Ui {
@@ -66,8 +65,8 @@ public:
     bool UpdateData(bool bSaveAndValidate = true);
     bool HasControls() const { return ui != nullptr; }
     // The place search: read in the background from the window's show until it hides.
-    bool HasPlaces() const { return m_pPlaces != nullptr; }
-    bool LoadingPlaces() const { return m_placesLoad.isValid(); }
+    bool HasPlaces() const;
+    bool LoadingPlaces() const;
 
     void HandleMessage(unsigned message, std::uintptr_t wParam, std::intptr_t lParam) override;
 
@@ -224,17 +223,8 @@ private:
     void OnRemoveZone();
     void MoveZone(int step);
     void EnableMoreZoneButtons();
-    // The place search of both fields; until a load started at the window's show (or the
-    // first keystroke) has come back, the zone list's entries alone.
-    const PlaceIndex& Places();
-    // Reads the places on a worker thread; OnPlacesLoaded takes them.
-    void StartLoadingPlaces();
     // The first show of a clock that has its settings hides again at once.
     bool HidesAtFirstPaint() const;
-    void OnPlacesLoaded();
-    // Gives the places' memory back; the next show loads them again.
-    void ReleasePlaces();
-    std::vector<SuggestionPopup::Row> SuggestionRows(const std::vector<Place>& places);
     void OnInkChoice(int ink);
     // A checkable item of menu for ShowDay; the icons' menu and the window's menu each get one.
     QAction* AddShowDayItem(QMenu& menu);
@@ -257,11 +247,9 @@ private:
     // The difference box and the window's line as the zone in force stands at now.
     void ShowZone(std::int64_t now);
     void SetZoneLine(const QString& text);
-    // The zone box as a search (ui/ClockDlgZoneSearch.cpp): suggestions as the user types,
-    // a typed name that is a place's name follows its zone, any other text is a label.
-    void ConnectZoneSearch();
-    void OnZoneTextEdited(const QString& text);
-    void OnSuggestionChosen(int row);
+    // What the zone box's search reports (ZoneSearchBox): a typed name that is a place's
+    // name follows its zone, any other text is a label.
+    void OnPlaceChosen(const Place& place);
     // The clock follows what the box's text names, or takes it as a label.
     void ApplyTypedZoneName(const QString& text);
     // Follows place's zone, or chooses its entry of the zone list when it names no zone.
@@ -301,22 +289,10 @@ private:
     std::string m_strZoneId;
     std::unique_ptr<ZoneRules> m_pZone;
     QString m_strZoneLine;  // the line's whole text, as last set
-    // The zone search: the zone list's places until the index is loaded, at the first
-    // keystroke in the box; the suggestions shown.
-    std::vector<Place> m_listPlaces;
-    std::unique_ptr<PlaceIndex> m_pPlaces;
-    // What the places lack (ClockDlgServices::missingPlaceData), read with them.
-    std::vector<UserText> m_missingPlaces;
-    bool m_missingPlacesSaid = false;
-    std::unique_ptr<PlaceIndex> m_pListPlaces;  // m_listPlaces', made when first needed
-    // The load under way, if any: one at a time, as libgeonames is not for two threads.
-    QFuture<PlaceIndex> m_placesLoad;
-    QFutureWatcher<PlaceIndex>* m_pPlacesWatcher = nullptr;
-    // Fields typed into before the places came: searched again when they come.
-    bool m_bZoneTypedEarly = false;
+    // The places both search fields share, read while the window shows.
+    std::unique_ptr<PlaceLoader> m_pPlaces;
+    // "Add a place" typed into before the places came: searched again when they come.
     bool m_bAddTypedEarly = false;
-    std::vector<Place> m_suggestions;
-    SuggestionPopup* m_pSuggestions = nullptr;
     // What was in force when the user began typing a name: a text that names no place is a
     // label over it, not over a zone that a part of the name happened to match on the way.
     struct BeforeTyping {

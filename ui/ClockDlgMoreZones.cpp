@@ -16,6 +16,8 @@
 #include "res/Translations.h"
 #include "settings/Settings.h"
 #include "ui/ClockDlg.h"
+#include "ui/PlaceLoader.h"
+#include "ui/ZoneSearchBox.h"
 #include "ui/widgets/MessageBoxes.h"
 #include "ui_ClockDlg.h"
 
@@ -158,7 +160,7 @@ void CClockDlg::SwapInZone(std::size_t index) {
     if (HasControls()) {
         m_cbZone->setEditText(QString::fromStdString(m_strZoneName));
         m_typedFrom.reset();
-        m_pSuggestions->Close();
+        ui->zoneBox->CloseSuggestions();
     }
     FollowZone(chosen.zone.zoneId, std::move(chosen.rules));
     m_bMoreZonesStored = true;
@@ -183,6 +185,10 @@ void CClockDlg::ConnectMoreZoneControls() {
     connect(field, &QLineEdit::textEdited, this, &CClockDlg::OnAddZoneTextEdited);
     connect(m_pAddSuggestions, &SuggestionPopup::Chosen, this, &CClockDlg::AddZoneFromSuggestion);
     connect(ui->addZoneButton, &QPushButton::clicked, this, &CClockDlg::OnAddZoneButton);
+    connect(m_pPlaces.get(), &PlaceLoader::loaded, this, [this] {
+        if (std::exchange(m_bAddTypedEarly, false)) OnAddZoneTextEdited(ui->addZoneField->text());
+    });
+    connect(m_pPlaces.get(), &PlaceLoader::released, this, [this] { m_bAddTypedEarly = false; });
     FillMoreZoneList();
 }
 
@@ -220,10 +226,10 @@ void CClockDlg::TakeMoreZoneList() {
 
 void CClockDlg::OnAddZoneTextEdited(const QString& text) {
     // Only places with a time zone of their own can be followed beside the main zone.
-    m_addSuggestions = Places().Find(text.toStdString(), kSuggestions);
-    m_bAddTypedEarly = !m_pPlaces;
+    m_addSuggestions = m_pPlaces->Index().Find(text.toStdString(), kSuggestions);
+    m_bAddTypedEarly = !m_pPlaces->Loaded();
     std::erase_if(m_addSuggestions, [](const Place& place) { return place.zoneId.empty(); });
-    m_pAddSuggestions->SetRows(SuggestionRows(m_addSuggestions));
+    m_pAddSuggestions->SetRows(m_pPlaces->Rows(m_addSuggestions));
 }
 
 void CClockDlg::AddZoneFromSuggestion(int row) {
@@ -254,9 +260,9 @@ void CClockDlg::OnAddZoneButton() {
     }
     const QString text = field->text().trimmed();
     const std::optional<Place> place =
-        text.isEmpty() ? std::nullopt : Places().FindExact(text.toStdString());
+        text.isEmpty() ? std::nullopt : m_pPlaces->Index().FindExact(text.toStdString());
     // The places are still being read and may hold it: the suggestions open when they come.
-    if (!place && !text.isEmpty() && !m_pPlaces) return;
+    if (!place && !text.isEmpty() && !m_pPlaces->Loaded()) return;
     if (!place || place->zoneId.empty()) {
         m_services.messageBoxes.Show(
             this, MessageIcon::Warning,

@@ -4,6 +4,7 @@
 
 #include "res/Translations.h"
 #include "ui/ClockDlg.h"
+#include "ui/PlaceLoader.h"
 #include "ui/widgets/ComboBox.h"
 #include "ui/widgets/MessageBoxes.h"
 #include "ui/widgets/SpinBox.h"
@@ -28,17 +29,17 @@ void CClockDlg::FillZoneList() {
     // set afterwards would cost a search for the entry's row.
     std::vector<ComboBox::Item> items;
     items.reserve(list.entries.size());
-    m_listPlaces.clear();
-    m_pListPlaces.reset();
+    std::vector<Place> places;
     for (const ZoneEntry& entry : list.entries) {
         Place place;
         place.kind = PlaceKind::ListEntry;
         place.name = entry.name;
         place.zoneId = entry.zoneId;
-        m_listPlaces.push_back(std::move(place));
+        places.push_back(std::move(place));
         items.push_back({QString::fromStdString(entry.name), entry.itemData,
                          entry.zoneId.empty() ? QVariant() : QString::fromStdString(entry.zoneId)});
     }
+    m_pPlaces->SetListPlaces(std::move(places));
     const std::vector<int> rows = zones->AddStrings(std::move(items));
     // The box selected its first entry by itself; the saved zone is always among the entries.
     // setCurrentIndex is no choice of the user's, so the stored difference stays.
