@@ -7,10 +7,8 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QFocusEvent>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QTimer>
 #include <cstdio>
@@ -24,6 +22,7 @@
 #include "settings/Autostart.h"
 #include "settings/Settings.h"
 #include "ui/DifferenceField.h"
+#include "ui/MoreZonesEditor.h"
 #include "ui/PlaceLoader.h"
 #include "ui/ZoneSearchBox.h"
 #include "ui/widgets/ComboBox.h"
@@ -94,8 +93,6 @@ void CClockDlg::ConnectCommands() {
             button->setFocusPolicy(stop ? Qt::StrongFocus : Qt::ClickFocus);
         }
     });
-    // Enter in "Add a place" is the Add button's, not OK's.
-    ui->addZoneField->installEventFilter(this);
 }
 
 int CClockDlg::DoModal() {
@@ -218,9 +215,6 @@ void CClockDlg::CreateControls() {
     m_cbZone->SetDropDown(true);
     m_cbZone->SetSorted(true);
     ui->differenceBox->SetRange(Difference::kMin, Difference::kMax);
-    // Room for four zones at the user's font size; more scroll.
-    QListWidget* list = ui->moreZoneList;
-    list->setFixedHeight(list->fontMetrics().height() * 4 + 2 * list->frameWidth());
     NameAfterLabels();
     ConnectCommands();
     ConnectZoneEdits();
@@ -231,7 +225,8 @@ void CClockDlg::CreateControls() {
     ui->zoneBox->SetPlaces(*m_pPlaces);
     connect(ui->zoneBox, &ZoneSearchBox::zoneTyped, this, &CClockDlg::ApplyTypedZoneName);
     connect(ui->zoneBox, &ZoneSearchBox::placeChosen, this, &CClockDlg::OnPlaceChosen);
-    ConnectMoreZoneControls();
+    ui->moreZonesEditor->SetServices(*m_pPlaces, m_services.messageBoxes, m_services.findZone);
+    FillMoreZoneList();
     // What the window says was decided before it existed.
     const QString line = std::exchange(m_strZoneLine, {});
     SetZoneLine(line);
@@ -240,8 +235,8 @@ void CClockDlg::CreateControls() {
 }
 
 void CClockDlg::NameAfterLabels() {
-    // Qt names a field after its label, but not a list, nor the entry field inside a combo
-    // box, which screen readers read out apart from the box.
+    // Qt names a field after its label, but not the entry field inside a combo box, which
+    // screen readers read out apart from the box.
     const auto name = [](const QLabel* label) {
         QString text = label->text();
         return text.replace(QStringLiteral("&&"), QStringLiteral("\x01"))
@@ -249,20 +244,7 @@ void CClockDlg::NameAfterLabels() {
             .replace(QStringLiteral("\x01"), QStringLiteral("&"));
     };
     ui->zoneBox->lineEdit()->setAccessibleName(name(ui->zoneLabel));
-    ui->moreZoneList->setAccessibleName(name(ui->moreZonesLabel));
     ui->differenceBox->setAccessibleName(name(ui->differenceLabel));
-}
-
-bool CClockDlg::eventFilter(QObject* watched, QEvent* event) {
-    if (HasControls() && watched == ui->addZoneField && event->type() == QEvent::KeyPress &&
-        !m_pAddSuggestions->IsOpen() && !ui->addZoneField->text().trimmed().isEmpty()) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            OnAddZoneButton();
-            return true;
-        }
-    }
-    return QDialog::eventFilter(watched, event);
 }
 
 void CClockDlg::paintEvent(QPaintEvent* event) {

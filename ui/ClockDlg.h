@@ -24,13 +24,11 @@ class QAction;
 class QActionGroup;
 class ComboBox;
 class QEventLoop;
-class QListWidget;
 class QMenu;
 class QTimer;
 class ClockFace;
 class PlannerDlg;
 class PlaceLoader;
-class SuggestionPopup;
 struct DifferenceEntry;
 
 namespace Ui {
@@ -145,8 +143,6 @@ protected:
     void OnPaint();
 
     void paintEvent(QPaintEvent* event) override;
-    // Enter in "Add a place" adds the place typed, or says that none matched.
-    bool eventFilter(QObject* watched, QEvent* event) override;
     // A hidden window holds no focus; shown again, it gets back what it had.
     void hideEvent(QHideEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -211,18 +207,11 @@ private:
     void ShowMoreZoneLines(const QStringList& lines);
     // Makes further zone index the main one, the main one taking its place, and saves.
     void SwapInZone(std::size_t index);
-    void ConnectMoreZoneControls();
-    // The window's list as the zones in force stand: what the user changed and did not take
-    // with OK is gone.
+    // The window's list (MoreZonesEditor) as the zones in force stand: what the user changed
+    // and did not take with OK is gone.
     void FillMoreZoneList();
     // The window's list into the zones in force (OK).
     void TakeMoreZoneList();
-    void OnAddZoneTextEdited(const QString& text);
-    void AddZoneFromSuggestion(int row);
-    void OnAddZoneButton();
-    void OnRemoveZone();
-    void MoveZone(int step);
-    void EnableMoreZoneButtons();
     // The first show of a clock that has its settings hides again at once.
     bool HidesAtFirstPaint() const;
     void OnInkChoice(int ink);
@@ -291,8 +280,6 @@ private:
     QString m_strZoneLine;  // the line's whole text, as last set
     // The places both search fields share, read while the window shows.
     std::unique_ptr<PlaceLoader> m_pPlaces;
-    // "Add a place" typed into before the places came: searched again when they come.
-    bool m_bAddTypedEarly = false;
     // What was in force when the user began typing a name: a text that names no place is a
     // label over it, not over a zone that a part of the name happened to match on the way.
     struct BeforeTyping {
@@ -317,9 +304,6 @@ private:
     std::string m_strIconTip;
     CNotifyIcon::Texts m_iconTexts;
     QString m_strTipZoneName;
-    QListWidget* m_pMoreZoneList = nullptr;
-    SuggestionPopup* m_pAddSuggestions = nullptr;
-    std::vector<Place> m_addSuggestions;
     QMenu* m_pIconMenu = nullptr;
     QAction* m_pZoneLine = nullptr;
     QAction* m_pZoneLinesEnd = nullptr;  // the separator under the zone lines

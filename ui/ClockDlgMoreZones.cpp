@@ -1,13 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The further zones: their lines in the tooltip and in the icons' menu, the menu's choice of
-// the zone the icons show, and the settings window's list of them.
+// the zone the icons show, and what the settings window's list of them (MoreZonesEditor) holds.
 #include <QAction>
 #include <QActionGroup>
 #include <QComboBox>
-#include <QLineEdit>
-#include <QListWidget>
 #include <QMenu>
-#include <QPushButton>
 #include <algorithm>
 
 #include "clock/Clock.h"
@@ -16,16 +13,12 @@
 #include "res/Translations.h"
 #include "settings/Settings.h"
 #include "ui/ClockDlg.h"
-#include "ui/PlaceLoader.h"
+#include "ui/MoreZonesEditor.h"
 #include "ui/ZoneSearchBox.h"
 #include "ui/widgets/MessageBoxes.h"
 #include "ui_ClockDlg.h"
 
 namespace {
-constexpr std::size_t kSuggestions = 10;
-constexpr int kNameRole = Qt::UserRole;
-constexpr int kZoneIdRole = Qt::UserRole + 1;
-
 // A menu reads "&" as the mark of a mnemonic; a zone's name means it as it stands.
 QString MenuText(const QString& text) {
     QString escaped = text;
@@ -172,131 +165,16 @@ void CClockDlg::SwapInZone(std::size_t index) {
     OnTimer(ClockTimerId);
 }
 
-void CClockDlg::ConnectMoreZoneControls() {
-    m_pMoreZoneList = ui->moreZoneList;
-    connect(m_pMoreZoneList, &QListWidget::currentRowChanged, this,
-            &CClockDlg::EnableMoreZoneButtons);
-    connect(ui->removeZoneButton, &QPushButton::clicked, this, &CClockDlg::OnRemoveZone);
-    connect(ui->zoneUpButton, &QPushButton::clicked, this, [this] { MoveZone(-1); });
-    connect(ui->zoneDownButton, &QPushButton::clicked, this, [this] { MoveZone(1); });
-    QLineEdit* field = ui->addZoneField;
-    m_pAddSuggestions = new SuggestionPopup(field);
-    m_pAddSuggestions->setParent(this);
-    connect(field, &QLineEdit::textEdited, this, &CClockDlg::OnAddZoneTextEdited);
-    connect(m_pAddSuggestions, &SuggestionPopup::Chosen, this, &CClockDlg::AddZoneFromSuggestion);
-    connect(ui->addZoneButton, &QPushButton::clicked, this, &CClockDlg::OnAddZoneButton);
-    connect(m_pPlaces.get(), &PlaceLoader::loaded, this, [this] {
-        if (std::exchange(m_bAddTypedEarly, false)) OnAddZoneTextEdited(ui->addZoneField->text());
-    });
-    connect(m_pPlaces.get(), &PlaceLoader::released, this, [this] { m_bAddTypedEarly = false; });
-    FillMoreZoneList();
-}
-
 void CClockDlg::FillMoreZoneList() {
-    m_pMoreZoneList->clear();
-    for (const ZoneInForce& entry : m_moreZones) {
-        const QString name = QString::fromStdString(entry.zone.name);
-        const QString zoneId = QString::fromStdString(entry.zone.zoneId);
-        // Shown as the tooltip shows them: a name of megabytes would hold up every repaint.
-        const QString shownName = Shown(entry.zone.name), shownId = Shown(entry.zone.zoneId);
-        auto* item = new QListWidgetItem(
-            //: A line of the further zones' list: %1 the place's name, %2 its tz name
-            //: (Asia/Tokyo).
-            entry.rules ? tr("%1 — %2").arg(shownName, shownId)
-                        : tr("%1 — %2, not known on this computer").arg(shownName, shownId),
-            m_pMoreZoneList);
-        item->setData(kNameRole, name);
-        item->setData(kZoneIdRole, zoneId);
-    }
-    if (m_pMoreZoneList->count() > 0) m_pMoreZoneList->setCurrentRow(0);
-    EnableMoreZoneButtons();
+    std::vector<MoreZonesEditor::Entry> entries;
+    for (const ZoneInForce& entry : m_moreZones)
+        entries.push_back({entry.zone, entry.rules != nullptr});
+    ui->moreZonesEditor->SetZones(entries);
 }
 
 void CClockDlg::TakeMoreZoneList() {
-    std::vector<FurtherZone> zones;
-    for (int row = 0; row < m_pMoreZoneList->count(); ++row) {
-        const QListWidgetItem* item = m_pMoreZoneList->item(row);
-        zones.push_back({item->data(kNameRole).toString().toStdString(),
-                         item->data(kZoneIdRole).toString().toStdString()});
-    }
+    std::vector<FurtherZone> zones = ui->moreZonesEditor->Zones();
     if (zones == MoreZones()) return;
     SetMoreZones(std::move(zones));
     m_bMoreZonesStored = true;
-}
-
-void CClockDlg::OnAddZoneTextEdited(const QString& text) {
-    // Only places with a time zone of their own can be followed beside the main zone.
-    m_addSuggestions = m_pPlaces->Index().Find(text.toStdString(), kSuggestions);
-    m_bAddTypedEarly = !m_pPlaces->Loaded();
-    std::erase_if(m_addSuggestions, [](const Place& place) { return place.zoneId.empty(); });
-    m_pAddSuggestions->SetRows(m_pPlaces->Rows(m_addSuggestions));
-}
-
-void CClockDlg::AddZoneFromSuggestion(int row) {
-    if (row < 0 || static_cast<std::size_t>(row) >= m_addSuggestions.size()) return;
-    const Place place = m_addSuggestions[static_cast<std::size_t>(row)];
-    if (!m_services.findZone(place.zoneId)) {
-        m_services.messageBoxes.Show(this, MessageIcon::Warning,
-                                     tr("The time zone %1 is not known on this computer.")
-                                         .arg(QString::fromStdString(place.zoneId)));
-        return;
-    }
-    const QString name = QString::fromStdString(place.BoxName());
-    const QString zoneId = QString::fromStdString(place.zoneId);
-    auto* item = new QListWidgetItem(tr("%1 — %2").arg(name, zoneId), m_pMoreZoneList);
-    item->setData(kNameRole, name);
-    item->setData(kZoneIdRole, zoneId);
-    m_pMoreZoneList->setCurrentItem(item);
-    m_pAddSuggestions->Close();
-    m_addSuggestions.clear();
-    ui->addZoneField->clear();
-}
-
-void CClockDlg::OnAddZoneButton() {
-    QLineEdit* field = ui->addZoneField;
-    if (m_pAddSuggestions->IsOpen()) {
-        AddZoneFromSuggestion(m_pAddSuggestions->HighlightedRow());
-        return;
-    }
-    const QString text = field->text().trimmed();
-    const std::optional<Place> place =
-        text.isEmpty() ? std::nullopt : m_pPlaces->Index().FindExact(text.toStdString());
-    // The places are still being read and may hold it: the suggestions open when they come.
-    if (!place && !text.isEmpty() && !m_pPlaces->Loaded()) return;
-    if (!place || place->zoneId.empty()) {
-        m_services.messageBoxes.Show(
-            this, MessageIcon::Warning,
-            text.isEmpty()
-                ? tr("Type a city, a country or a time zone, then choose it.")
-                : tr("No place with a time zone of its own is called \"%1\".").arg(text));
-        field->setFocus();
-        return;
-    }
-    m_addSuggestions = {*place};
-    AddZoneFromSuggestion(0);
-}
-
-void CClockDlg::OnRemoveZone() {
-    const int row = m_pMoreZoneList->currentRow();
-    if (row < 0) return;
-    delete m_pMoreZoneList->takeItem(row);
-    m_pMoreZoneList->setCurrentRow(std::min(row, m_pMoreZoneList->count() - 1));
-    EnableMoreZoneButtons();
-}
-
-void CClockDlg::MoveZone(int step) {
-    const int row = m_pMoreZoneList->currentRow();
-    const int to = row + step;
-    if (row < 0 || to < 0 || to >= m_pMoreZoneList->count()) return;
-    QListWidgetItem* item = m_pMoreZoneList->takeItem(row);
-    m_pMoreZoneList->insertItem(to, item);
-    m_pMoreZoneList->setCurrentRow(to);
-}
-
-void CClockDlg::EnableMoreZoneButtons() {
-    const int row = m_pMoreZoneList->currentRow();
-    const int count = m_pMoreZoneList->count();
-    ui->removeZoneButton->setEnabled(row >= 0);
-    ui->zoneUpButton->setEnabled(row > 0);
-    ui->zoneDownButton->setEnabled(row >= 0 && row + 1 < count);
 }

@@ -134,27 +134,6 @@
         <translation>التوقيت المحلي</translation>
     </message>
     <message>
-        <source>%1 — %2</source>
-        <extracomment>A line of the further zones&apos; list: %1 the place&apos;s name, %2 its tz name (Asia/Tokyo).</extracomment>
-        <translation>%1 — %2</translation>
-    </message>
-    <message>
-        <source>%1 — %2, not known on this computer</source>
-        <translation>%1 — %2، غير معروفة على هذا الحاسوب</translation>
-    </message>
-    <message>
-        <source>The time zone %1 is not known on this computer.</source>
-        <translation>المنطقة الزمنية %1 غير معروفة على هذا الحاسوب.</translation>
-    </message>
-    <message>
-        <source>Type a city, a country or a time zone, then choose it.</source>
-        <translation>اكتب مدينة أو بلدًا أو منطقة زمنية، ثم اخترها.</translation>
-    </message>
-    <message>
-        <source>No place with a time zone of its own is called &quot;%1&quot;.</source>
-        <translation>لا يوجد مكان له منطقة زمنية خاصة به اسمه «%1».</translation>
-    </message>
-    <message>
         <source>%1, tomorrow</source>
         <extracomment>%1 says which zone the clock follows; its date there is tomorrow (the user&apos;s today is today).</extracomment>
         <translation>%1، غدًا</translation>
@@ -400,6 +379,55 @@ $XDG_DATA_HOME (~/.local/share) or of each $XDG_DATA_DIRS folder
         <source>%1 - %2</source>
         <extracomment>The tray icons&apos; tooltip: %1 the zone&apos;s name, %2 its date and time.</extracomment>
         <translation>%1 – %2</translation>
+    </message>
+</context>
+<context>
+    <name>MoreZonesEditor</name>
+    <message>
+        <source>&amp;Further zones:</source>
+        <translation>مناطق &amp;أخرى:</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>حذ&amp;ف</translation>
+    </message>
+    <message>
+        <source>Move &amp;up</source>
+        <extracomment>Moves the chosen further zone up the list.</extracomment>
+        <translation>تحريك صعودً&amp;ا</translation>
+    </message>
+    <message>
+        <source>Move do&amp;wn</source>
+        <translation>تحريك نز&amp;ولًا</translation>
+    </message>
+    <message>
+        <source>Add a &amp;place:</source>
+        <translation>إضافة مكا&amp;ن:</translation>
+    </message>
+    <message>
+        <source>A&amp;dd</source>
+        <translation>&amp;إضافة</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <extracomment>A line of the further zones&apos; list: %1 the place&apos;s name, %2 its tz name (Asia/Tokyo).</extracomment>
+        <translation>%1 — %2</translation>
+    </message>
+    <message>
+        <source>%1 — %2, not known on this computer</source>
+        <translation>%1 — %2، غير معروفة على هذا الحاسوب</translation>
+    </message>
+    <message>
+        <source>The time zone %1 is not known on this computer.</source>
+        <translation>المنطقة الزمنية %1 غير معروفة على هذا الحاسوب.</translation>
+    </message>
+    <message>
+        <source>Type a city, a country or a time zone, then choose it.</source>
+        <translation>اكتب مدينة أو بلدًا أو منطقة زمنية، ثم اخترها.</translation>
+    </message>
+    <message>
+        <source>No place with a time zone of its own is called &quot;%1&quot;.</source>
+        <translation>لا يوجد مكان له منطقة زمنية خاصة به اسمه «%1».</translation>
     </message>
 </context>
 <context>
@@ -694,31 +722,6 @@ $XDG_DATA_HOME (~/.local/share) or of each $XDG_DATA_DIRS folder
     <message>
         <source>E&amp;xit Velmora</source>
         <translation>إنها&amp;ء Velmora</translation>
-    </message>
-    <message>
-        <source>&amp;Further zones:</source>
-        <translation>مناطق &amp;أخرى:</translation>
-    </message>
-    <message>
-        <source>&amp;Remove</source>
-        <translation>حذ&amp;ف</translation>
-    </message>
-    <message>
-        <source>Move &amp;up</source>
-        <extracomment>Moves the chosen further zone up the list.</extracomment>
-        <translation>تحريك صعودً&amp;ا</translation>
-    </message>
-    <message>
-        <source>Move do&amp;wn</source>
-        <translation>تحريك نز&amp;ولًا</translation>
-    </message>
-    <message>
-        <source>Add a &amp;place:</source>
-        <translation>إضافة مكا&amp;ن:</translation>
-    </message>
-    <message>
-        <source>A&amp;dd</source>
-        <translation>&amp;إضافة</translation>
     </message>
     <message>
         <source>The time zone the clock follows and how far ahead or behind local time it is</source>

@@ -134,27 +134,6 @@
         <translation>Ortszeit</translation>
     </message>
     <message>
-        <source>%1 — %2</source>
-        <extracomment>A line of the further zones&apos; list: %1 the place&apos;s name, %2 its tz name (Asia/Tokyo).</extracomment>
-        <translation>%1 – %2</translation>
-    </message>
-    <message>
-        <source>%1 — %2, not known on this computer</source>
-        <translation>%1 – %2, auf diesem Computer unbekannt</translation>
-    </message>
-    <message>
-        <source>The time zone %1 is not known on this computer.</source>
-        <translation>Die Zeitzone %1 ist auf diesem Computer nicht bekannt.</translation>
-    </message>
-    <message>
-        <source>Type a city, a country or a time zone, then choose it.</source>
-        <translation>Geben Sie eine Stadt, ein Land oder eine Zeitzone ein und wählen Sie den Eintrag aus.</translation>
-    </message>
-    <message>
-        <source>No place with a time zone of its own is called &quot;%1&quot;.</source>
-        <translation>Es gibt keinen Ort mit eigener Zeitzone namens „%1“.</translation>
-    </message>
-    <message>
         <source>%1, tomorrow</source>
         <extracomment>%1 says which zone the clock follows; its date there is tomorrow (the user&apos;s today is today).</extracomment>
         <translation>%1, morgen</translation>
@@ -403,6 +382,55 @@ $XDG_DATA_HOME (~/.local/share) oder unter jedem Ordner von $XDG_DATA_DIRS
         <source>%1 - %2</source>
         <extracomment>The tray icons&apos; tooltip: %1 the zone&apos;s name, %2 its date and time.</extracomment>
         <translation>%1 – %2</translation>
+    </message>
+</context>
+<context>
+    <name>MoreZonesEditor</name>
+    <message>
+        <source>&amp;Further zones:</source>
+        <translation>&amp;Weitere Zonen:</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Entfernen</translation>
+    </message>
+    <message>
+        <source>Move &amp;up</source>
+        <extracomment>Moves the chosen further zone up the list.</extracomment>
+        <translation>Nach &amp;oben</translation>
+    </message>
+    <message>
+        <source>Move do&amp;wn</source>
+        <translation>Nach &amp;unten</translation>
+    </message>
+    <message>
+        <source>Add a &amp;place:</source>
+        <translation>O&amp;rt hinzufügen:</translation>
+    </message>
+    <message>
+        <source>A&amp;dd</source>
+        <translation>&amp;Hinzufügen</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <extracomment>A line of the further zones&apos; list: %1 the place&apos;s name, %2 its tz name (Asia/Tokyo).</extracomment>
+        <translation>%1 – %2</translation>
+    </message>
+    <message>
+        <source>%1 — %2, not known on this computer</source>
+        <translation>%1 – %2, auf diesem Computer unbekannt</translation>
+    </message>
+    <message>
+        <source>The time zone %1 is not known on this computer.</source>
+        <translation>Die Zeitzone %1 ist auf diesem Computer nicht bekannt.</translation>
+    </message>
+    <message>
+        <source>Type a city, a country or a time zone, then choose it.</source>
+        <translation>Geben Sie eine Stadt, ein Land oder eine Zeitzone ein und wählen Sie den Eintrag aus.</translation>
+    </message>
+    <message>
+        <source>No place with a time zone of its own is called &quot;%1&quot;.</source>
+        <translation>Es gibt keinen Ort mit eigener Zeitzone namens „%1“.</translation>
     </message>
 </context>
 <context>
@@ -697,31 +725,6 @@ $XDG_DATA_HOME (~/.local/share) oder unter jedem Ordner von $XDG_DATA_DIRS
     <message>
         <source>E&amp;xit Velmora</source>
         <translation>Velmora &amp;beenden</translation>
-    </message>
-    <message>
-        <source>&amp;Further zones:</source>
-        <translation>&amp;Weitere Zonen:</translation>
-    </message>
-    <message>
-        <source>&amp;Remove</source>
-        <translation>&amp;Entfernen</translation>
-    </message>
-    <message>
-        <source>Move &amp;up</source>
-        <extracomment>Moves the chosen further zone up the list.</extracomment>
-        <translation>Nach &amp;oben</translation>
-    </message>
-    <message>
-        <source>Move do&amp;wn</source>
-        <translation>Nach &amp;unten</translation>
-    </message>
-    <message>
-        <source>Add a &amp;place:</source>
-        <translation>O&amp;rt hinzufügen:</translation>
-    </message>
-    <message>
-        <source>A&amp;dd</source>
-        <translation>&amp;Hinzufügen</translation>
     </message>
     <message>
         <source>The time zone the clock follows and how far ahead or behind local time it is</source>

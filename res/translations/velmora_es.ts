@@ -134,27 +134,6 @@
         <translation>Hora local</translation>
     </message>
     <message>
-        <source>%1 — %2</source>
-        <extracomment>A line of the further zones&apos; list: %1 the place&apos;s name, %2 its tz name (Asia/Tokyo).</extracomment>
-        <translation>%1 — %2</translation>
-    </message>
-    <message>
-        <source>%1 — %2, not known on this computer</source>
-        <translation>%1 — %2, desconocida en este equipo</translation>
-    </message>
-    <message>
-        <source>The time zone %1 is not known on this computer.</source>
-        <translation>La zona horaria %1 no se conoce en este equipo.</translation>
-    </message>
-    <message>
-        <source>Type a city, a country or a time zone, then choose it.</source>
-        <translation>Escriba una ciudad, un país o una zona horaria y elíjala.</translation>
-    </message>
-    <message>
-        <source>No place with a time zone of its own is called &quot;%1&quot;.</source>
-        <translation>Ningún lugar con zona horaria propia se llama «%1».</translation>
-    </message>
-    <message>
         <source>%1, tomorrow</source>
         <extracomment>%1 says which zone the clock follows; its date there is tomorrow (the user&apos;s today is today).</extracomment>
         <translation>%1, mañana</translation>
@@ -403,6 +382,55 @@ $XDG_DATA_HOME (~/.local/share) o de cada carpeta de $XDG_DATA_DIRS
         <source>%1 - %2</source>
         <extracomment>The tray icons&apos; tooltip: %1 the zone&apos;s name, %2 its date and time.</extracomment>
         <translation>%1 – %2</translation>
+    </message>
+</context>
+<context>
+    <name>MoreZonesEditor</name>
+    <message>
+        <source>&amp;Further zones:</source>
+        <translation>&amp;Otras zonas:</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Quitar</translation>
+    </message>
+    <message>
+        <source>Move &amp;up</source>
+        <extracomment>Moves the chosen further zone up the list.</extracomment>
+        <translation>S&amp;ubir</translation>
+    </message>
+    <message>
+        <source>Move do&amp;wn</source>
+        <translation>&amp;Bajar</translation>
+    </message>
+    <message>
+        <source>Add a &amp;place:</source>
+        <translation>Añadir un lu&amp;gar:</translation>
+    </message>
+    <message>
+        <source>A&amp;dd</source>
+        <translation>Añad&amp;ir</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <extracomment>A line of the further zones&apos; list: %1 the place&apos;s name, %2 its tz name (Asia/Tokyo).</extracomment>
+        <translation>%1 — %2</translation>
+    </message>
+    <message>
+        <source>%1 — %2, not known on this computer</source>
+        <translation>%1 — %2, desconocida en este equipo</translation>
+    </message>
+    <message>
+        <source>The time zone %1 is not known on this computer.</source>
+        <translation>La zona horaria %1 no se conoce en este equipo.</translation>
+    </message>
+    <message>
+        <source>Type a city, a country or a time zone, then choose it.</source>
+        <translation>Escriba una ciudad, un país o una zona horaria y elíjala.</translation>
+    </message>
+    <message>
+        <source>No place with a time zone of its own is called &quot;%1&quot;.</source>
+        <translation>Ningún lugar con zona horaria propia se llama «%1».</translation>
     </message>
 </context>
 <context>
@@ -697,31 +725,6 @@ $XDG_DATA_HOME (~/.local/share) o de cada carpeta de $XDG_DATA_DIRS
     <message>
         <source>E&amp;xit Velmora</source>
         <translation>&amp;Salir de Velmora</translation>
-    </message>
-    <message>
-        <source>&amp;Further zones:</source>
-        <translation>&amp;Otras zonas:</translation>
-    </message>
-    <message>
-        <source>&amp;Remove</source>
-        <translation>&amp;Quitar</translation>
-    </message>
-    <message>
-        <source>Move &amp;up</source>
-        <extracomment>Moves the chosen further zone up the list.</extracomment>
-        <translation>S&amp;ubir</translation>
-    </message>
-    <message>
-        <source>Move do&amp;wn</source>
-        <translation>&amp;Bajar</translation>
-    </message>
-    <message>
-        <source>Add a &amp;place:</source>
-        <translation>Añadir un lu&amp;gar:</translation>
-    </message>
-    <message>
-        <source>A&amp;dd</source>
-        <translation>Añad&amp;ir</translation>
     </message>
     <message>
         <source>The time zone the clock follows and how far ahead or behind local time it is</source>

@@ -134,27 +134,6 @@
         <translation>Heure locale</translation>
     </message>
     <message>
-        <source>%1 — %2</source>
-        <extracomment>A line of the further zones&apos; list: %1 the place&apos;s name, %2 its tz name (Asia/Tokyo).</extracomment>
-        <translation>%1 — %2</translation>
-    </message>
-    <message>
-        <source>%1 — %2, not known on this computer</source>
-        <translation>%1 — %2, inconnu sur cet ordinateur</translation>
-    </message>
-    <message>
-        <source>The time zone %1 is not known on this computer.</source>
-        <translation>Le fuseau horaire %1 est inconnu sur cet ordinateur.</translation>
-    </message>
-    <message>
-        <source>Type a city, a country or a time zone, then choose it.</source>
-        <translation>Saisissez une ville, un pays ou un fuseau horaire, puis choisissez-le.</translation>
-    </message>
-    <message>
-        <source>No place with a time zone of its own is called &quot;%1&quot;.</source>
-        <translation>Aucun lieu doté de son propre fuseau horaire ne s’appelle «&#x202f;%1&#x202f;».</translation>
-    </message>
-    <message>
         <source>%1, tomorrow</source>
         <extracomment>%1 says which zone the clock follows; its date there is tomorrow (the user&apos;s today is today).</extracomment>
         <translation>%1, demain</translation>
@@ -403,6 +382,55 @@ de $XDG_DATA_HOME (~/.local/share) ou de chaque dossier de $XDG_DATA_DIRS
         <source>%1 - %2</source>
         <extracomment>The tray icons&apos; tooltip: %1 the zone&apos;s name, %2 its date and time.</extracomment>
         <translation>%1 – %2</translation>
+    </message>
+</context>
+<context>
+    <name>MoreZonesEditor</name>
+    <message>
+        <source>&amp;Further zones:</source>
+        <translation>&amp;Autres fuseaux&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Retirer</translation>
+    </message>
+    <message>
+        <source>Move &amp;up</source>
+        <extracomment>Moves the chosen further zone up the list.</extracomment>
+        <translation>&amp;Monter</translation>
+    </message>
+    <message>
+        <source>Move do&amp;wn</source>
+        <translation>Desce&amp;ndre</translation>
+    </message>
+    <message>
+        <source>Add a &amp;place:</source>
+        <translation>Ajouter un li&amp;eu&#xa0;:</translation>
+    </message>
+    <message>
+        <source>A&amp;dd</source>
+        <translation>Ajou&amp;ter</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <extracomment>A line of the further zones&apos; list: %1 the place&apos;s name, %2 its tz name (Asia/Tokyo).</extracomment>
+        <translation>%1 — %2</translation>
+    </message>
+    <message>
+        <source>%1 — %2, not known on this computer</source>
+        <translation>%1 — %2, inconnu sur cet ordinateur</translation>
+    </message>
+    <message>
+        <source>The time zone %1 is not known on this computer.</source>
+        <translation>Le fuseau horaire %1 est inconnu sur cet ordinateur.</translation>
+    </message>
+    <message>
+        <source>Type a city, a country or a time zone, then choose it.</source>
+        <translation>Saisissez une ville, un pays ou un fuseau horaire, puis choisissez-le.</translation>
+    </message>
+    <message>
+        <source>No place with a time zone of its own is called &quot;%1&quot;.</source>
+        <translation>Aucun lieu doté de son propre fuseau horaire ne s’appelle «&#x202f;%1&#x202f;».</translation>
     </message>
 </context>
 <context>
@@ -697,31 +725,6 @@ de $XDG_DATA_HOME (~/.local/share) ou de chaque dossier de $XDG_DATA_DIRS
     <message>
         <source>E&amp;xit Velmora</source>
         <translation>&amp;Quitter Velmora</translation>
-    </message>
-    <message>
-        <source>&amp;Further zones:</source>
-        <translation>&amp;Autres fuseaux&#xa0;:</translation>
-    </message>
-    <message>
-        <source>&amp;Remove</source>
-        <translation>&amp;Retirer</translation>
-    </message>
-    <message>
-        <source>Move &amp;up</source>
-        <extracomment>Moves the chosen further zone up the list.</extracomment>
-        <translation>&amp;Monter</translation>
-    </message>
-    <message>
-        <source>Move do&amp;wn</source>
-        <translation>Desce&amp;ndre</translation>
-    </message>
-    <message>
-        <source>Add a &amp;place:</source>
-        <translation>Ajouter un li&amp;eu&#xa0;:</translation>
-    </message>
-    <message>
-        <source>A&amp;dd</source>
-        <translation>Ajou&amp;ter</translation>
     </message>
     <message>
         <source>The time zone the clock follows and how far ahead or behind local time it is</source>

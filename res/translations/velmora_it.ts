@@ -134,27 +134,6 @@
         <translation>Ora locale</translation>
     </message>
     <message>
-        <source>%1 — %2</source>
-        <extracomment>A line of the further zones&apos; list: %1 the place&apos;s name, %2 its tz name (Asia/Tokyo).</extracomment>
-        <translation>%1 — %2</translation>
-    </message>
-    <message>
-        <source>%1 — %2, not known on this computer</source>
-        <translation>%1 — %2, sconosciuto su questo computer</translation>
-    </message>
-    <message>
-        <source>The time zone %1 is not known on this computer.</source>
-        <translation>Il fuso orario %1 non è noto su questo computer.</translation>
-    </message>
-    <message>
-        <source>Type a city, a country or a time zone, then choose it.</source>
-        <translation>Digita una città, un paese o un fuso orario, poi sceglilo.</translation>
-    </message>
-    <message>
-        <source>No place with a time zone of its own is called &quot;%1&quot;.</source>
-        <translation>Nessun luogo con un proprio fuso orario si chiama «%1».</translation>
-    </message>
-    <message>
         <source>%1, tomorrow</source>
         <extracomment>%1 says which zone the clock follows; its date there is tomorrow (the user&apos;s today is today).</extracomment>
         <translation>%1, domani</translation>
@@ -402,6 +381,55 @@ $XDG_DATA_HOME (~/.local/share) o di ogni cartella di $XDG_DATA_DIRS
         <source>%1 - %2</source>
         <extracomment>The tray icons&apos; tooltip: %1 the zone&apos;s name, %2 its date and time.</extracomment>
         <translation>%1 – %2</translation>
+    </message>
+</context>
+<context>
+    <name>MoreZonesEditor</name>
+    <message>
+        <source>&amp;Further zones:</source>
+        <translation>&amp;Altri fusi:</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Rimuovi</translation>
+    </message>
+    <message>
+        <source>Move &amp;up</source>
+        <extracomment>Moves the chosen further zone up the list.</extracomment>
+        <translation>Sp&amp;osta su</translation>
+    </message>
+    <message>
+        <source>Move do&amp;wn</source>
+        <translation>Sposta &amp;giù</translation>
+    </message>
+    <message>
+        <source>Add a &amp;place:</source>
+        <translation>Aggiungi un l&amp;uogo:</translation>
+    </message>
+    <message>
+        <source>A&amp;dd</source>
+        <translation>Aggiu&amp;ngi</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <extracomment>A line of the further zones&apos; list: %1 the place&apos;s name, %2 its tz name (Asia/Tokyo).</extracomment>
+        <translation>%1 — %2</translation>
+    </message>
+    <message>
+        <source>%1 — %2, not known on this computer</source>
+        <translation>%1 — %2, sconosciuto su questo computer</translation>
+    </message>
+    <message>
+        <source>The time zone %1 is not known on this computer.</source>
+        <translation>Il fuso orario %1 non è noto su questo computer.</translation>
+    </message>
+    <message>
+        <source>Type a city, a country or a time zone, then choose it.</source>
+        <translation>Digita una città, un paese o un fuso orario, poi sceglilo.</translation>
+    </message>
+    <message>
+        <source>No place with a time zone of its own is called &quot;%1&quot;.</source>
+        <translation>Nessun luogo con un proprio fuso orario si chiama «%1».</translation>
     </message>
 </context>
 <context>
@@ -696,31 +724,6 @@ $XDG_DATA_HOME (~/.local/share) o di ogni cartella di $XDG_DATA_DIRS
     <message>
         <source>E&amp;xit Velmora</source>
         <translation>&amp;Esci da Velmora</translation>
-    </message>
-    <message>
-        <source>&amp;Further zones:</source>
-        <translation>&amp;Altri fusi:</translation>
-    </message>
-    <message>
-        <source>&amp;Remove</source>
-        <translation>&amp;Rimuovi</translation>
-    </message>
-    <message>
-        <source>Move &amp;up</source>
-        <extracomment>Moves the chosen further zone up the list.</extracomment>
-        <translation>Sp&amp;osta su</translation>
-    </message>
-    <message>
-        <source>Move do&amp;wn</source>
-        <translation>Sposta &amp;giù</translation>
-    </message>
-    <message>
-        <source>Add a &amp;place:</source>
-        <translation>Aggiungi un l&amp;uogo:</translation>
-    </message>
-    <message>
-        <source>A&amp;dd</source>
-        <translation>Aggiu&amp;ngi</translation>
     </message>
     <message>
         <source>The time zone the clock follows and how far ahead or behind local time it is</source>

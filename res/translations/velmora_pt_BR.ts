@@ -134,27 +134,6 @@
         <translation>Hora local</translation>
     </message>
     <message>
-        <source>%1 — %2</source>
-        <extracomment>A line of the further zones&apos; list: %1 the place&apos;s name, %2 its tz name (Asia/Tokyo).</extracomment>
-        <translation>%1 — %2</translation>
-    </message>
-    <message>
-        <source>%1 — %2, not known on this computer</source>
-        <translation>%1 — %2, desconhecido neste computador</translation>
-    </message>
-    <message>
-        <source>The time zone %1 is not known on this computer.</source>
-        <translation>O fuso horário %1 não é conhecido neste computador.</translation>
-    </message>
-    <message>
-        <source>Type a city, a country or a time zone, then choose it.</source>
-        <translation>Digite uma cidade, um país ou um fuso horário e depois escolha-o.</translation>
-    </message>
-    <message>
-        <source>No place with a time zone of its own is called &quot;%1&quot;.</source>
-        <translation>Nenhum lugar com fuso horário próprio se chama “%1”.</translation>
-    </message>
-    <message>
         <source>%1, tomorrow</source>
         <extracomment>%1 says which zone the clock follows; its date there is tomorrow (the user&apos;s today is today).</extracomment>
         <translation>%1, amanhã</translation>
@@ -402,6 +381,55 @@ $XDG_DATA_HOME (~/.local/share) ou de cada pasta de $XDG_DATA_DIRS
         <source>%1 - %2</source>
         <extracomment>The tray icons&apos; tooltip: %1 the zone&apos;s name, %2 its date and time.</extracomment>
         <translation>%1 – %2</translation>
+    </message>
+</context>
+<context>
+    <name>MoreZonesEditor</name>
+    <message>
+        <source>&amp;Further zones:</source>
+        <translation>&amp;Outros fusos:</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Remover</translation>
+    </message>
+    <message>
+        <source>Move &amp;up</source>
+        <extracomment>Moves the chosen further zone up the list.</extracomment>
+        <translation>Mover para &amp;cima</translation>
+    </message>
+    <message>
+        <source>Move do&amp;wn</source>
+        <translation>Mover para &amp;baixo</translation>
+    </message>
+    <message>
+        <source>Add a &amp;place:</source>
+        <translation>&amp;Adicionar um local:</translation>
+    </message>
+    <message>
+        <source>A&amp;dd</source>
+        <translation>Adicio&amp;nar</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <extracomment>A line of the further zones&apos; list: %1 the place&apos;s name, %2 its tz name (Asia/Tokyo).</extracomment>
+        <translation>%1 — %2</translation>
+    </message>
+    <message>
+        <source>%1 — %2, not known on this computer</source>
+        <translation>%1 — %2, desconhecido neste computador</translation>
+    </message>
+    <message>
+        <source>The time zone %1 is not known on this computer.</source>
+        <translation>O fuso horário %1 não é conhecido neste computador.</translation>
+    </message>
+    <message>
+        <source>Type a city, a country or a time zone, then choose it.</source>
+        <translation>Digite uma cidade, um país ou um fuso horário e depois escolha-o.</translation>
+    </message>
+    <message>
+        <source>No place with a time zone of its own is called &quot;%1&quot;.</source>
+        <translation>Nenhum lugar com fuso horário próprio se chama “%1”.</translation>
     </message>
 </context>
 <context>
@@ -696,31 +724,6 @@ $XDG_DATA_HOME (~/.local/share) ou de cada pasta de $XDG_DATA_DIRS
     <message>
         <source>E&amp;xit Velmora</source>
         <translation>Sa&amp;ir do Velmora</translation>
-    </message>
-    <message>
-        <source>&amp;Further zones:</source>
-        <translation>&amp;Outros fusos:</translation>
-    </message>
-    <message>
-        <source>&amp;Remove</source>
-        <translation>&amp;Remover</translation>
-    </message>
-    <message>
-        <source>Move &amp;up</source>
-        <extracomment>Moves the chosen further zone up the list.</extracomment>
-        <translation>Mover para &amp;cima</translation>
-    </message>
-    <message>
-        <source>Move do&amp;wn</source>
-        <translation>Mover para &amp;baixo</translation>
-    </message>
-    <message>
-        <source>Add a &amp;place:</source>
-        <translation>&amp;Adicionar um local:</translation>
-    </message>
-    <message>
-        <source>A&amp;dd</source>
-        <translation>Adicio&amp;nar</translation>
     </message>
     <message>
         <source>The time zone the clock follows and how far ahead or behind local time it is</source>

@@ -134,27 +134,6 @@
         <translation>Местное время</translation>
     </message>
     <message>
-        <source>%1 — %2</source>
-        <extracomment>A line of the further zones&apos; list: %1 the place&apos;s name, %2 its tz name (Asia/Tokyo).</extracomment>
-        <translation>%1 — %2</translation>
-    </message>
-    <message>
-        <source>%1 — %2, not known on this computer</source>
-        <translation>%1 — %2, неизвестен на этом компьютере</translation>
-    </message>
-    <message>
-        <source>The time zone %1 is not known on this computer.</source>
-        <translation>Часовой пояс %1 на этом компьютере неизвестен.</translation>
-    </message>
-    <message>
-        <source>Type a city, a country or a time zone, then choose it.</source>
-        <translation>Введите город, страну или часовой пояс и выберите его.</translation>
-    </message>
-    <message>
-        <source>No place with a time zone of its own is called &quot;%1&quot;.</source>
-        <translation>Места с собственным часовым поясом под названием «%1» нет.</translation>
-    </message>
-    <message>
         <source>%1, tomorrow</source>
         <extracomment>%1 says which zone the clock follows; its date there is tomorrow (the user&apos;s today is today).</extracomment>
         <translation>%1, завтра</translation>
@@ -402,6 +381,55 @@ $XDG_DATA_HOME (~/.local/share) или каждой папки из $XDG_DATA_DI
         <source>%1 - %2</source>
         <extracomment>The tray icons&apos; tooltip: %1 the zone&apos;s name, %2 its date and time.</extracomment>
         <translation>%1 — %2</translation>
+    </message>
+</context>
+<context>
+    <name>MoreZonesEditor</name>
+    <message>
+        <source>&amp;Further zones:</source>
+        <translation>&amp;Другие пояса:</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Удалить</translation>
+    </message>
+    <message>
+        <source>Move &amp;up</source>
+        <extracomment>Moves the chosen further zone up the list.</extracomment>
+        <translation>Вв&amp;ерх</translation>
+    </message>
+    <message>
+        <source>Move do&amp;wn</source>
+        <translation>Вн&amp;из</translation>
+    </message>
+    <message>
+        <source>Add a &amp;place:</source>
+        <translation>Добавить &amp;место:</translation>
+    </message>
+    <message>
+        <source>A&amp;dd</source>
+        <translation>Доб&amp;авить</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <extracomment>A line of the further zones&apos; list: %1 the place&apos;s name, %2 its tz name (Asia/Tokyo).</extracomment>
+        <translation>%1 — %2</translation>
+    </message>
+    <message>
+        <source>%1 — %2, not known on this computer</source>
+        <translation>%1 — %2, неизвестен на этом компьютере</translation>
+    </message>
+    <message>
+        <source>The time zone %1 is not known on this computer.</source>
+        <translation>Часовой пояс %1 на этом компьютере неизвестен.</translation>
+    </message>
+    <message>
+        <source>Type a city, a country or a time zone, then choose it.</source>
+        <translation>Введите город, страну или часовой пояс и выберите его.</translation>
+    </message>
+    <message>
+        <source>No place with a time zone of its own is called &quot;%1&quot;.</source>
+        <translation>Места с собственным часовым поясом под названием «%1» нет.</translation>
     </message>
 </context>
 <context>
@@ -696,31 +724,6 @@ $XDG_DATA_HOME (~/.local/share) или каждой папки из $XDG_DATA_DI
     <message>
         <source>E&amp;xit Velmora</source>
         <translation>&amp;Выйти из Velmora</translation>
-    </message>
-    <message>
-        <source>&amp;Further zones:</source>
-        <translation>&amp;Другие пояса:</translation>
-    </message>
-    <message>
-        <source>&amp;Remove</source>
-        <translation>&amp;Удалить</translation>
-    </message>
-    <message>
-        <source>Move &amp;up</source>
-        <extracomment>Moves the chosen further zone up the list.</extracomment>
-        <translation>Вв&amp;ерх</translation>
-    </message>
-    <message>
-        <source>Move do&amp;wn</source>
-        <translation>Вн&amp;из</translation>
-    </message>
-    <message>
-        <source>Add a &amp;place:</source>
-        <translation>Добавить &amp;место:</translation>
-    </message>
-    <message>
-        <source>A&amp;dd</source>
-        <translation>Доб&amp;авить</translation>
     </message>
     <message>
         <source>The time zone the clock follows and how far ahead or behind local time it is</source>
