@@ -37,7 +37,7 @@ bool InRange(int difference) {
 }  // namespace
 
 CClockDlg::CClockDlg(const ClockDlgServices& services, QWidget* pParent)
-    : QDialog(pParent), m_services(services) {
+    : QDialog(pParent), m_services(services), m_moreZones(services.findZone) {
     m_pPlaces = std::make_unique<PlaceLoader>(m_services, this);
     const ClockSettings stored = ReadClockSettings(m_services.settings);
     m_nDifference = InRange(stored.difference) ? stored.difference : 0;
@@ -61,7 +61,6 @@ CClockDlg::CClockDlg(const ClockDlgServices& services, QWidget* pParent)
     m_bShowDay = ReadShowDaySetting(m_services.settings);
     CreateIconMenu();
     if (stored.moreZones) {
-        m_bMoreZonesStored = true;
         SetMoreZones(*stored.moreZones);
     }
     CreateIconSet();
@@ -349,7 +348,7 @@ void CClockDlg::SaveSettingsQuietly() {
 QString CClockDlg::WriteSettingsInForce() {
     if (HasControls()) m_strZoneName = m_cbZone->currentText().toStdString();
     ClockSettings values{m_nDifference, m_nShape, m_strZoneName, m_strZoneId};
-    if (m_bMoreZonesStored) values.moreZones = MoreZones();
+    if (m_moreZones.Stored()) values.moreZones = MoreZones();
     const KeyedStore::WriteResult result = WriteClockSettings(m_services.settings, values);
     if (!result.ok)
         return Translated(SaveFailureMessage(m_services.settings.Location(), result.reason));

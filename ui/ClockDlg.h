@@ -18,6 +18,7 @@
 #include "tray/MessageWindow.h"
 #include "tray/NotifyIcon.h"
 #include "ui/ClockDlgServices.h"
+#include "ui/MoreZonesInForce.h"
 
 struct TickResult;
 class QAction;
@@ -290,13 +291,7 @@ private:
     // The name of the zone the user left by editing the difference, for the window's line.
     std::string m_strLeftZone;
     ZoneFileContents m_zoneFile;  // read at the start, until the zone box takes it
-    struct ZoneInForce {
-        FurtherZone zone;
-        std::unique_ptr<ZoneRules> rules;  // null when this machine does not know the zone
-    };
-    std::vector<ZoneInForce> m_moreZones;
-    // Written with the settings: stored at the start, or changed since.
-    bool m_bMoreZonesStored = false;
+    MoreZonesInForce m_moreZones;
     std::vector<QAction*> m_zoneLineItems;
     QMenu* m_pShowInTrayMenu = nullptr;
     QStringList m_moreZoneLines;  // as the last tick wrote them

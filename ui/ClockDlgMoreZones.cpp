@@ -32,26 +32,11 @@ QString Shown(const std::string& text) {
 }  // namespace
 
 std::vector<FurtherZone> CClockDlg::MoreZones() const {
-    std::vector<FurtherZone> zones;
-    for (const ZoneInForce& entry : m_moreZones) zones.push_back(entry.zone);
-    return zones;
+    return m_moreZones.Zones();
 }
 
 void CClockDlg::SetMoreZones(std::vector<FurtherZone> zones) {
-    std::vector<ZoneInForce> next;
-    for (FurtherZone& zone : zones) {
-        std::unique_ptr<ZoneRules> rules;
-        // Rules already read are kept, so a zone's file is read once, not at every change.
-        for (ZoneInForce& old : m_moreZones) {
-            if (old.rules && old.zone.zoneId == zone.zoneId) {
-                rules = std::move(old.rules);
-                break;
-            }
-        }
-        if (!rules && !zone.zoneId.empty()) rules = m_services.findZone(zone.zoneId);
-        next.push_back({std::move(zone), std::move(rules)});
-    }
-    m_moreZones = std::move(next);
+    m_moreZones.Set(std::move(zones));
     RebuildZoneMenu();
 }
 
@@ -65,16 +50,7 @@ std::string CClockDlg::MoreZoneTip() const {
 }
 
 QStringList CClockDlg::MoreZoneLines(std::int64_t now) const {
-    QStringList lines;
-    const std::size_t shown = std::min(m_moreZones.size(), kShownFurtherZones);
-    for (std::size_t i = 0; i < shown; ++i) {
-        const ZoneInForce& entry = m_moreZones[i];
-        lines << Translated(FurtherZoneLine(entry.zone.name, entry.zone.zoneId, entry.rules.get(),
-                                            now, m_services.formats));
-    }
-    if (shown < m_moreZones.size())
-        lines << Translated(MoreFurtherZonesLine(m_moreZones.size() - shown));
-    return lines;
+    return m_moreZones.Lines(now, m_services.formats);
 }
 
 void CClockDlg::RebuildZoneMenu() {
@@ -82,7 +58,8 @@ void CClockDlg::RebuildZoneMenu() {
     m_zoneLineItems.clear();
     delete m_pShowInTrayMenu;
     m_pShowInTrayMenu = nullptr;
-    if (m_moreZones.empty()) return;
+    const std::vector<MoreZonesInForce::Entry>& zones = m_moreZones.Entries();
+    if (zones.empty()) return;
 
     for (const QString& line : MoreZoneLines(m_services.clock.Now())) {
         auto* item = new QAction(MenuText(line), m_pIconMenu);
@@ -101,9 +78,9 @@ void CClockDlg::RebuildZoneMenu() {
     main->setCheckable(true);
     main->setChecked(true);
     group->addAction(main);
-    const std::size_t shown = std::min(m_moreZones.size(), kShownFurtherZones);
+    const std::size_t shown = std::min(zones.size(), kShownFurtherZones);
     for (std::size_t i = 0; i < shown; ++i) {
-        const FurtherZone& zone = m_moreZones[i].zone;
+        const FurtherZone& zone = zones[i].zone;
         QAction* item = m_pShowInTrayMenu->addAction(
             MenuText(Shown(zone.name.empty() ? zone.zoneId : zone.name)));
         item->setCheckable(true);
@@ -114,9 +91,9 @@ void CClockDlg::RebuildZoneMenu() {
                 this, [this, i] { SwapInZone(i); }, Qt::QueuedConnection);
         });
     }
-    if (shown < m_moreZones.size()) {
+    if (shown < zones.size()) {
         m_pShowInTrayMenu
-            ->addAction(MenuText(Translated(MoreFurtherZonesLine(m_moreZones.size() - shown))))
+            ->addAction(MenuText(Translated(MoreFurtherZonesLine(zones.size() - shown))))
             ->setEnabled(false);
     }
     // After the main zone's line and the further ones, above the separator under them.
@@ -138,17 +115,19 @@ void CClockDlg::ShowMoreZoneLines(const QStringList& lines) {
     items.front()->setText(mainText);
     // A main zone kept as a whole-hour difference has no place among the further zones,
     // which all follow a time zone: swapping it out would lose it.
-    for (std::size_t i = 0; i < std::min(m_moreZones.size(), kShownFurtherZones); ++i) {
-        items[static_cast<qsizetype>(i + 1)]->setEnabled(m_moreZones[i].rules != nullptr &&
+    const std::vector<MoreZonesInForce::Entry>& zones = m_moreZones.Entries();
+    for (std::size_t i = 0; i < std::min(zones.size(), kShownFurtherZones); ++i) {
+        items[static_cast<qsizetype>(i + 1)]->setEnabled(zones[i].rules != nullptr &&
                                                          !m_strZoneId.empty());
     }
 }
 
 void CClockDlg::SwapInZone(std::size_t index) {
-    if (index >= m_moreZones.size() || !m_moreZones[index].rules || m_strZoneId.empty()) return;
+    const std::vector<MoreZonesInForce::Entry>& zones = m_moreZones.Entries();
+    if (index >= zones.size() || !zones[index].rules || m_strZoneId.empty()) return;
     if (HasControls()) m_strZoneName = m_cbZone->currentText().toStdString();
-    ZoneInForce chosen = std::move(m_moreZones[index]);
-    m_moreZones[index] = ZoneInForce{{m_strZoneName, m_strZoneId}, std::move(m_pZone)};
+    MoreZonesInForce::Entry chosen =
+        m_moreZones.SwapIn(index, {{m_strZoneName, m_strZoneId}, std::move(m_pZone)});
     m_strZoneName = chosen.zone.name;
     if (HasControls()) {
         m_cbZone->setEditText(QString::fromStdString(m_strZoneName));
@@ -156,7 +135,6 @@ void CClockDlg::SwapInZone(std::size_t index) {
         ui->zoneBox->CloseSuggestions();
     }
     FollowZone(chosen.zone.zoneId, std::move(chosen.rules));
-    m_bMoreZonesStored = true;
     RebuildZoneMenu();
     if (HasControls()) FillMoreZoneList();
     const QString report = WriteSettingsInForce();
@@ -167,7 +145,7 @@ void CClockDlg::SwapInZone(std::size_t index) {
 
 void CClockDlg::FillMoreZoneList() {
     std::vector<MoreZonesEditor::Entry> entries;
-    for (const ZoneInForce& entry : m_moreZones)
+    for (const MoreZonesInForce::Entry& entry : m_moreZones.Entries())
         entries.push_back({entry.zone, entry.rules != nullptr});
     ui->moreZonesEditor->SetZones(entries);
 }
@@ -176,5 +154,4 @@ void CClockDlg::TakeMoreZoneList() {
     std::vector<FurtherZone> zones = ui->moreZonesEditor->Zones();
     if (zones == MoreZones()) return;
     SetMoreZones(std::move(zones));
-    m_bMoreZonesStored = true;
 }
