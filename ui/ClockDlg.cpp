@@ -220,10 +220,10 @@ void CClockDlg::CreateControls() {
     UpdateData(false);
     CreateWindowMenu();
     setWindowIcon(ApplicationIcon(kWindowIconSize));
-    FillZoneList();
     ui->zoneBox->SetPlaces(*m_pPlaces);
     connect(ui->zoneBox, &ZoneSearchBox::zoneTyped, this, &CClockDlg::ApplyTypedZoneName);
     connect(ui->zoneBox, &ZoneSearchBox::placeChosen, this, &CClockDlg::OnPlaceChosen);
+    FillZoneList();
     ui->moreZonesEditor->SetServices(*m_pPlaces, m_services.messageBoxes, m_services.findZone);
     FillMoreZoneList();
     // What the window says was decided before it existed.

@@ -32,6 +32,28 @@ void ZoneSearchBox::SetPlaces(PlaceLoader& places) {
     });
 }
 
+void ZoneSearchBox::SetZoneList(const ZoneList& list) {
+    // Each entry keeps the tz name of its zone as its id; it goes in with the entry, as one
+    // set afterwards would cost a search for the entry's row.
+    std::vector<ComboBox::Item> items;
+    items.reserve(list.entries.size());
+    std::vector<Place> places;
+    for (const ZoneEntry& entry : list.entries) {
+        Place place;
+        place.kind = PlaceKind::ListEntry;
+        place.name = entry.name;
+        place.zoneId = entry.zoneId;
+        places.push_back(std::move(place));
+        items.push_back({QString::fromStdString(entry.name), entry.itemData,
+                         entry.zoneId.empty() ? QVariant() : QString::fromStdString(entry.zoneId)});
+    }
+    if (places_) places_->SetListPlaces(std::move(places));
+    const std::vector<int> rows = AddStrings(std::move(items));
+    // The box selected its first entry by itself; the saved zone is always among the entries.
+    // setCurrentIndex is no choice of the user's, so the stored difference stays.
+    setCurrentIndex(list.selected ? rows[*list.selected] : -1);
+}
+
 std::optional<Place> ZoneSearchBox::NamedPlace(const QString& text) const {
     if (!places_) return std::nullopt;
     return places_->Index().FindExact(text.toStdString());

@@ -7,6 +7,7 @@
 
 #include "ui/widgets/ComboBox.h"
 #include "zones/PlaceIndex.h"
+#include "zones/ZoneList.h"
 
 class PlaceLoader;
 class SuggestionPopup;
@@ -21,6 +22,8 @@ public:
 
     // Starts the search over places, once the box is editable.
     void SetPlaces(PlaceLoader& places);
+    // The zone list's entries, searched too; selects the one the list names. After SetPlaces.
+    void SetZoneList(const ZoneList& list);
     // The place whose name text is, if any.
     std::optional<Place> NamedPlace(const QString& text) const;
     void CloseSuggestions();
