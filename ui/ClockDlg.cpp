@@ -7,10 +7,8 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QFocusEvent>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QTimer>
 #include <cstdio>
@@ -24,6 +22,9 @@
 #include "settings/Autostart.h"
 #include "settings/Settings.h"
 #include "ui/DifferenceField.h"
+#include "ui/MoreZonesEditor.h"
+#include "ui/PlaceLoader.h"
+#include "ui/ZoneSearchBox.h"
 #include "ui/widgets/ComboBox.h"
 #include "ui/widgets/MessageBoxes.h"
 #include "ui/widgets/SpinBox.h"
@@ -36,7 +37,8 @@ bool InRange(int difference) {
 }  // namespace
 
 CClockDlg::CClockDlg(const ClockDlgServices& services, QWidget* pParent)
-    : QDialog(pParent), m_services(services) {
+    : QDialog(pParent), m_services(services), m_moreZones(services.findZone) {
+    m_pPlaces = std::make_unique<PlaceLoader>(m_services, this);
     const ClockSettings stored = ReadClockSettings(m_services.settings);
     m_nDifference = InRange(stored.difference) ? stored.difference : 0;
     if (!InRange(stored.difference)) m_storedOutOfRange = stored.difference;
@@ -59,15 +61,20 @@ CClockDlg::CClockDlg(const ClockDlgServices& services, QWidget* pParent)
     m_bShowDay = ReadShowDaySetting(m_services.settings);
     CreateIconMenu();
     if (stored.moreZones) {
-        m_bMoreZonesStored = true;
         SetMoreZones(*stored.moreZones);
     }
 }
 
 CClockDlg::~CClockDlg() {
-    // The load's task runs the services' code; it must not outlive them.
-    if (m_placesLoad.isValid()) m_placesLoad.waitForFinished();
     DeleteIconSet();
+}
+
+bool CClockDlg::HasPlaces() const {
+    return m_pPlaces->Loaded();
+}
+
+bool CClockDlg::LoadingPlaces() const {
+    return m_pPlaces->Loading();
 }
 
 void CClockDlg::ConnectCommands() {
@@ -84,8 +91,6 @@ void CClockDlg::ConnectCommands() {
             button->setFocusPolicy(stop ? Qt::StrongFocus : Qt::ClickFocus);
         }
     });
-    // Enter in "Add a place" is the Add button's, not OK's.
-    ui->addZoneField->installEventFilter(this);
 }
 
 int CClockDlg::DoModal() {
@@ -210,18 +215,18 @@ void CClockDlg::CreateControls() {
     m_cbZone->SetDropDown(true);
     m_cbZone->SetSorted(true);
     ui->differenceBox->SetRange(Difference::kMin, Difference::kMax);
-    // Room for four zones at the user's font size; more scroll.
-    QListWidget* list = ui->moreZoneList;
-    list->setFixedHeight(list->fontMetrics().height() * 4 + 2 * list->frameWidth());
     NameAfterLabels();
     ConnectCommands();
     ConnectZoneEdits();
     UpdateData(false);
     CreateWindowMenu();
     setWindowIcon(ApplicationIcon(kWindowIconSize));
+    ui->zoneBox->SetPlaces(*m_pPlaces);
+    connect(ui->zoneBox, &ZoneSearchBox::zoneTyped, this, &CClockDlg::ApplyTypedZoneName);
+    connect(ui->zoneBox, &ZoneSearchBox::placeChosen, this, &CClockDlg::OnPlaceChosen);
     FillZoneList();
-    ConnectZoneSearch();
-    ConnectMoreZoneControls();
+    ui->moreZonesEditor->SetServices(*m_pPlaces, m_services.messageBoxes, m_services.findZone);
+    FillMoreZoneList();
     // What the window says was decided before it existed.
     const QString line = std::exchange(m_strZoneLine, {});
     SetZoneLine(line);
@@ -230,8 +235,8 @@ void CClockDlg::CreateControls() {
 }
 
 void CClockDlg::NameAfterLabels() {
-    // Qt names a field after its label, but not a list, nor the entry field inside a combo
-    // box, which screen readers read out apart from the box.
+    // Qt names a field after its label, but not the entry field inside a combo box, which
+    // screen readers read out apart from the box.
     const auto name = [](const QLabel* label) {
         QString text = label->text();
         return text.replace(QStringLiteral("&&"), QStringLiteral("\x01"))
@@ -239,20 +244,7 @@ void CClockDlg::NameAfterLabels() {
             .replace(QStringLiteral("\x01"), QStringLiteral("&"));
     };
     ui->zoneBox->lineEdit()->setAccessibleName(name(ui->zoneLabel));
-    ui->moreZoneList->setAccessibleName(name(ui->moreZonesLabel));
     ui->differenceBox->setAccessibleName(name(ui->differenceLabel));
-}
-
-bool CClockDlg::eventFilter(QObject* watched, QEvent* event) {
-    if (HasControls() && watched == ui->addZoneField && event->type() == QEvent::KeyPress &&
-        !m_pAddSuggestions->IsOpen() && !ui->addZoneField->text().trimmed().isEmpty()) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            OnAddZoneButton();
-            return true;
-        }
-    }
-    return QDialog::eventFilter(watched, event);
 }
 
 void CClockDlg::paintEvent(QPaintEvent* event) {
@@ -286,7 +278,7 @@ void CClockDlg::hideEvent(QHideEvent* event) {
     if (m_pFocusedAtShow && m_pFocusedAtShow != focus) {
         QCoreApplication::sendEvent(m_pFocusedAtShow, &focusOut);
     }
-    ReleasePlaces();
+    m_pPlaces->Release();
     QDialog::hideEvent(event);
 }
 
@@ -301,7 +293,7 @@ void CClockDlg::showEvent(QShowEvent* event) {
     m_pFocusedAtShow = focusWidget();
     // Read while the user finds the box, so that the first keystroke has them; not for the
     // show that only paints once before the window hides (see OnPaint).
-    if (HasControls() && !HidesAtFirstPaint()) StartLoadingPlaces();
+    if (HasControls() && !HidesAtFirstPaint()) m_pPlaces->StartLoading();
     QDialog::showEvent(event);
 }
 
@@ -353,7 +345,7 @@ void CClockDlg::SaveSettingsQuietly() {
 QString CClockDlg::WriteSettingsInForce() {
     if (HasControls()) m_strZoneName = m_cbZone->currentText().toStdString();
     ClockSettings values{m_nDifference, m_nShape, m_strZoneName, m_strZoneId};
-    if (m_bMoreZonesStored) values.moreZones = MoreZones();
+    if (m_moreZones.Stored()) values.moreZones = MoreZones();
     const KeyedStore::WriteResult result = WriteClockSettings(m_services.settings, values);
     if (!result.ok)
         return Translated(SaveFailureMessage(m_services.settings.Location(), result.reason));

@@ -2,8 +2,6 @@
 #pragma once
 
 #include <QDialog>
-#include <QFuture>
-#include <QFutureWatcher>
 #include <QPointer>
 #include <QStringList>
 #include <cstdint>
@@ -21,18 +19,18 @@
 #include "tray/TrayIcon.h"
 #include "ui/ClockChangeLines.h"
 #include "ui/ClockDlgServices.h"
-#include "ui/widgets/SuggestionPopup.h"
+#include "ui/MoreZonesInForce.h"
 
 struct TickResult;
 class QAction;
 class QActionGroup;
 class ComboBox;
 class QEventLoop;
-class QListWidget;
 class QMenu;
 class QTimer;
 class ClockFace;
 class PlannerDlg;
+class PlaceLoader;
 struct DifferenceEntry;
 
 namespace Ui {
@@ -67,8 +65,8 @@ public:
     bool UpdateData(bool bSaveAndValidate = true);
     bool HasControls() const { return ui != nullptr; }
     // The place search: read in the background from the window's show until it hides.
-    bool HasPlaces() const { return m_pPlaces != nullptr; }
-    bool LoadingPlaces() const { return m_placesLoad.isValid(); }
+    bool HasPlaces() const;
+    bool LoadingPlaces() const;
 
     // A click on the hour or the minute icon: a double-click (XEmbed) or the host's
     // activation (StatusNotifierItem) opens the window.
@@ -146,8 +144,6 @@ protected:
     void OnPaint();
 
     void paintEvent(QPaintEvent* event) override;
-    // Enter in "Add a place" adds the place typed, or says that none matched.
-    bool eventFilter(QObject* watched, QEvent* event) override;
     // A hidden window holds no focus; shown again, it gets back what it had.
     void hideEvent(QHideEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -215,29 +211,13 @@ private:
     void ShowMoreZoneLines(const QStringList& lines);
     // Makes further zone index the main one, the main one taking its place, and saves.
     void SwapInZone(std::size_t index);
-    void ConnectMoreZoneControls();
-    // The window's list as the zones in force stand: what the user changed and did not take
-    // with OK is gone.
+    // The window's list (MoreZonesEditor) as the zones in force stand: what the user changed
+    // and did not take with OK is gone.
     void FillMoreZoneList();
     // The window's list into the zones in force (OK).
     void TakeMoreZoneList();
-    void OnAddZoneTextEdited(const QString& text);
-    void AddZoneFromSuggestion(int row);
-    void OnAddZoneButton();
-    void OnRemoveZone();
-    void MoveZone(int step);
-    void EnableMoreZoneButtons();
-    // The place search of both fields; until a load started at the window's show (or the
-    // first keystroke) has come back, the zone list's entries alone.
-    const PlaceIndex& Places();
-    // Reads the places on a worker thread; OnPlacesLoaded takes them.
-    void StartLoadingPlaces();
     // The first show of a clock that has its settings hides again at once.
     bool HidesAtFirstPaint() const;
-    void OnPlacesLoaded();
-    // Gives the places' memory back; the next show loads them again.
-    void ReleasePlaces();
-    std::vector<SuggestionPopup::Row> SuggestionRows(const std::vector<Place>& places);
     void OnInkChoice(int ink);
     // A checkable item of menu for ShowDay; the icons' menu and the window's menu each get one.
     QAction* AddShowDayItem(QMenu& menu);
@@ -259,11 +239,9 @@ private:
     // The difference box and the window's line as the zone in force stands at now.
     void ShowZone(std::int64_t now);
     void SetZoneLine(const QString& text);
-    // The zone box as a search (ui/ClockDlgZoneSearch.cpp): suggestions as the user types,
-    // a typed name that is a place's name follows its zone, any other text is a label.
-    void ConnectZoneSearch();
-    void OnZoneTextEdited(const QString& text);
-    void OnSuggestionChosen(int row);
+    // What the zone box's search reports (ZoneSearchBox): a typed name that is a place's
+    // name follows its zone, any other text is a label.
+    void OnPlaceChosen(const Place& place);
     // The clock follows what the box's text names, or takes it as a label.
     void ApplyTypedZoneName(const QString& text);
     // Follows place's zone, or chooses its entry of the zone list when it names no zone.
@@ -304,22 +282,8 @@ private:
     std::string m_strZoneId;
     std::unique_ptr<ZoneRules> m_pZone;
     QString m_strZoneLine;  // the line's whole text, as last set
-    // The zone search: the zone list's places until the index is loaded, at the first
-    // keystroke in the box; the suggestions shown.
-    std::vector<Place> m_listPlaces;
-    std::unique_ptr<PlaceIndex> m_pPlaces;
-    // What the places lack (ClockDlgServices::missingPlaceData), read with them.
-    std::vector<UserText> m_missingPlaces;
-    bool m_missingPlacesSaid = false;
-    std::unique_ptr<PlaceIndex> m_pListPlaces;  // m_listPlaces', made when first needed
-    // The load under way, if any: one at a time, as libgeonames is not for two threads.
-    QFuture<PlaceIndex> m_placesLoad;
-    QFutureWatcher<PlaceIndex>* m_pPlacesWatcher = nullptr;
-    // Fields typed into before the places came: searched again when they come.
-    bool m_bZoneTypedEarly = false;
-    bool m_bAddTypedEarly = false;
-    std::vector<Place> m_suggestions;
-    SuggestionPopup* m_pSuggestions = nullptr;
+    // The places both search fields share, read while the window shows.
+    std::unique_ptr<PlaceLoader> m_pPlaces;
     // What was in force when the user began typing a name: a text that names no place is a
     // label over it, not over a zone that a part of the name happened to match on the way.
     struct BeforeTyping {
@@ -330,13 +294,7 @@ private:
     // The name of the zone the user left by editing the difference, for the window's line.
     std::string m_strLeftZone;
     ZoneFileContents m_zoneFile;  // read at the start, until the zone box takes it
-    struct ZoneInForce {
-        FurtherZone zone;
-        std::unique_ptr<ZoneRules> rules;  // null when this machine does not know the zone
-    };
-    std::vector<ZoneInForce> m_moreZones;
-    // Written with the settings: stored at the start, or changed since.
-    bool m_bMoreZonesStored = false;
+    MoreZonesInForce m_moreZones;
     std::vector<QAction*> m_zoneLineItems;
     QMenu* m_pShowInTrayMenu = nullptr;
     QStringList m_moreZoneLines;  // as the last tick wrote them
@@ -355,9 +313,6 @@ private:
     };
     IconTexts m_iconTexts;
     QString m_strTipZoneName;
-    QListWidget* m_pMoreZoneList = nullptr;
-    SuggestionPopup* m_pAddSuggestions = nullptr;
-    std::vector<Place> m_addSuggestions;
     QMenu* m_pIconMenu = nullptr;
     QAction* m_pZoneLine = nullptr;
     QAction* m_pZoneLinesEnd = nullptr;  // the separator under the zone lines

@@ -231,8 +231,9 @@ QStringList CClockDlg::ClockChangeLinesAt(std::int64_t now) {
     std::optional<ClockChangeLines::Zone> tray;
     if (m_pZone) tray = {m_strZoneId, shown(m_strZoneName, m_strZoneId), m_pZone.get()};
     std::vector<ClockChangeLines::Zone> further;
-    for (std::size_t i = 0; i < std::min(m_moreZones.size(), kShownFurtherZones); ++i) {
-        const ZoneInForce& entry = m_moreZones[i];
+    const auto& entries = m_moreZones.Entries();
+    for (std::size_t i = 0; i < std::min(entries.size(), kShownFurtherZones); ++i) {
+        const MoreZonesInForce::Entry& entry = entries[i];
         further.push_back(
             {entry.zone.zoneId, shown(entry.zone.name, entry.zone.zoneId), entry.rules.get()});
     }

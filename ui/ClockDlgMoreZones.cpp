@@ -1,13 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The further zones: their lines in the tooltip and in the icons' menu, the menu's choice of
-// the zone the icons show, and the settings window's list of them.
+// the zone the icons show, and what the settings window's list of them (MoreZonesEditor) holds.
 #include <QAction>
 #include <QActionGroup>
 #include <QComboBox>
-#include <QLineEdit>
-#include <QListWidget>
 #include <QMenu>
-#include <QPushButton>
 #include <algorithm>
 
 #include "clock/Clock.h"
@@ -16,14 +13,12 @@
 #include "res/Translations.h"
 #include "settings/Settings.h"
 #include "ui/ClockDlg.h"
+#include "ui/MoreZonesEditor.h"
+#include "ui/ZoneSearchBox.h"
 #include "ui/widgets/MessageBoxes.h"
 #include "ui_ClockDlg.h"
 
 namespace {
-constexpr std::size_t kSuggestions = 10;
-constexpr int kNameRole = Qt::UserRole;
-constexpr int kZoneIdRole = Qt::UserRole + 1;
-
 // A menu reads "&" as the mark of a mnemonic; a zone's name means it as it stands.
 QString MenuText(const QString& text) {
     QString escaped = text;
@@ -37,26 +32,11 @@ QString Shown(const std::string& text) {
 }  // namespace
 
 std::vector<FurtherZone> CClockDlg::MoreZones() const {
-    std::vector<FurtherZone> zones;
-    for (const ZoneInForce& entry : m_moreZones) zones.push_back(entry.zone);
-    return zones;
+    return m_moreZones.Zones();
 }
 
 void CClockDlg::SetMoreZones(std::vector<FurtherZone> zones) {
-    std::vector<ZoneInForce> next;
-    for (FurtherZone& zone : zones) {
-        std::unique_ptr<ZoneRules> rules;
-        // Rules already read are kept, so a zone's file is read once, not at every change.
-        for (ZoneInForce& old : m_moreZones) {
-            if (old.rules && old.zone.zoneId == zone.zoneId) {
-                rules = std::move(old.rules);
-                break;
-            }
-        }
-        if (!rules && !zone.zoneId.empty()) rules = m_services.findZone(zone.zoneId);
-        next.push_back({std::move(zone), std::move(rules)});
-    }
-    m_moreZones = std::move(next);
+    m_moreZones.Set(std::move(zones));
     RebuildZoneMenu();
 }
 
@@ -70,16 +50,7 @@ std::string CClockDlg::MoreZoneTip() const {
 }
 
 QStringList CClockDlg::MoreZoneLines(std::int64_t now) const {
-    QStringList lines;
-    const std::size_t shown = std::min(m_moreZones.size(), kShownFurtherZones);
-    for (std::size_t i = 0; i < shown; ++i) {
-        const ZoneInForce& entry = m_moreZones[i];
-        lines << Translated(FurtherZoneLine(entry.zone.name, entry.zone.zoneId, entry.rules.get(),
-                                            now, m_services.formats));
-    }
-    if (shown < m_moreZones.size())
-        lines << Translated(MoreFurtherZonesLine(m_moreZones.size() - shown));
-    return lines;
+    return m_moreZones.Lines(now, m_services.formats);
 }
 
 void CClockDlg::RebuildZoneMenu() {
@@ -87,7 +58,8 @@ void CClockDlg::RebuildZoneMenu() {
     m_zoneLineItems.clear();
     delete m_pShowInTrayMenu;
     m_pShowInTrayMenu = nullptr;
-    if (m_moreZones.empty()) return;
+    const std::vector<MoreZonesInForce::Entry>& zones = m_moreZones.Entries();
+    if (zones.empty()) return;
 
     for (const QString& line : MoreZoneLines(m_services.clock.Now())) {
         auto* item = new QAction(MenuText(line), m_pIconMenu);
@@ -106,9 +78,9 @@ void CClockDlg::RebuildZoneMenu() {
     main->setCheckable(true);
     main->setChecked(true);
     group->addAction(main);
-    const std::size_t shown = std::min(m_moreZones.size(), kShownFurtherZones);
+    const std::size_t shown = std::min(zones.size(), kShownFurtherZones);
     for (std::size_t i = 0; i < shown; ++i) {
-        const FurtherZone& zone = m_moreZones[i].zone;
+        const FurtherZone& zone = zones[i].zone;
         QAction* item = m_pShowInTrayMenu->addAction(
             MenuText(Shown(zone.name.empty() ? zone.zoneId : zone.name)));
         item->setCheckable(true);
@@ -119,9 +91,9 @@ void CClockDlg::RebuildZoneMenu() {
                 this, [this, i] { SwapInZone(i); }, Qt::QueuedConnection);
         });
     }
-    if (shown < m_moreZones.size()) {
+    if (shown < zones.size()) {
         m_pShowInTrayMenu
-            ->addAction(MenuText(Translated(MoreFurtherZonesLine(m_moreZones.size() - shown))))
+            ->addAction(MenuText(Translated(MoreFurtherZonesLine(zones.size() - shown))))
             ->setEnabled(false);
     }
     // After the main zone's line and the further ones, above the separator under them.
@@ -143,25 +115,26 @@ void CClockDlg::ShowMoreZoneLines(const QStringList& lines) {
     items.front()->setText(mainText);
     // A main zone kept as a whole-hour difference has no place among the further zones,
     // which all follow a time zone: swapping it out would lose it.
-    for (std::size_t i = 0; i < std::min(m_moreZones.size(), kShownFurtherZones); ++i) {
-        items[static_cast<qsizetype>(i + 1)]->setEnabled(m_moreZones[i].rules != nullptr &&
+    const std::vector<MoreZonesInForce::Entry>& zones = m_moreZones.Entries();
+    for (std::size_t i = 0; i < std::min(zones.size(), kShownFurtherZones); ++i) {
+        items[static_cast<qsizetype>(i + 1)]->setEnabled(zones[i].rules != nullptr &&
                                                          !m_strZoneId.empty());
     }
 }
 
 void CClockDlg::SwapInZone(std::size_t index) {
-    if (index >= m_moreZones.size() || !m_moreZones[index].rules || m_strZoneId.empty()) return;
+    const std::vector<MoreZonesInForce::Entry>& zones = m_moreZones.Entries();
+    if (index >= zones.size() || !zones[index].rules || m_strZoneId.empty()) return;
     if (HasControls()) m_strZoneName = m_cbZone->currentText().toStdString();
-    ZoneInForce chosen = std::move(m_moreZones[index]);
-    m_moreZones[index] = ZoneInForce{{m_strZoneName, m_strZoneId}, std::move(m_pZone)};
+    MoreZonesInForce::Entry chosen =
+        m_moreZones.SwapIn(index, {{m_strZoneName, m_strZoneId}, std::move(m_pZone)});
     m_strZoneName = chosen.zone.name;
     if (HasControls()) {
         m_cbZone->setEditText(QString::fromStdString(m_strZoneName));
         m_typedFrom.reset();
-        m_pSuggestions->Close();
+        ui->zoneBox->CloseSuggestions();
     }
     FollowZone(chosen.zone.zoneId, std::move(chosen.rules));
-    m_bMoreZonesStored = true;
     RebuildZoneMenu();
     if (HasControls()) FillMoreZoneList();
     const QString report = WriteSettingsInForce();
@@ -170,127 +143,15 @@ void CClockDlg::SwapInZone(std::size_t index) {
     OnTimer(ClockTimerId);
 }
 
-void CClockDlg::ConnectMoreZoneControls() {
-    m_pMoreZoneList = ui->moreZoneList;
-    connect(m_pMoreZoneList, &QListWidget::currentRowChanged, this,
-            &CClockDlg::EnableMoreZoneButtons);
-    connect(ui->removeZoneButton, &QPushButton::clicked, this, &CClockDlg::OnRemoveZone);
-    connect(ui->zoneUpButton, &QPushButton::clicked, this, [this] { MoveZone(-1); });
-    connect(ui->zoneDownButton, &QPushButton::clicked, this, [this] { MoveZone(1); });
-    QLineEdit* field = ui->addZoneField;
-    m_pAddSuggestions = new SuggestionPopup(field);
-    m_pAddSuggestions->setParent(this);
-    connect(field, &QLineEdit::textEdited, this, &CClockDlg::OnAddZoneTextEdited);
-    connect(m_pAddSuggestions, &SuggestionPopup::Chosen, this, &CClockDlg::AddZoneFromSuggestion);
-    connect(ui->addZoneButton, &QPushButton::clicked, this, &CClockDlg::OnAddZoneButton);
-    FillMoreZoneList();
-}
-
 void CClockDlg::FillMoreZoneList() {
-    m_pMoreZoneList->clear();
-    for (const ZoneInForce& entry : m_moreZones) {
-        const QString name = QString::fromStdString(entry.zone.name);
-        const QString zoneId = QString::fromStdString(entry.zone.zoneId);
-        // Shown as the tooltip shows them: a name of megabytes would hold up every repaint.
-        const QString shownName = Shown(entry.zone.name), shownId = Shown(entry.zone.zoneId);
-        auto* item = new QListWidgetItem(
-            //: A line of the further zones' list: %1 the place's name, %2 its tz name
-            //: (Asia/Tokyo).
-            entry.rules ? tr("%1 — %2").arg(shownName, shownId)
-                        : tr("%1 — %2, not known on this computer").arg(shownName, shownId),
-            m_pMoreZoneList);
-        item->setData(kNameRole, name);
-        item->setData(kZoneIdRole, zoneId);
-    }
-    if (m_pMoreZoneList->count() > 0) m_pMoreZoneList->setCurrentRow(0);
-    EnableMoreZoneButtons();
+    std::vector<MoreZonesEditor::Entry> entries;
+    for (const MoreZonesInForce::Entry& entry : m_moreZones.Entries())
+        entries.push_back({entry.zone, entry.rules != nullptr});
+    ui->moreZonesEditor->SetZones(entries);
 }
 
 void CClockDlg::TakeMoreZoneList() {
-    std::vector<FurtherZone> zones;
-    for (int row = 0; row < m_pMoreZoneList->count(); ++row) {
-        const QListWidgetItem* item = m_pMoreZoneList->item(row);
-        zones.push_back({item->data(kNameRole).toString().toStdString(),
-                         item->data(kZoneIdRole).toString().toStdString()});
-    }
+    std::vector<FurtherZone> zones = ui->moreZonesEditor->Zones();
     if (zones == MoreZones()) return;
     SetMoreZones(std::move(zones));
-    m_bMoreZonesStored = true;
-}
-
-void CClockDlg::OnAddZoneTextEdited(const QString& text) {
-    // Only places with a time zone of their own can be followed beside the main zone.
-    m_addSuggestions = Places().Find(text.toStdString(), kSuggestions);
-    m_bAddTypedEarly = !m_pPlaces;
-    std::erase_if(m_addSuggestions, [](const Place& place) { return place.zoneId.empty(); });
-    m_pAddSuggestions->SetRows(SuggestionRows(m_addSuggestions));
-}
-
-void CClockDlg::AddZoneFromSuggestion(int row) {
-    if (row < 0 || static_cast<std::size_t>(row) >= m_addSuggestions.size()) return;
-    const Place place = m_addSuggestions[static_cast<std::size_t>(row)];
-    if (!m_services.findZone(place.zoneId)) {
-        m_services.messageBoxes.Show(this, MessageIcon::Warning,
-                                     tr("The time zone %1 is not known on this computer.")
-                                         .arg(QString::fromStdString(place.zoneId)));
-        return;
-    }
-    const QString name = QString::fromStdString(place.BoxName());
-    const QString zoneId = QString::fromStdString(place.zoneId);
-    auto* item = new QListWidgetItem(tr("%1 — %2").arg(name, zoneId), m_pMoreZoneList);
-    item->setData(kNameRole, name);
-    item->setData(kZoneIdRole, zoneId);
-    m_pMoreZoneList->setCurrentItem(item);
-    m_pAddSuggestions->Close();
-    m_addSuggestions.clear();
-    ui->addZoneField->clear();
-}
-
-void CClockDlg::OnAddZoneButton() {
-    QLineEdit* field = ui->addZoneField;
-    if (m_pAddSuggestions->IsOpen()) {
-        AddZoneFromSuggestion(m_pAddSuggestions->HighlightedRow());
-        return;
-    }
-    const QString text = field->text().trimmed();
-    const std::optional<Place> place =
-        text.isEmpty() ? std::nullopt : Places().FindExact(text.toStdString());
-    // The places are still being read and may hold it: the suggestions open when they come.
-    if (!place && !text.isEmpty() && !m_pPlaces) return;
-    if (!place || place->zoneId.empty()) {
-        m_services.messageBoxes.Show(
-            this, MessageIcon::Warning,
-            text.isEmpty()
-                ? tr("Type a city, a country or a time zone, then choose it.")
-                : tr("No place with a time zone of its own is called \"%1\".").arg(text));
-        field->setFocus();
-        return;
-    }
-    m_addSuggestions = {*place};
-    AddZoneFromSuggestion(0);
-}
-
-void CClockDlg::OnRemoveZone() {
-    const int row = m_pMoreZoneList->currentRow();
-    if (row < 0) return;
-    delete m_pMoreZoneList->takeItem(row);
-    m_pMoreZoneList->setCurrentRow(std::min(row, m_pMoreZoneList->count() - 1));
-    EnableMoreZoneButtons();
-}
-
-void CClockDlg::MoveZone(int step) {
-    const int row = m_pMoreZoneList->currentRow();
-    const int to = row + step;
-    if (row < 0 || to < 0 || to >= m_pMoreZoneList->count()) return;
-    QListWidgetItem* item = m_pMoreZoneList->takeItem(row);
-    m_pMoreZoneList->insertItem(to, item);
-    m_pMoreZoneList->setCurrentRow(to);
-}
-
-void CClockDlg::EnableMoreZoneButtons() {
-    const int row = m_pMoreZoneList->currentRow();
-    const int count = m_pMoreZoneList->count();
-    ui->removeZoneButton->setEnabled(row >= 0);
-    ui->zoneUpButton->setEnabled(row > 0);
-    ui->zoneDownButton->setEnabled(row >= 0 && row + 1 < count);
 }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The second zone as a zone with rules of its own: the settings window keeps the stored zone,
-// follows it in the difference box and in one line of text, and drops it for the whole-hour
-// difference when the user edits the difference.
+// follows it in the difference box and in one line of text, follows what the zone box's
+// search names, and drops it for the whole-hour difference when the user edits the difference.
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLabel>
@@ -12,9 +12,19 @@
 #include "clock/DayDifference.h"
 #include "res/Translations.h"
 #include "ui/ClockDlg.h"
+#include "ui/DifferenceField.h"
+#include "ui/PlaceLoader.h"
+#include "ui/ZoneSearchBox.h"
 #include "ui/widgets/SpinBox.h"
 #include "ui_ClockDlg.h"
 #include "zones/SecondZone.h"
+
+namespace {
+// "+7 h", "−3 h": the whole-hour difference as the window's line says it.
+QString HoursText(int hours) {
+    return QString::fromStdString(AheadShortText(hours * 3600));
+}
+}  // namespace
 
 void CClockDlg::ApplyStoredZone() {
     if (m_strZoneId.empty()) return;
@@ -103,4 +113,81 @@ void CClockDlg::SetZoneLine(const QString& text) {
     if (!HasControls()) return;
     // The line wraps where it runs wider than the window.
     ui->zoneLine->setText(text);
+}
+
+void CClockDlg::ApplyTypedZoneName(const QString& text) {
+    if (!m_typedFrom) m_typedFrom = BeforeTyping{m_nDifference, m_strZoneId};
+    m_strLeftZone.clear();
+    const std::optional<Place> named = ui->zoneBox->NamedPlace(text);
+    if (named && FollowPlace(*named)) return;
+
+    // A label over what was in force before.
+    if (m_typedFrom->difference != m_nDifference) {
+        m_nDifference = m_typedFrom->difference;
+        ui->differenceBox->SetValue(m_nDifference);
+    }
+    if (!m_typedFrom->zoneId.empty()) {
+        if (m_typedFrom->zoneId == m_strZoneId) return;
+        if (auto rules = m_services.findZone(m_typedFrom->zoneId)) {
+            FollowZone(m_typedFrom->zoneId, std::move(rules));
+        } else {
+            // A stored zone this machine does not know stays stored, as before the typing.
+            m_pZone.reset();
+            m_strZoneId = m_typedFrom->zoneId;
+            SetZoneLine(Translated(UnknownZoneText(m_strZoneId)));
+        }
+        return;
+    }
+    ForgetZone();
+    if (!text.trimmed().isEmpty() && !m_pPlaces->Missing().empty()) {
+        SetZoneLine(Translated(m_pPlaces->Missing().front()));
+        return;
+    }
+    //: The zone box holds a text that names no place: it only labels the icons, which
+    //: keep the whole-hour difference %1 (+3 h) from the user's own time.
+    SetZoneLine(text.trimmed().isEmpty() ? QString()
+                                         : tr("Label only: the clock shows your difference of %1")
+                                               .arg(HoursText(m_nDifference)));
+}
+
+void CClockDlg::OnPlaceChosen(const Place& place) {
+    m_typedFrom.reset();
+    m_strLeftZone.clear();
+    if (!FollowPlace(place)) ApplyTypedZoneName(m_cbZone->currentText());
+}
+
+bool CClockDlg::FollowPlace(const Place& place) {
+    if (!place.zoneId.empty()) {
+        std::unique_ptr<ZoneRules> rules = m_services.findZone(place.zoneId);
+        if (!rules) return false;
+        FollowZone(place.zoneId, std::move(rules));
+        return true;
+    }
+    if (place.kind != PlaceKind::ListEntry) return false;
+    // A line of zones.dat without a zone of its own: its offset, as when chosen from the list.
+    const int index = m_cbZone->findText(QString::fromStdString(place.name), Qt::MatchFixedString);
+    if (index < 0) return false;
+    const QString typed = m_cbZone->currentText();
+    m_cbZone->setCurrentIndex(index);
+    OnSelChangeZone();
+    m_cbZone->setEditText(typed);
+    return true;
+}
+
+void CClockDlg::ShowLeftZone() {
+    if (m_strLeftZone.empty() || !HasControls()) return;
+    const DifferenceEntry entry = CheckDifferenceText(ui->differenceBox->text().toStdString());
+    if (!entry.value) return;
+    const QString name = QString::fromStdString(m_strLeftZone);
+    const std::optional<Difference> difference = Difference::FromHours(*entry.value);
+    const std::optional<int> days =
+        difference ? DayDifferenceAt(m_services.clock.Now(), *difference) : std::nullopt;
+    SetZoneLine(WithDay(
+        *entry.value == 0
+            ? tr("No longer follows %1: the clock shows local time").arg(name)
+            : tr("No longer follows %1: the clock shows local time %2")
+                  .arg(name, (*entry.value < 0 ? QStringLiteral("\u2212 ") : QStringLiteral("+ ")) +
+                                 //: A whole number of hours (h: hours).
+                                 tr("%1 h").arg(locale().toString(std::abs(*entry.value)))),
+        days));
 }

@@ -4,6 +4,7 @@
 
 #include "res/Translations.h"
 #include "ui/ClockDlg.h"
+#include "ui/ZoneSearchBox.h"
 #include "ui/widgets/ComboBox.h"
 #include "ui/widgets/MessageBoxes.h"
 #include "ui/widgets/SpinBox.h"
@@ -19,30 +20,9 @@ void CClockDlg::CheckZoneFile() {
 }
 
 void CClockDlg::FillZoneList() {
-    ComboBox* zones = m_cbZone;
-    const ZoneList list = BuildZoneList(m_zoneFile, m_strZoneName, m_nDifference, m_strZoneId);
+    ui->zoneBox->SetZoneList(BuildZoneList(m_zoneFile, m_strZoneName, m_nDifference, m_strZoneId));
     // The box has its own copy now.
     m_zoneFile = {};
-
-    // Each entry keeps the tz name of its zone as its id; it goes in with the entry, as one
-    // set afterwards would cost a search for the entry's row.
-    std::vector<ComboBox::Item> items;
-    items.reserve(list.entries.size());
-    m_listPlaces.clear();
-    m_pListPlaces.reset();
-    for (const ZoneEntry& entry : list.entries) {
-        Place place;
-        place.kind = PlaceKind::ListEntry;
-        place.name = entry.name;
-        place.zoneId = entry.zoneId;
-        m_listPlaces.push_back(std::move(place));
-        items.push_back({QString::fromStdString(entry.name), entry.itemData,
-                         entry.zoneId.empty() ? QVariant() : QString::fromStdString(entry.zoneId)});
-    }
-    const std::vector<int> rows = zones->AddStrings(std::move(items));
-    // The box selected its first entry by itself; the saved zone is always among the entries.
-    // setCurrentIndex is no choice of the user's, so the stored difference stays.
-    zones->setCurrentIndex(list.selected ? rows[*list.selected] : -1);
 }
 
 void CClockDlg::OnSelChangeZone() {

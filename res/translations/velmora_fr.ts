@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>Velmora Version %1</source>
-        <extracomment>The About box&apos;s version line; %1 is the version number (1.1).</extracomment>
+        <extracomment>The About box's version line; %1 is the version number (1.1).</extracomment>
         <translation>Velmora version %1</translation>
     </message>
     <message>
@@ -26,26 +26,26 @@
     </message>
     <message>
         <source>Place names: GeoNames (CC BY 4.0)</source>
-        <translation>Noms de lieux&#xa0;: GeoNames (CC BY 4.0)</translation>
+        <translation>Noms de lieux : GeoNames (CC BY 4.0)</translation>
     </message>
 </context>
 <context>
     <name>AtCommand</name>
     <message>
-        <source>%1: cannot read the time &quot;%2&quot;; write now, HH:MM (24-hour), H[:MM]am or H[:MM]pm, or YYYY-MM-DD HH:MM.
+        <source>%1: cannot read the time "%2"; write now, HH:MM (24-hour), H[:MM]am or H[:MM]pm, or YYYY-MM-DD HH:MM.
 </source>
         <extracomment>The forms stay as they are: the program reads only these.</extracomment>
-        <translation>%1: impossible de lire l’heure «&#xa0;%2&#xa0;»&#x202f;; écrivez now, HH:MM (sur 24&#xa0;heures), H[:MM]am ou H[:MM]pm, ou YYYY-MM-DD HH:MM.
+        <translation>%1: impossible de lire l’heure « %2 » ; écrivez now, HH:MM (sur 24 heures), H[:MM]am ou H[:MM]pm, ou YYYY-MM-DD HH:MM.
 </translation>
     </message>
     <message>
-        <source>%1: no place or time zone matches &quot;%2&quot;.
+        <source>%1: no place or time zone matches "%2".
 </source>
-        <translation>%1: aucun lieu ni fuseau horaire ne correspond à «&#xa0;%2&#xa0;».
+        <translation>%1: aucun lieu ni fuseau horaire ne correspond à « %2 ».
 </translation>
     </message>
     <message>
-        <source>%1: that time is beyond what the zone&apos;s rules cover.
+        <source>%1: that time is beyond what the zone's rules cover.
 </source>
         <translation>%1: cette heure dépasse ce que couvrent les règles du fuseau horaire.
 </translation>
@@ -59,11 +59,11 @@
     </message>
     <message>
         <source>Could not write %1: %2.</source>
-        <translation>Impossible d’écrire %1&#xa0;: %2.</translation>
+        <translation>Impossible d’écrire %1 : %2.</translation>
     </message>
     <message>
         <source>Could not remove %1: %2.</source>
-        <translation>Impossible de supprimer %1&#xa0;: %2.</translation>
+        <translation>Impossible de supprimer %1 : %2.</translation>
     </message>
     <message>
         <source>Start with the desktop &amp;session</source>
@@ -109,24 +109,24 @@
     </message>
     <message>
         <source>Label only: the clock shows your difference of %1</source>
-        <extracomment>The zone box holds a text that names no place: it only labels the icons, which keep the whole-hour difference %1 (+3 h) from the user&apos;s own time.</extracomment>
-        <translation>Simple libellé&#xa0;: l’horloge affiche votre décalage de %1</translation>
+        <extracomment>The zone box holds a text that names no place: it only labels the icons, which keep the whole-hour difference %1 (+3 h) from the user's own time.</extracomment>
+        <translation>Simple libellé : l’horloge affiche votre décalage de %1</translation>
     </message>
     <message>
         <source>No longer follows %1: the clock shows local time</source>
-        <translation>Ne suit plus %1&#xa0;: l’horloge affiche l’heure locale</translation>
+        <translation>Ne suit plus %1 : l’horloge affiche l’heure locale</translation>
     </message>
     <message>
         <source>No longer follows %1: the clock shows local time %2</source>
-        <translation>Ne suit plus %1&#xa0;: l’horloge affiche l’heure locale %2</translation>
+        <translation>Ne suit plus %1 : l’horloge affiche l’heure locale %2</translation>
     </message>
     <message>
         <source>%1 h</source>
-        <translation>%1&#xa0;h</translation>
+        <translation>%1 h</translation>
     </message>
     <message>
         <source>Show in the &amp;tray</source>
-        <extracomment>A submenu of the tray icons&apos; menu listing every zone: the one checked is the one the icons show.</extracomment>
+        <extracomment>A submenu of the tray icons' menu listing every zone: the one checked is the one the icons show.</extracomment>
         <translation>Afficher dans la &amp;zone de notification</translation>
     </message>
     <message>
@@ -134,29 +134,8 @@
         <translation>Heure locale</translation>
     </message>
     <message>
-        <source>%1 — %2</source>
-        <extracomment>A line of the further zones&apos; list: %1 the place&apos;s name, %2 its tz name (Asia/Tokyo).</extracomment>
-        <translation>%1 — %2</translation>
-    </message>
-    <message>
-        <source>%1 — %2, not known on this computer</source>
-        <translation>%1 — %2, inconnu sur cet ordinateur</translation>
-    </message>
-    <message>
-        <source>The time zone %1 is not known on this computer.</source>
-        <translation>Le fuseau horaire %1 est inconnu sur cet ordinateur.</translation>
-    </message>
-    <message>
-        <source>Type a city, a country or a time zone, then choose it.</source>
-        <translation>Saisissez une ville, un pays ou un fuseau horaire, puis choisissez-le.</translation>
-    </message>
-    <message>
-        <source>No place with a time zone of its own is called &quot;%1&quot;.</source>
-        <translation>Aucun lieu doté de son propre fuseau horaire ne s’appelle «&#x202f;%1&#x202f;».</translation>
-    </message>
-    <message>
         <source>%1, tomorrow</source>
-        <extracomment>%1 says which zone the clock follows; its date there is tomorrow (the user&apos;s today is today).</extracomment>
+        <extracomment>%1 says which zone the clock follows; its date there is tomorrow (the user's today is today).</extracomment>
         <translation>%1, demain</translation>
     </message>
     <message>
@@ -173,7 +152,7 @@
     </message>
     <message>
         <source>Show the &amp;day when it differs</source>
-        <extracomment>Adds an icon reading +1 or −1 while the zone&apos;s date is not the user&apos;s.</extracomment>
+        <extracomment>Adds an icon reading +1 or −1 while the zone's date is not the user's.</extracomment>
         <translation>Afficher le &amp;jour s’il diffère</translation>
     </message>
     <message>
@@ -188,28 +167,28 @@
     </message>
     <message>
         <source>am/pm</source>
-        <extracomment>What a tray icon shows: &quot;am&quot; or &quot;pm&quot;.</extracomment>
+        <extracomment>What a tray icon shows: "am" or "pm".</extracomment>
         <translation>AM/PM</translation>
     </message>
     <message>
         <source>%1, %2</source>
         <comment>zone, icon</comment>
-        <extracomment>A tray icon&apos;s name: %1 the zone&apos;s name, %2 what the icon shows.</extracomment>
+        <extracomment>A tray icon's name: %1 the zone's name, %2 what the icon shows.</extracomment>
         <translation>%1, %2</translation>
     </message>
     <message>
         <source>day</source>
-        <extracomment>What a tray icon shows: &quot;+1&quot; or &quot;-1&quot;, the zone&apos;s date against the local one.</extracomment>
+        <extracomment>What a tray icon shows: "+1" or "-1", the zone's date against the local one.</extracomment>
         <translation>jour</translation>
     </message>
     <message>
         <source>tomorrow</source>
-        <extracomment>The day icon&apos;s value for screen readers: the zone&apos;s date is the local one&apos;s next.</extracomment>
+        <extracomment>The day icon's value for screen readers: the zone's date is the local one's next.</extracomment>
         <translation>demain</translation>
     </message>
     <message>
         <source>yesterday</source>
-        <extracomment>The day icon&apos;s value for screen readers: the zone&apos;s date is the local one&apos;s last.</extracomment>
+        <extracomment>The day icon's value for screen readers: the zone's date is the local one's last.</extracomment>
         <translation>hier</translation>
     </message>
     <message>
@@ -223,7 +202,7 @@
     <message>
         <source>%1: %2</source>
         <comment>icon, value</comment>
-        <extracomment>What a screen reader says for a tray icon: %1 its name (&quot;Tokyo (Japan), hours&quot;), %2 what it shows (&quot;10&quot;).</extracomment>
+        <extracomment>What a screen reader says for a tray icon: %1 its name ("Tokyo (Japan), hours"), %2 what it shows ("10").</extracomment>
         <translation>%1 : %2</translation>
     </message>
     <message>
@@ -231,19 +210,19 @@
         <translation>Planifier une heure…</translation>
     </message>
     <message>
-        <source>GNOME shows no tray icons by itself: install the AppIndicator extension (the package gnome-shell-extension-appindicator on Debian and Ubuntu, &quot;AppIndicator and KStatusNotifierItem Support&quot; elsewhere) and switch it on; the icons appear as soon as it runs.</source>
-        <extracomment>Shown on GNOME, which has no tray of its own. Keep the package&apos;s name; the extension&apos;s name in quotes is as the GNOME extensions site lists it.</extracomment>
-        <translation>GNOME n’affiche pas d’icônes de notification par lui-même&#xa0;: installez l’extension AppIndicator (le paquet gnome-shell-extension-appindicator sous Debian et Ubuntu, «&#xa0;AppIndicator and KStatusNotifierItem Support&#xa0;» ailleurs) et activez-la&#x202f;; les icônes apparaissent dès qu’elle fonctionne.</translation>
+        <source>GNOME shows no tray icons by itself: install the AppIndicator extension (the package gnome-shell-extension-appindicator on Debian and Ubuntu, "AppIndicator and KStatusNotifierItem Support" elsewhere) and switch it on; the icons appear as soon as it runs.</source>
+        <extracomment>Shown on GNOME, which has no tray of its own. Keep the package's name; the extension's name in quotes is as the GNOME extensions site lists it.</extracomment>
+        <translation>GNOME n’affiche pas d’icônes de notification par lui-même : installez l’extension AppIndicator (le paquet gnome-shell-extension-appindicator sous Debian et Ubuntu, « AppIndicator and KStatusNotifierItem Support » ailleurs) et activez-la ; les icônes apparaissent dès qu’elle fonctionne.</translation>
     </message>
     <message>
-        <source>No system tray was found: add a bar with a tray, such as waybar with its &quot;tray&quot; module; the icons appear as soon as it runs.</source>
-        <extracomment>Shown on sway and similar Wayland desktops. Keep waybar and &quot;tray&quot; as they are.</extracomment>
-        <translation>Aucune zone de notification n’a été trouvée&#xa0;: ajoutez une barre qui en a une, comme waybar avec son module «&#xa0;tray&#xa0;»&#x202f;; les icônes apparaissent dès qu’elle fonctionne.</translation>
+        <source>No system tray was found: add a bar with a tray, such as waybar with its "tray" module; the icons appear as soon as it runs.</source>
+        <extracomment>Shown on sway and similar Wayland desktops. Keep waybar and "tray" as they are.</extracomment>
+        <translation>Aucune zone de notification n’a été trouvée : ajoutez une barre qui en a une, comme waybar avec son module « tray » ; les icônes apparaissent dès qu’elle fonctionne.</translation>
     </message>
     <message>
         <source>No system tray was found: add tray_output to the bar block of your i3 configuration; the icons appear as soon as i3bar shows a tray.</source>
         <extracomment>Shown on i3. Keep tray_output, bar and i3bar as they are.</extracomment>
-        <translation>Aucune zone de notification n’a été trouvée&#xa0;: ajoutez tray_output au bloc bar de votre configuration i3&#x202f;; les icônes apparaissent dès que i3bar affiche une zone de notification.</translation>
+        <translation>Aucune zone de notification n’a été trouvée : ajoutez tray_output au bloc bar de votre configuration i3 ; les icônes apparaissent dès que i3bar affiche une zone de notification.</translation>
     </message>
     <message>
         <source>Here</source>
@@ -255,7 +234,7 @@
     <message numerus="yes">
         <source>%Ln h</source>
         <comment>hours</comment>
-        <extracomment>Hours of a clock change or a time difference, abbreviated: &quot;1 h&quot;, &quot;8 h&quot;.</extracomment>
+        <extracomment>Hours of a clock change or a time difference, abbreviated: "1 h", "8 h".</extracomment>
         <translation>
             <numerusform>%Ln h</numerusform>
             <numerusform>%Ln h</numerusform>
@@ -264,7 +243,7 @@
     <message numerus="yes">
         <source>%Ln min</source>
         <comment>minutes</comment>
-        <extracomment>Minutes of a clock change or a time difference, abbreviated: &quot;30 min&quot;.</extracomment>
+        <extracomment>Minutes of a clock change or a time difference, abbreviated: "30 min".</extracomment>
         <translation>
             <numerusform>%Ln min</numerusform>
             <numerusform>%Ln min</numerusform>
@@ -273,12 +252,12 @@
     <message>
         <source>%1 %2</source>
         <comment>hours and minutes</comment>
-        <extracomment>Hours and minutes together: &quot;10 h 30 min&quot;.</extracomment>
+        <extracomment>Hours and minutes together: "10 h 30 min".</extracomment>
         <translation>%1 %2</translation>
     </message>
     <message>
         <source>%1: clocks go forward %2 on %3</source>
-        <extracomment>A coming change of a zone&apos;s clocks in the tooltip: %1 the zone, %2 how much (&quot;1 h&quot;), %3 the date in the user&apos;s long date format.</extracomment>
+        <extracomment>A coming change of a zone's clocks in the tooltip: %1 the zone, %2 how much ("1 h"), %3 the date in the user's long date format.</extracomment>
         <translation>%1 : les horloges avancent de %2 le %3</translation>
     </message>
     <message>
@@ -287,7 +266,7 @@
     </message>
     <message>
         <source>then the same time as here</source>
-        <extracomment>After a clock change: how the zone then stands against the user&apos;s own time.</extracomment>
+        <extracomment>After a clock change: how the zone then stands against the user's own time.</extracomment>
         <translation>puis même heure qu’ici</translation>
     </message>
     <message>
@@ -300,7 +279,7 @@
     </message>
     <message>
         <source>then the same time as %1</source>
-        <extracomment>After a clock change of the user&apos;s own time: how it then stands against the zone the tray shows, named by the last marker.</extracomment>
+        <extracomment>After a clock change of the user's own time: how it then stands against the zone the tray shows, named by the last marker.</extracomment>
         <translation>puis même heure qu’à %1</translation>
     </message>
     <message>
@@ -322,22 +301,22 @@
     <name>CommandLine</name>
     <message>
         <source>Copyright (C) %1 Korvanel</source>
-        <extracomment>The GNU programs&apos; copyright line; &quot;(C)&quot; may become &quot;©&quot;.</extracomment>
+        <extracomment>The GNU programs' copyright line; "(C)" may become "©".</extracomment>
         <translation>Copyright © %1 Korvanel</translation>
     </message>
     <message>
         <source>License GPLv3+: GNU GPL version 3 or later &lt;https://gnu.org/licenses/gpl.html&gt;.
 This is free software: you are free to change and redistribute it.
 There is NO WARRANTY, to the extent permitted by law.</source>
-        <extracomment>The GNU programs&apos; licence lines, worded as GNU&apos;s own translations of them in your language; keep the address as it is.</extracomment>
-        <translation>Licence GPLv3+&#xa0;: GNU GPL version 3 ou ultérieure &lt;https://gnu.org/licenses/gpl.html&gt;.
-Ceci est un logiciel libre&#xa0;: vous êtes libre de le modifier et de le redistribuer.
+        <extracomment>The GNU programs' licence lines, worded as GNU's own translations of them in your language; keep the address as it is.</extracomment>
+        <translation>Licence GPLv3+ : GNU GPL version 3 ou ultérieure &lt;https://gnu.org/licenses/gpl.html&gt;.
+Ceci est un logiciel libre : vous êtes libre de le modifier et de le redistribuer.
 Il n’y a AUCUNE GARANTIE, dans les limites permises par la loi.</translation>
     </message>
     <message>
         <source>Usage: %1 [--help | --version | --find-zone TEXT]</source>
-        <extracomment>%1 is the program&apos;s name. Keep the options as they are; TEXT is what --find-zone looks for, and may be translated (as below).</extracomment>
-        <translation>Utilisation&#xa0;: %1 [--help | --version | --find-zone TEXTE]</translation>
+        <extracomment>%1 is the program's name. Keep the options as they are; TEXT is what --find-zone looks for, and may be translated (as below).</extracomment>
+        <translation>Utilisation : %1 [--help | --version | --find-zone TEXTE]</translation>
     </message>
     <message>
         <source>Shows the time of a second time zone in the system tray. A double-click
@@ -350,13 +329,13 @@ on the clock opens its settings; other arguments are ignored.
 </source>
         <extracomment>--help. Lines of at most 80 characters; keep the option as it is and the tz name (such as Asia/Tokyo) untranslated.</extracomment>
         <translation>Affiche l’heure d’un second fuseau horaire dans la zone de notification. Un
-double-clic sur l’horloge ouvre ses paramètres&#x202f;; les autres arguments sont
+double-clic sur l’horloge ouvre ses paramètres ; les autres arguments sont
 ignorés.
 
 --find-zone TEXTE affiche jusqu’à 10 lieux, entrées de zones.dat, pays et
-                  fuseaux horaires correspondant à TEXTE, les meilleurs d’abord&#xa0;:
+                  fuseaux horaires correspondant à TEXTE, les meilleurs d’abord :
                   le nom, le nom tz et l’heure sur place, séparés par des
-                  tabulations&#x202f;; code de sortie 1 si rien ne correspond.
+                  tabulations ; code de sortie 1 si rien ne correspond.
 </translation>
     </message>
     <message>
@@ -364,21 +343,21 @@ ignorés.
 Zone list: zones.dat in the working folder, else in velmora/ of
 $XDG_DATA_HOME (~/.local/share) or of each $XDG_DATA_DIRS folder
 (/usr/local/share:/usr/share), where the package installs it.</source>
-        <extracomment>--help. %1 is the settings file&apos;s name. Keep the variables, the paths and zones.dat as they are.</extracomment>
-        <translation>Paramètres&#xa0;: $XDG_CONFIG_HOME/Korvanel/%1.conf (XDG_CONFIG_HOME vaut ~/.config par défaut)
-Liste des fuseaux&#xa0;: zones.dat dans le dossier de travail, sinon dans velmora/
+        <extracomment>--help. %1 is the settings file's name. Keep the variables, the paths and zones.dat as they are.</extracomment>
+        <translation>Paramètres : $XDG_CONFIG_HOME/Korvanel/%1.conf (XDG_CONFIG_HOME vaut ~/.config par défaut)
+Liste des fuseaux : zones.dat dans le dossier de travail, sinon dans velmora/
 de $XDG_DATA_HOME (~/.local/share) ou de chaque dossier de $XDG_DATA_DIRS
 (/usr/local/share:/usr/share), où le paquet l’installe.</translation>
     </message>
     <message>
         <source>--find-zone needs a text to look for.</source>
-        <extracomment>An error on the command line, after &quot;velmora: &quot;. Keep the option as it is.</extracomment>
+        <extracomment>An error on the command line, after "velmora: ". Keep the option as it is.</extracomment>
         <translation>--find-zone attend un texte à rechercher.</translation>
     </message>
     <message>
         <source>no display could be opened (%1, %2); start it in a desktop session.</source>
-        <extracomment>An error on the command line, after &quot;velmora: &quot;. %1 and %2 describe the variables DISPLAY and WAYLAND_DISPLAY.</extracomment>
-        <translation>impossible d’ouvrir un affichage (%1, %2)&#x202f;; lancez le programme dans une session de bureau.</translation>
+        <extracomment>An error on the command line, after "velmora: ". %1 and %2 describe the variables DISPLAY and WAYLAND_DISPLAY.</extracomment>
+        <translation>impossible d’ouvrir un affichage (%1, %2) ; lancez le programme dans une session de bureau.</translation>
     </message>
     <message>
         <source>%1 is not set</source>
@@ -387,23 +366,23 @@ de $XDG_DATA_HOME (~/.local/share) ou de chaque dossier de $XDG_DATA_DIRS
     </message>
     <message>
         <source>only %1 files may be open at once (ulimit -n), and the clock needs %2.</source>
-        <extracomment>An error on the command line, after &quot;velmora: &quot;. Keep &quot;ulimit -n&quot; as it is.</extracomment>
-        <translation>seuls %1&#xa0;fichiers peuvent être ouverts à la fois (ulimit -n), et l’horloge en a besoin de %2.</translation>
+        <extracomment>An error on the command line, after "velmora: ". Keep "ulimit -n" as it is.</extracomment>
+        <translation>seuls %1 fichiers peuvent être ouverts à la fois (ulimit -n), et l’horloge en a besoin de %2.</translation>
     </message>
     <message>
         <source>the address space is limited to %1 MiB (ulimit -v), and the clock needs %2 MiB.</source>
-        <extracomment>An error on the command line, after &quot;velmora: &quot;. MiB: mebibytes; keep &quot;ulimit -v&quot; as it is.</extracomment>
-        <translation>l’espace d’adressage est limité à %1&#xa0;Mio (ulimit -v), et l’horloge a besoin de %2&#xa0;Mio.</translation>
+        <extracomment>An error on the command line, after "velmora: ". MiB: mebibytes; keep "ulimit -v" as it is.</extracomment>
+        <translation>l’espace d’adressage est limité à %1 Mio (ulimit -v), et l’horloge a besoin de %2 Mio.</translation>
     </message>
     <message>
         <source>  or:  %1 --at WHEN [--in PLACE]
   or:  %1 --plan</source>
-        <extracomment>--help&apos;s further usage lines; %1 is the program&apos;s name. Keep the options as they are; WHEN and PLACE may be translated (as below).</extracomment>
-        <translation>  ou&#xa0;:  %1 --at QUAND [--in LIEU]
-  ou&#xa0;:  %1 --plan</translation>
+        <extracomment>--help's further usage lines; %1 is the program's name. Keep the options as they are; WHEN and PLACE may be translated (as below).</extracomment>
+        <translation>  ou :  %1 --at QUAND [--in LIEU]
+  ou :  %1 --plan</translation>
     </message>
     <message>
-        <source>--at WHEN         prints every kept zone&apos;s date and time at WHEN, which is
+        <source>--at WHEN         prints every kept zone's date and time at WHEN, which is
                   now, HH:MM (24-hour), H[:MM]am, H[:MM]pm or YYYY-MM-DD HH:MM,
                   in PLACE (as --find-zone finds it, or a tz name) with --in,
                   else in local time: one line a zone, tab-separated;
@@ -415,13 +394,13 @@ de $XDG_DATA_HOME (~/.local/share) ou de chaque dossier de $XDG_DATA_DIRS
 </source>
         <extracomment>--help, after --find-zone. Lines of at most 80 characters; keep the options and the forms of WHEN (now, HH:MM, am, pm …) as they are.</extracomment>
         <translation>--at QUAND        affiche la date et l’heure de chaque fuseau de l’horloge à
-                  QUAND, qui vaut now, HH:MM (sur 24&#xa0;heures), H[:MM]am,
+                  QUAND, qui vaut now, HH:MM (sur 24 heures), H[:MM]am,
                   H[:MM]pm ou YYYY-MM-DD HH:MM, dans LIEU avec --in (trouvé
-                  comme par --find-zone, ou un nom tz), sinon à l’heure locale&#xa0;:
-                  une ligne par fuseau, séparée par des tabulations&#x202f;; code de
+                  comme par --find-zone, ou un nom tz), sinon à l’heure locale :
+                  une ligne par fuseau, séparée par des tabulations ; code de
                   sortie 1 si LIEU est introuvable, 2 si QUAND est illisible.
---plan            affiche le planificateur&#xa0;: les fuseaux de l’horloge à l’heure
-                  de votre choix&#x202f;; une horloge déjà lancée l’affiche, sinon
+--plan            affiche le planificateur : les fuseaux de l’horloge à l’heure
+                  de votre choix ; une horloge déjà lancée l’affiche, sinon
                   l’horloge démarre avec lui.
 </translation>
     </message>
@@ -441,11 +420,11 @@ de $XDG_DATA_HOME (~/.local/share) ou de chaque dossier de $XDG_DATA_DIRS
     <name>FurtherZones</name>
     <message>
         <source>%1: time zone %2 is not known here</source>
-        <translation>%1&#xa0;: fuseau horaire %2 inconnu ici</translation>
+        <translation>%1 : fuseau horaire %2 inconnu ici</translation>
     </message>
     <message>
         <source>%1 %2, the day before yesterday</source>
-        <extracomment>A further zone&apos;s line in the tooltip: %1 its name, %2 the time there; the day words say its date seen from the user&apos;s today.</extracomment>
+        <extracomment>A further zone's line in the tooltip: %1 its name, %2 the time there; the day words say its date seen from the user's today.</extracomment>
         <translation>%1 %2, avant-hier</translation>
     </message>
     <message>
@@ -473,8 +452,57 @@ de $XDG_DATA_HOME (~/.local/share) ou de chaque dossier de $XDG_DATA_DIRS
     <name>LocaleFormats</name>
     <message>
         <source>%1 - %2</source>
-        <extracomment>The tray icons&apos; tooltip: %1 the zone&apos;s name, %2 its date and time.</extracomment>
+        <extracomment>The tray icons' tooltip: %1 the zone's name, %2 its date and time.</extracomment>
         <translation>%1 – %2</translation>
+    </message>
+</context>
+<context>
+    <name>MoreZonesEditor</name>
+    <message>
+        <source>&amp;Further zones:</source>
+        <translation>&amp;Autres fuseaux :</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Retirer</translation>
+    </message>
+    <message>
+        <source>Move &amp;up</source>
+        <extracomment>Moves the chosen further zone up the list.</extracomment>
+        <translation>&amp;Monter</translation>
+    </message>
+    <message>
+        <source>Move do&amp;wn</source>
+        <translation>Desce&amp;ndre</translation>
+    </message>
+    <message>
+        <source>Add a &amp;place:</source>
+        <translation>Ajouter un li&amp;eu :</translation>
+    </message>
+    <message>
+        <source>A&amp;dd</source>
+        <translation>Ajou&amp;ter</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <extracomment>A line of the further zones' list: %1 the place's name, %2 its tz name (Asia/Tokyo).</extracomment>
+        <translation>%1 — %2</translation>
+    </message>
+    <message>
+        <source>%1 — %2, not known on this computer</source>
+        <translation>%1 — %2, inconnu sur cet ordinateur</translation>
+    </message>
+    <message>
+        <source>The time zone %1 is not known on this computer.</source>
+        <translation>Le fuseau horaire %1 est inconnu sur cet ordinateur.</translation>
+    </message>
+    <message>
+        <source>Type a city, a country or a time zone, then choose it.</source>
+        <translation>Saisissez une ville, un pays ou un fuseau horaire, puis choisissez-le.</translation>
+    </message>
+    <message>
+        <source>No place with a time zone of its own is called "%1".</source>
+        <translation>Aucun lieu doté de son propre fuseau horaire ne s’appelle « %1 ».</translation>
     </message>
 </context>
 <context>
@@ -493,12 +521,12 @@ de $XDG_DATA_HOME (~/.local/share) ou de chaque dossier de $XDG_DATA_DIRS
     <message>
         <source>%1%2 h</source>
         <extracomment>A difference from local time: %1 the sign, %2 the hours (h: hours).</extracomment>
-        <translation>%1%2&#xa0;h</translation>
+        <translation>%1%2 h</translation>
     </message>
     <message>
         <source>%1%2 h %3 min</source>
         <extracomment>A difference from local time: %1 the sign, %2 the hours, %3 the minutes.</extracomment>
-        <translation>%1%2&#xa0;h %3&#xa0;min</translation>
+        <translation>%1%2 h %3 min</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
@@ -517,7 +545,7 @@ de $XDG_DATA_HOME (~/.local/share) ou de chaque dossier de $XDG_DATA_DIRS
         <translation>Planifier une heure</translation>
     </message>
     <message>
-        <source>Choose a time on the strip, or type one into a zone&apos;s field.</source>
+        <source>Choose a time on the strip, or type one into a zone's field.</source>
         <translation>Choisissez une heure sur le bandeau, ou saisissez-la dans le champ d’un fuseau.</translation>
     </message>
     <message>
@@ -546,17 +574,17 @@ de $XDG_DATA_HOME (~/.local/share) ou de chaque dossier de $XDG_DATA_DIRS
     </message>
     <message>
         <source>today</source>
-        <extracomment>Typed before a time in the planner (&quot;today 9&quot;), lower case; more than one with &quot;|&quot;.</extracomment>
-        <translation>aujourd’hui|aujourd&apos;hui</translation>
+        <extracomment>Typed before a time in the planner ("today 9"), lower case; more than one with "|".</extracomment>
+        <translation>aujourd’hui|aujourd'hui</translation>
     </message>
     <message>
         <source>tomorrow</source>
-        <extracomment>Typed before a time in the planner (&quot;tomorrow 9&quot;), lower case; more than one with &quot;|&quot;.</extracomment>
+        <extracomment>Typed before a time in the planner ("tomorrow 9"), lower case; more than one with "|".</extracomment>
         <translation>demain</translation>
     </message>
     <message>
         <source>yesterday</source>
-        <extracomment>Typed before a time in the planner (&quot;yesterday 9&quot;), lower case; more than one with &quot;|&quot;.</extracomment>
+        <extracomment>Typed before a time in the planner ("yesterday 9"), lower case; more than one with "|".</extracomment>
         <translation>hier</translation>
     </message>
     <message>
@@ -569,7 +597,7 @@ de $XDG_DATA_HOME (~/.local/share) ou de chaque dossier de $XDG_DATA_DIRS
     </message>
     <message>
         <source>Local time %1 h</source>
-        <extracomment>A tray zone kept as a plain difference from local time: &quot;Local time +3 h&quot;.</extracomment>
+        <extracomment>A tray zone kept as a plain difference from local time: "Local time +3 h".</extracomment>
         <translation>Heure locale %1 h</translation>
     </message>
     <message>
@@ -610,7 +638,7 @@ de $XDG_DATA_HOME (~/.local/share) ou de chaque dossier de $XDG_DATA_DIRS
         <translation>%1, %2, %3</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a time the planner can read; write one such as 9, 9:30, 9pm, 21:00 or tomorrow 9.</source>
+        <source>"%1" is not a time the planner can read; write one such as 9, 9:30, 9pm, 21:00 or tomorrow 9.</source>
         <translation>« %1 » n’est pas une heure que le planificateur sait lire ; écrivez par exemple 9, 9:30, 9pm, 21:00 ou demain 9.</translation>
     </message>
     <message>
@@ -649,29 +677,29 @@ de $XDG_DATA_HOME (~/.local/share) ou de chaque dossier de $XDG_DATA_DIRS
     <name>SecondZone</name>
     <message>
         <source>Follows %1 — now %2 h ahead</source>
-        <extracomment>The settings window&apos;s line under the buttons: %1 the tz name the clock follows (Asia/Tokyo), %2 hours and %3 minutes ahead of the user&apos;s own (local) time; h: hours.</extracomment>
-        <translation>Suit %1 — actuellement %2&#xa0;h d’avance</translation>
+        <extracomment>The settings window's line under the buttons: %1 the tz name the clock follows (Asia/Tokyo), %2 hours and %3 minutes ahead of the user's own (local) time; h: hours.</extracomment>
+        <translation>Suit %1 — actuellement %2 h d’avance</translation>
     </message>
     <message>
         <source>Follows %1 — now %3 min ahead</source>
-        <translation>Suit %1 — actuellement %3&#xa0;min d’avance</translation>
+        <translation>Suit %1 — actuellement %3 min d’avance</translation>
     </message>
     <message>
         <source>Follows %1 — now %2 h %3 min ahead</source>
-        <translation>Suit %1 — actuellement %2&#xa0;h %3&#xa0;min d’avance</translation>
+        <translation>Suit %1 — actuellement %2 h %3 min d’avance</translation>
     </message>
     <message>
         <source>Follows %1 — now %2 h behind</source>
-        <extracomment>As above, behind the user&apos;s own time.</extracomment>
-        <translation>Suit %1 — actuellement %2&#xa0;h de retard</translation>
+        <extracomment>As above, behind the user's own time.</extracomment>
+        <translation>Suit %1 — actuellement %2 h de retard</translation>
     </message>
     <message>
         <source>Follows %1 — now %3 min behind</source>
-        <translation>Suit %1 — actuellement %3&#xa0;min de retard</translation>
+        <translation>Suit %1 — actuellement %3 min de retard</translation>
     </message>
     <message>
         <source>Follows %1 — now %2 h %3 min behind</source>
-        <translation>Suit %1 — actuellement %2&#xa0;h %3&#xa0;min de retard</translation>
+        <translation>Suit %1 — actuellement %2 h %3 min de retard</translation>
     </message>
     <message>
         <source>Follows %1 — now the same as local time</source>
@@ -682,8 +710,8 @@ de $XDG_DATA_HOME (~/.local/share) ou de chaque dossier de $XDG_DATA_DIRS
         <translation>Le fuseau %1 est inconnu ici — l’écart en heures entières s’applique</translation>
     </message>
     <message>
-        <source>The saved time zone &quot;%1&quot; is not known on this computer; the hour difference of %2 is used instead.</source>
-        <translation>Le fuseau horaire enregistré «&#x202f;%1&#x202f;» est inconnu sur cet ordinateur&#x202f;; l’écart horaire enregistré (%2) est utilisé à la place.</translation>
+        <source>The saved time zone "%1" is not known on this computer; the hour difference of %2 is used instead.</source>
+        <translation>Le fuseau horaire enregistré « %1 » est inconnu sur cet ordinateur ; l’écart horaire enregistré (%2) est utilisé à la place.</translation>
     </message>
 </context>
 <context>
@@ -691,7 +719,7 @@ de $XDG_DATA_HOME (~/.local/share) ou de chaque dossier de $XDG_DATA_DIRS
     <message>
         <source>The settings could not be saved to %1:
 %2</source>
-        <translation>Impossible d’enregistrer les paramètres dans %1&#xa0;:
+        <translation>Impossible d’enregistrer les paramètres dans %1 :
 %2</translation>
     </message>
     <message>
@@ -715,7 +743,7 @@ de $XDG_DATA_HOME (~/.local/share) ou de chaque dossier de $XDG_DATA_DIRS
     </message>
     <message>
         <source>The file is not in the expected format, and it could not be kept aside: %1</source>
-        <translation>Le fichier n’a pas le format attendu et n’a pas pu être mis de côté&#xa0;: %1</translation>
+        <translation>Le fichier n’a pas le format attendu et n’a pas pu être mis de côté : %1</translation>
     </message>
     <message>
         <source>The settings file %1 could not be read. It was kept as %2, and the settings were saved to a new %1.</source>
@@ -723,7 +751,7 @@ de $XDG_DATA_HOME (~/.local/share) ou de chaque dossier de $XDG_DATA_DIRS
     </message>
     <message>
         <source>The folder %1 cannot be created: %2.</source>
-        <translation>Impossible de créer le dossier %1&#xa0;: %2.</translation>
+        <translation>Impossible de créer le dossier %1 : %2.</translation>
     </message>
     <message>
         <source>The file could not be written.</source>
@@ -742,20 +770,20 @@ de $XDG_DATA_HOME (~/.local/share) ou de chaque dossier de $XDG_DATA_DIRS
     <name>SettingsWindow</name>
     <message>
         <source>&amp;Time Difference (hours):</source>
-        <translation>&amp;Décalage horaire (heures)&#xa0;:</translation>
+        <translation>&amp;Décalage horaire (heures) :</translation>
     </message>
     <message>
         <source>&amp;Zone Name:</source>
-        <translation>Nom du &amp;fuseau&#xa0;:</translation>
+        <translation>Nom du &amp;fuseau :</translation>
     </message>
     <message>
         <source>&amp;Standard</source>
-        <extracomment>The shape of the tray&apos;s digits: drawn with a font (as against LED shaped).</extracomment>
+        <extracomment>The shape of the tray's digits: drawn with a font (as against LED shaped).</extracomment>
         <translation>&amp;Standard</translation>
     </message>
     <message>
         <source>&amp;LED shaped</source>
-        <extracomment>The shape of the tray&apos;s digits: seven-segment digits, as on an LED display.</extracomment>
+        <extracomment>The shape of the tray's digits: seven-segment digits, as on an LED display.</extracomment>
         <translation>Style &amp;LED</translation>
     </message>
     <message>
@@ -771,31 +799,6 @@ de $XDG_DATA_HOME (~/.local/share) ou de chaque dossier de $XDG_DATA_DIRS
         <translation>&amp;Quitter Velmora</translation>
     </message>
     <message>
-        <source>&amp;Further zones:</source>
-        <translation>&amp;Autres fuseaux&#xa0;:</translation>
-    </message>
-    <message>
-        <source>&amp;Remove</source>
-        <translation>&amp;Retirer</translation>
-    </message>
-    <message>
-        <source>Move &amp;up</source>
-        <extracomment>Moves the chosen further zone up the list.</extracomment>
-        <translation>&amp;Monter</translation>
-    </message>
-    <message>
-        <source>Move do&amp;wn</source>
-        <translation>Desce&amp;ndre</translation>
-    </message>
-    <message>
-        <source>Add a &amp;place:</source>
-        <translation>Ajouter un li&amp;eu&#xa0;:</translation>
-    </message>
-    <message>
-        <source>A&amp;dd</source>
-        <translation>Ajou&amp;ter</translation>
-    </message>
-    <message>
         <source>The time zone the clock follows and how far ahead or behind local time it is</source>
         <translation>Le fuseau horaire que suit l’horloge, et son avance ou son retard sur l’heure locale</translation>
     </message>
@@ -805,7 +808,7 @@ de $XDG_DATA_HOME (~/.local/share) ou de chaque dossier de $XDG_DATA_DIRS
     </message>
     <message>
         <source>Pla&amp;n a time…</source>
-        <extracomment>Opens the planner: the zones&apos; times at a moment the user picks.</extracomment>
+        <extracomment>Opens the planner: the zones' times at a moment the user picks.</extracomment>
         <translation>Planifier une &amp;heure…</translation>
     </message>
 </context>
@@ -821,13 +824,13 @@ de $XDG_DATA_HOME (~/.local/share) ou de chaque dossier de $XDG_DATA_DIRS
     <name>TrayNotificationArea</name>
     <message>
         <source>Velmora %1</source>
-        <extracomment>The name of one tray icon, for screen readers and for panels that sort icons by name. %1 is the icon&apos;s place from the left (1, 2, 3...). Keep the text in front of %1 the same for every icon and put nothing else before it: panels sort the names alphabetically, and only the number keeps them in reading order.</extracomment>
+        <extracomment>The name of one tray icon, for screen readers and for panels that sort icons by name. %1 is the icon's place from the left (1, 2, 3...). Keep the text in front of %1 the same for every icon and put nothing else before it: panels sort the names alphabetically, and only the number keeps them in reading order.</extracomment>
         <translation>Velmora %1</translation>
     </message>
     <message>
         <source>Velmora %1: %2</source>
-        <extracomment>The name of one tray icon, for screen readers and for panels that sort icons by name. %1 is the icon&apos;s place from the left (1, 2, 3...), %2 what it shows, such as &quot;Tokyo (Japan), hours&quot;. Keep %1 before %2 and the text in front of %1 the same for every icon: panels sort the names alphabetically, and only the number keeps them in reading order.</extracomment>
-        <translation>Velmora %1&#xa0;: %2</translation>
+        <extracomment>The name of one tray icon, for screen readers and for panels that sort icons by name. %1 is the icon's place from the left (1, 2, 3...), %2 what it shows, such as "Tokyo (Japan), hours". Keep %1 before %2 and the text in front of %1 the same for every icon: panels sort the names alphabetically, and only the number keeps them in reading order.</extracomment>
+        <translation>Velmora %1 : %2</translation>
     </message>
 </context>
 <context>
@@ -865,7 +868,7 @@ de $XDG_DATA_HOME (~/.local/share) ou de chaque dossier de $XDG_DATA_DIRS
     </message>
     <message>
         <source>%1 is larger than 16 MB, too large for a zone list.</source>
-        <translation>%1 dépasse 16&#xa0;Mo&#xa0;: c’est trop pour une liste de fuseaux.</translation>
+        <translation>%1 dépasse 16 Mo : c’est trop pour une liste de fuseaux.</translation>
     </message>
     <message>
         <source>An unknown error occurred while accessing %1.</source>
@@ -874,38 +877,38 @@ de $XDG_DATA_HOME (~/.local/share) ou de chaque dossier de $XDG_DATA_DIRS
     <message numerus="yes">
         <source>This zone is %n hours behind local standard time, but the second zone can be at most 12 hours ahead or behind.</source>
         <translation>
-            <numerusform>Ce fuseau a %n&#xa0;heure de retard sur l’heure normale locale, or le second fuseau ne peut avoir plus de 12&#xa0;heures d’avance ou de retard.</numerusform>
-            <numerusform>Ce fuseau a %n&#xa0;heures de retard sur l’heure normale locale, or le second fuseau ne peut avoir plus de 12&#xa0;heures d’avance ou de retard.</numerusform>
+            <numerusform>Ce fuseau a %n heure de retard sur l’heure normale locale, or le second fuseau ne peut avoir plus de 12 heures d’avance ou de retard.</numerusform>
+            <numerusform>Ce fuseau a %n heures de retard sur l’heure normale locale, or le second fuseau ne peut avoir plus de 12 heures d’avance ou de retard.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>This zone is %n hours ahead of local standard time, but the second zone can be at most 12 hours ahead or behind.</source>
         <translation>
-            <numerusform>Ce fuseau a %n&#xa0;heure d’avance sur l’heure normale locale, or le second fuseau ne peut avoir plus de 12&#xa0;heures d’avance ou de retard.</numerusform>
-            <numerusform>Ce fuseau a %n&#xa0;heures d’avance sur l’heure normale locale, or le second fuseau ne peut avoir plus de 12&#xa0;heures d’avance ou de retard.</numerusform>
+            <numerusform>Ce fuseau a %n heure d’avance sur l’heure normale locale, or le second fuseau ne peut avoir plus de 12 heures d’avance ou de retard.</numerusform>
+            <numerusform>Ce fuseau a %n heures d’avance sur l’heure normale locale, or le second fuseau ne peut avoir plus de 12 heures d’avance ou de retard.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 is %n hours behind local standard time, but the second zone can be at most 12 hours ahead or behind.</source>
         <translation>
-            <numerusform>%1 a %n&#xa0;heure de retard sur l’heure normale locale, or le second fuseau ne peut avoir plus de 12&#xa0;heures d’avance ou de retard.</numerusform>
-            <numerusform>%1 a %n&#xa0;heures de retard sur l’heure normale locale, or le second fuseau ne peut avoir plus de 12&#xa0;heures d’avance ou de retard.</numerusform>
+            <numerusform>%1 a %n heure de retard sur l’heure normale locale, or le second fuseau ne peut avoir plus de 12 heures d’avance ou de retard.</numerusform>
+            <numerusform>%1 a %n heures de retard sur l’heure normale locale, or le second fuseau ne peut avoir plus de 12 heures d’avance ou de retard.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 is %n hours ahead of local standard time, but the second zone can be at most 12 hours ahead or behind.</source>
         <translation>
-            <numerusform>%1 a %n&#xa0;heure d’avance sur l’heure normale locale, or le second fuseau ne peut avoir plus de 12&#xa0;heures d’avance ou de retard.</numerusform>
-            <numerusform>%1 a %n&#xa0;heures d’avance sur l’heure normale locale, or le second fuseau ne peut avoir plus de 12&#xa0;heures d’avance ou de retard.</numerusform>
+            <numerusform>%1 a %n heure d’avance sur l’heure normale locale, or le second fuseau ne peut avoir plus de 12 heures d’avance ou de retard.</numerusform>
+            <numerusform>%1 a %n heures d’avance sur l’heure normale locale, or le second fuseau ne peut avoir plus de 12 heures d’avance ou de retard.</numerusform>
         </translation>
     </message>
     <message>
         <source>The difference saved with this zone lies outside -12 to 12 hours, so it cannot be used.</source>
-        <translation>L’écart enregistré pour ce fuseau sort de l’intervalle de -12 à 12&#xa0;heures&#x202f;; il ne peut pas être utilisé.</translation>
+        <translation>L’écart enregistré pour ce fuseau sort de l’intervalle de -12 à 12 heures ; il ne peut pas être utilisé.</translation>
     </message>
     <message>
         <source>The difference saved with %1 lies outside -12 to 12 hours, so it cannot be used.</source>
-        <translation>L’écart enregistré pour %1 sort de l’intervalle de -12 à 12&#xa0;heures&#x202f;; il ne peut pas être utilisé.</translation>
+        <translation>L’écart enregistré pour %1 sort de l’intervalle de -12 à 12 heures ; il ne peut pas être utilisé.</translation>
     </message>
 </context>
 </TS>

@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>Velmora Version %1</source>
-        <extracomment>The About box&apos;s version line; %1 is the version number (1.1).</extracomment>
+        <extracomment>The About box's version line; %1 is the version number (1.1).</extracomment>
         <translation>Velmora, версия %1</translation>
     </message>
     <message>
@@ -32,20 +32,20 @@
 <context>
     <name>AtCommand</name>
     <message>
-        <source>%1: cannot read the time &quot;%2&quot;; write now, HH:MM (24-hour), H[:MM]am or H[:MM]pm, or YYYY-MM-DD HH:MM.
+        <source>%1: cannot read the time "%2"; write now, HH:MM (24-hour), H[:MM]am or H[:MM]pm, or YYYY-MM-DD HH:MM.
 </source>
         <extracomment>The forms stay as they are: the program reads only these.</extracomment>
         <translation>%1: не удаётся прочитать время «%2»; укажите now, HH:MM (24-часовой формат), H[:MM]am или H[:MM]pm либо YYYY-MM-DD HH:MM.
 </translation>
     </message>
     <message>
-        <source>%1: no place or time zone matches &quot;%2&quot;.
+        <source>%1: no place or time zone matches "%2".
 </source>
         <translation>%1: нет места или часового пояса, подходящего под «%2».
 </translation>
     </message>
     <message>
-        <source>%1: that time is beyond what the zone&apos;s rules cover.
+        <source>%1: that time is beyond what the zone's rules cover.
 </source>
         <translation>%1: это время выходит за пределы правил часового пояса.
 </translation>
@@ -109,7 +109,7 @@
     </message>
     <message>
         <source>Label only: the clock shows your difference of %1</source>
-        <extracomment>The zone box holds a text that names no place: it only labels the icons, which keep the whole-hour difference %1 (+3 h) from the user&apos;s own time.</extracomment>
+        <extracomment>The zone box holds a text that names no place: it only labels the icons, which keep the whole-hour difference %1 (+3 h) from the user's own time.</extracomment>
         <translation>Только название: часы показывают заданную вами разницу %1</translation>
     </message>
     <message>
@@ -126,7 +126,7 @@
     </message>
     <message>
         <source>Show in the &amp;tray</source>
-        <extracomment>A submenu of the tray icons&apos; menu listing every zone: the one checked is the one the icons show.</extracomment>
+        <extracomment>A submenu of the tray icons' menu listing every zone: the one checked is the one the icons show.</extracomment>
         <translation>Показывать в &amp;области уведомлений</translation>
     </message>
     <message>
@@ -134,29 +134,8 @@
         <translation>Местное время</translation>
     </message>
     <message>
-        <source>%1 — %2</source>
-        <extracomment>A line of the further zones&apos; list: %1 the place&apos;s name, %2 its tz name (Asia/Tokyo).</extracomment>
-        <translation>%1 — %2</translation>
-    </message>
-    <message>
-        <source>%1 — %2, not known on this computer</source>
-        <translation>%1 — %2, неизвестен на этом компьютере</translation>
-    </message>
-    <message>
-        <source>The time zone %1 is not known on this computer.</source>
-        <translation>Часовой пояс %1 на этом компьютере неизвестен.</translation>
-    </message>
-    <message>
-        <source>Type a city, a country or a time zone, then choose it.</source>
-        <translation>Введите город, страну или часовой пояс и выберите его.</translation>
-    </message>
-    <message>
-        <source>No place with a time zone of its own is called &quot;%1&quot;.</source>
-        <translation>Места с собственным часовым поясом под названием «%1» нет.</translation>
-    </message>
-    <message>
         <source>%1, tomorrow</source>
-        <extracomment>%1 says which zone the clock follows; its date there is tomorrow (the user&apos;s today is today).</extracomment>
+        <extracomment>%1 says which zone the clock follows; its date there is tomorrow (the user's today is today).</extracomment>
         <translation>%1, завтра</translation>
     </message>
     <message>
@@ -173,7 +152,7 @@
     </message>
     <message>
         <source>Show the &amp;day when it differs</source>
-        <extracomment>Adds an icon reading +1 or −1 while the zone&apos;s date is not the user&apos;s.</extracomment>
+        <extracomment>Adds an icon reading +1 or −1 while the zone's date is not the user's.</extracomment>
         <translation>Показывать &amp;день, если он другой</translation>
     </message>
     <message>
@@ -188,28 +167,28 @@
     </message>
     <message>
         <source>am/pm</source>
-        <extracomment>What a tray icon shows: &quot;am&quot; or &quot;pm&quot;.</extracomment>
+        <extracomment>What a tray icon shows: "am" or "pm".</extracomment>
         <translation>до/после полудня</translation>
     </message>
     <message>
         <source>%1, %2</source>
         <comment>zone, icon</comment>
-        <extracomment>A tray icon&apos;s name: %1 the zone&apos;s name, %2 what the icon shows.</extracomment>
+        <extracomment>A tray icon's name: %1 the zone's name, %2 what the icon shows.</extracomment>
         <translation>%1, %2</translation>
     </message>
     <message>
         <source>day</source>
-        <extracomment>What a tray icon shows: &quot;+1&quot; or &quot;-1&quot;, the zone&apos;s date against the local one.</extracomment>
+        <extracomment>What a tray icon shows: "+1" or "-1", the zone's date against the local one.</extracomment>
         <translation>день</translation>
     </message>
     <message>
         <source>tomorrow</source>
-        <extracomment>The day icon&apos;s value for screen readers: the zone&apos;s date is the local one&apos;s next.</extracomment>
+        <extracomment>The day icon's value for screen readers: the zone's date is the local one's next.</extracomment>
         <translation>завтра</translation>
     </message>
     <message>
         <source>yesterday</source>
-        <extracomment>The day icon&apos;s value for screen readers: the zone&apos;s date is the local one&apos;s last.</extracomment>
+        <extracomment>The day icon's value for screen readers: the zone's date is the local one's last.</extracomment>
         <translation>вчера</translation>
     </message>
     <message>
@@ -223,7 +202,7 @@
     <message>
         <source>%1: %2</source>
         <comment>icon, value</comment>
-        <extracomment>What a screen reader says for a tray icon: %1 its name (&quot;Tokyo (Japan), hours&quot;), %2 what it shows (&quot;10&quot;).</extracomment>
+        <extracomment>What a screen reader says for a tray icon: %1 its name ("Tokyo (Japan), hours"), %2 what it shows ("10").</extracomment>
         <translation>%1: %2</translation>
     </message>
     <message>
@@ -231,13 +210,13 @@
         <translation>Запланировать время…</translation>
     </message>
     <message>
-        <source>GNOME shows no tray icons by itself: install the AppIndicator extension (the package gnome-shell-extension-appindicator on Debian and Ubuntu, &quot;AppIndicator and KStatusNotifierItem Support&quot; elsewhere) and switch it on; the icons appear as soon as it runs.</source>
-        <extracomment>Shown on GNOME, which has no tray of its own. Keep the package&apos;s name; the extension&apos;s name in quotes is as the GNOME extensions site lists it.</extracomment>
+        <source>GNOME shows no tray icons by itself: install the AppIndicator extension (the package gnome-shell-extension-appindicator on Debian and Ubuntu, "AppIndicator and KStatusNotifierItem Support" elsewhere) and switch it on; the icons appear as soon as it runs.</source>
+        <extracomment>Shown on GNOME, which has no tray of its own. Keep the package's name; the extension's name in quotes is as the GNOME extensions site lists it.</extracomment>
         <translation>GNOME сам по себе не показывает значки в области уведомлений: установите расширение AppIndicator (пакет gnome-shell-extension-appindicator в Debian и Ubuntu, в других системах — «AppIndicator and KStatusNotifierItem Support») и включите его; значки появятся, как только оно заработает.</translation>
     </message>
     <message>
-        <source>No system tray was found: add a bar with a tray, such as waybar with its &quot;tray&quot; module; the icons appear as soon as it runs.</source>
-        <extracomment>Shown on sway and similar Wayland desktops. Keep waybar and &quot;tray&quot; as they are.</extracomment>
+        <source>No system tray was found: add a bar with a tray, such as waybar with its "tray" module; the icons appear as soon as it runs.</source>
+        <extracomment>Shown on sway and similar Wayland desktops. Keep waybar and "tray" as they are.</extracomment>
         <translation>Область уведомлений не найдена: добавьте панель с областью уведомлений, например waybar с модулем «tray»; значки появятся, как только она заработает.</translation>
     </message>
     <message>
@@ -255,7 +234,7 @@
     <message numerus="yes">
         <source>%Ln h</source>
         <comment>hours</comment>
-        <extracomment>Hours of a clock change or a time difference, abbreviated: &quot;1 h&quot;, &quot;8 h&quot;.</extracomment>
+        <extracomment>Hours of a clock change or a time difference, abbreviated: "1 h", "8 h".</extracomment>
         <translation>
             <numerusform>%Ln ч</numerusform>
             <numerusform>%Ln ч</numerusform>
@@ -265,7 +244,7 @@
     <message numerus="yes">
         <source>%Ln min</source>
         <comment>minutes</comment>
-        <extracomment>Minutes of a clock change or a time difference, abbreviated: &quot;30 min&quot;.</extracomment>
+        <extracomment>Minutes of a clock change or a time difference, abbreviated: "30 min".</extracomment>
         <translation>
             <numerusform>%Ln мин</numerusform>
             <numerusform>%Ln мин</numerusform>
@@ -275,12 +254,12 @@
     <message>
         <source>%1 %2</source>
         <comment>hours and minutes</comment>
-        <extracomment>Hours and minutes together: &quot;10 h 30 min&quot;.</extracomment>
+        <extracomment>Hours and minutes together: "10 h 30 min".</extracomment>
         <translation>%1 %2</translation>
     </message>
     <message>
         <source>%1: clocks go forward %2 on %3</source>
-        <extracomment>A coming change of a zone&apos;s clocks in the tooltip: %1 the zone, %2 how much (&quot;1 h&quot;), %3 the date in the user&apos;s long date format.</extracomment>
+        <extracomment>A coming change of a zone's clocks in the tooltip: %1 the zone, %2 how much ("1 h"), %3 the date in the user's long date format.</extracomment>
         <translation>%1: часы переводятся на %2 вперёд (%3)</translation>
     </message>
     <message>
@@ -289,7 +268,7 @@
     </message>
     <message>
         <source>then the same time as here</source>
-        <extracomment>After a clock change: how the zone then stands against the user&apos;s own time.</extracomment>
+        <extracomment>After a clock change: how the zone then stands against the user's own time.</extracomment>
         <translation>затем время совпадает с местным</translation>
     </message>
     <message>
@@ -302,7 +281,7 @@
     </message>
     <message>
         <source>then the same time as %1</source>
-        <extracomment>After a clock change of the user&apos;s own time: how it then stands against the zone the tray shows, named by the last marker.</extracomment>
+        <extracomment>After a clock change of the user's own time: how it then stands against the zone the tray shows, named by the last marker.</extracomment>
         <translation>затем время совпадает с зоной «%1»</translation>
     </message>
     <message>
@@ -324,21 +303,21 @@
     <name>CommandLine</name>
     <message>
         <source>Copyright (C) %1 Korvanel</source>
-        <extracomment>The GNU programs&apos; copyright line; &quot;(C)&quot; may become &quot;©&quot;.</extracomment>
+        <extracomment>The GNU programs' copyright line; "(C)" may become "©".</extracomment>
         <translation>Copyright © %1 Korvanel</translation>
     </message>
     <message>
         <source>License GPLv3+: GNU GPL version 3 or later &lt;https://gnu.org/licenses/gpl.html&gt;.
 This is free software: you are free to change and redistribute it.
 There is NO WARRANTY, to the extent permitted by law.</source>
-        <extracomment>The GNU programs&apos; licence lines, worded as GNU&apos;s own translations of them in your language; keep the address as it is.</extracomment>
+        <extracomment>The GNU programs' licence lines, worded as GNU's own translations of them in your language; keep the address as it is.</extracomment>
         <translation>Лицензия GPLv3+: GNU GPL версии 3 или новее &lt;https://gnu.org/licenses/gpl.html&gt;.
 Это свободное ПО: вы можете изменять и распространять его.
 Нет НИКАКИХ ГАРАНТИЙ в пределах действующего законодательства.</translation>
     </message>
     <message>
         <source>Usage: %1 [--help | --version | --find-zone TEXT]</source>
-        <extracomment>%1 is the program&apos;s name. Keep the options as they are; TEXT is what --find-zone looks for, and may be translated (as below).</extracomment>
+        <extracomment>%1 is the program's name. Keep the options as they are; TEXT is what --find-zone looks for, and may be translated (as below).</extracomment>
         <translation>Использование: %1 [--help | --version | --find-zone ТЕКСТ]</translation>
     </message>
     <message>
@@ -365,7 +344,7 @@ on the clock opens its settings; other arguments are ignored.
 Zone list: zones.dat in the working folder, else in velmora/ of
 $XDG_DATA_HOME (~/.local/share) or of each $XDG_DATA_DIRS folder
 (/usr/local/share:/usr/share), where the package installs it.</source>
-        <extracomment>--help. %1 is the settings file&apos;s name. Keep the variables, the paths and zones.dat as they are.</extracomment>
+        <extracomment>--help. %1 is the settings file's name. Keep the variables, the paths and zones.dat as they are.</extracomment>
         <translation>Настройки: $XDG_CONFIG_HOME/Korvanel/%1.conf (по умолчанию XDG_CONFIG_HOME — ~/.config)
 Список поясов: zones.dat в рабочей папке, иначе в velmora/ внутри
 $XDG_DATA_HOME (~/.local/share) или каждой папки из $XDG_DATA_DIRS
@@ -373,12 +352,12 @@ $XDG_DATA_HOME (~/.local/share) или каждой папки из $XDG_DATA_DI
     </message>
     <message>
         <source>--find-zone needs a text to look for.</source>
-        <extracomment>An error on the command line, after &quot;velmora: &quot;. Keep the option as it is.</extracomment>
+        <extracomment>An error on the command line, after "velmora: ". Keep the option as it is.</extracomment>
         <translation>для --find-zone нужен текст для поиска.</translation>
     </message>
     <message>
         <source>no display could be opened (%1, %2); start it in a desktop session.</source>
-        <extracomment>An error on the command line, after &quot;velmora: &quot;. %1 and %2 describe the variables DISPLAY and WAYLAND_DISPLAY.</extracomment>
+        <extracomment>An error on the command line, after "velmora: ". %1 and %2 describe the variables DISPLAY and WAYLAND_DISPLAY.</extracomment>
         <translation>не удалось открыть дисплей (%1, %2); запустите программу в сеансе рабочего стола.</translation>
     </message>
     <message>
@@ -388,23 +367,23 @@ $XDG_DATA_HOME (~/.local/share) или каждой папки из $XDG_DATA_DI
     </message>
     <message>
         <source>only %1 files may be open at once (ulimit -n), and the clock needs %2.</source>
-        <extracomment>An error on the command line, after &quot;velmora: &quot;. Keep &quot;ulimit -n&quot; as it is.</extracomment>
+        <extracomment>An error on the command line, after "velmora: ". Keep "ulimit -n" as it is.</extracomment>
         <translation>одновременно можно открыть только %1 файлов (ulimit -n), а часам нужно %2.</translation>
     </message>
     <message>
         <source>the address space is limited to %1 MiB (ulimit -v), and the clock needs %2 MiB.</source>
-        <extracomment>An error on the command line, after &quot;velmora: &quot;. MiB: mebibytes; keep &quot;ulimit -v&quot; as it is.</extracomment>
+        <extracomment>An error on the command line, after "velmora: ". MiB: mebibytes; keep "ulimit -v" as it is.</extracomment>
         <translation>адресное пространство ограничено %1 МиБ (ulimit -v), а часам нужно %2 МиБ.</translation>
     </message>
     <message>
         <source>  or:  %1 --at WHEN [--in PLACE]
   or:  %1 --plan</source>
-        <extracomment>--help&apos;s further usage lines; %1 is the program&apos;s name. Keep the options as they are; WHEN and PLACE may be translated (as below).</extracomment>
+        <extracomment>--help's further usage lines; %1 is the program's name. Keep the options as they are; WHEN and PLACE may be translated (as below).</extracomment>
         <translation>  или:  %1 --at КОГДА [--in МЕСТО]
   или:  %1 --plan</translation>
     </message>
     <message>
-        <source>--at WHEN         prints every kept zone&apos;s date and time at WHEN, which is
+        <source>--at WHEN         prints every kept zone's date and time at WHEN, which is
                   now, HH:MM (24-hour), H[:MM]am, H[:MM]pm or YYYY-MM-DD HH:MM,
                   in PLACE (as --find-zone finds it, or a tz name) with --in,
                   else in local time: one line a zone, tab-separated;
@@ -446,7 +425,7 @@ $XDG_DATA_HOME (~/.local/share) или каждой папки из $XDG_DATA_DI
     </message>
     <message>
         <source>%1 %2, the day before yesterday</source>
-        <extracomment>A further zone&apos;s line in the tooltip: %1 its name, %2 the time there; the day words say its date seen from the user&apos;s today.</extracomment>
+        <extracomment>A further zone's line in the tooltip: %1 its name, %2 the time there; the day words say its date seen from the user's today.</extracomment>
         <translation>%1 %2, позавчера</translation>
     </message>
     <message>
@@ -474,8 +453,57 @@ $XDG_DATA_HOME (~/.local/share) или каждой папки из $XDG_DATA_DI
     <name>LocaleFormats</name>
     <message>
         <source>%1 - %2</source>
-        <extracomment>The tray icons&apos; tooltip: %1 the zone&apos;s name, %2 its date and time.</extracomment>
+        <extracomment>The tray icons' tooltip: %1 the zone's name, %2 its date and time.</extracomment>
         <translation>%1 — %2</translation>
+    </message>
+</context>
+<context>
+    <name>MoreZonesEditor</name>
+    <message>
+        <source>&amp;Further zones:</source>
+        <translation>&amp;Другие пояса:</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Удалить</translation>
+    </message>
+    <message>
+        <source>Move &amp;up</source>
+        <extracomment>Moves the chosen further zone up the list.</extracomment>
+        <translation>Вв&amp;ерх</translation>
+    </message>
+    <message>
+        <source>Move do&amp;wn</source>
+        <translation>Вн&amp;из</translation>
+    </message>
+    <message>
+        <source>Add a &amp;place:</source>
+        <translation>Добавить &amp;место:</translation>
+    </message>
+    <message>
+        <source>A&amp;dd</source>
+        <translation>Доб&amp;авить</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <extracomment>A line of the further zones' list: %1 the place's name, %2 its tz name (Asia/Tokyo).</extracomment>
+        <translation>%1 — %2</translation>
+    </message>
+    <message>
+        <source>%1 — %2, not known on this computer</source>
+        <translation>%1 — %2, неизвестен на этом компьютере</translation>
+    </message>
+    <message>
+        <source>The time zone %1 is not known on this computer.</source>
+        <translation>Часовой пояс %1 на этом компьютере неизвестен.</translation>
+    </message>
+    <message>
+        <source>Type a city, a country or a time zone, then choose it.</source>
+        <translation>Введите город, страну или часовой пояс и выберите его.</translation>
+    </message>
+    <message>
+        <source>No place with a time zone of its own is called "%1".</source>
+        <translation>Места с собственным часовым поясом под названием «%1» нет.</translation>
     </message>
 </context>
 <context>
@@ -518,7 +546,7 @@ $XDG_DATA_HOME (~/.local/share) или каждой папки из $XDG_DATA_DI
         <translation>Планирование времени</translation>
     </message>
     <message>
-        <source>Choose a time on the strip, or type one into a zone&apos;s field.</source>
+        <source>Choose a time on the strip, or type one into a zone's field.</source>
         <translation>Выберите время на шкале или введите его в поле пояса.</translation>
     </message>
     <message>
@@ -547,17 +575,17 @@ $XDG_DATA_HOME (~/.local/share) или каждой папки из $XDG_DATA_DI
     </message>
     <message>
         <source>today</source>
-        <extracomment>Typed before a time in the planner (&quot;today 9&quot;), lower case; more than one with &quot;|&quot;.</extracomment>
+        <extracomment>Typed before a time in the planner ("today 9"), lower case; more than one with "|".</extracomment>
         <translation>сегодня</translation>
     </message>
     <message>
         <source>tomorrow</source>
-        <extracomment>Typed before a time in the planner (&quot;tomorrow 9&quot;), lower case; more than one with &quot;|&quot;.</extracomment>
+        <extracomment>Typed before a time in the planner ("tomorrow 9"), lower case; more than one with "|".</extracomment>
         <translation>завтра</translation>
     </message>
     <message>
         <source>yesterday</source>
-        <extracomment>Typed before a time in the planner (&quot;yesterday 9&quot;), lower case; more than one with &quot;|&quot;.</extracomment>
+        <extracomment>Typed before a time in the planner ("yesterday 9"), lower case; more than one with "|".</extracomment>
         <translation>вчера</translation>
     </message>
     <message>
@@ -570,7 +598,7 @@ $XDG_DATA_HOME (~/.local/share) или каждой папки из $XDG_DATA_DI
     </message>
     <message>
         <source>Local time %1 h</source>
-        <extracomment>A tray zone kept as a plain difference from local time: &quot;Local time +3 h&quot;.</extracomment>
+        <extracomment>A tray zone kept as a plain difference from local time: "Local time +3 h".</extracomment>
         <translation>Местное время %1 ч</translation>
     </message>
     <message>
@@ -611,7 +639,7 @@ $XDG_DATA_HOME (~/.local/share) или каждой папки из $XDG_DATA_DI
         <translation>%1, %2, %3</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a time the planner can read; write one such as 9, 9:30, 9pm, 21:00 or tomorrow 9.</source>
+        <source>"%1" is not a time the planner can read; write one such as 9, 9:30, 9pm, 21:00 or tomorrow 9.</source>
         <translation>«%1» — не время, которое понимает планировщик; введите, например, 9, 9:30, 9pm, 21:00 или завтра 9.</translation>
     </message>
     <message>
@@ -650,7 +678,7 @@ $XDG_DATA_HOME (~/.local/share) или каждой папки из $XDG_DATA_DI
     <name>SecondZone</name>
     <message>
         <source>Follows %1 — now %2 h ahead</source>
-        <extracomment>The settings window&apos;s line under the buttons: %1 the tz name the clock follows (Asia/Tokyo), %2 hours and %3 minutes ahead of the user&apos;s own (local) time; h: hours.</extracomment>
+        <extracomment>The settings window's line under the buttons: %1 the tz name the clock follows (Asia/Tokyo), %2 hours and %3 minutes ahead of the user's own (local) time; h: hours.</extracomment>
         <translation>Пояс %1 — сейчас опережает на %2 ч</translation>
     </message>
     <message>
@@ -663,7 +691,7 @@ $XDG_DATA_HOME (~/.local/share) или каждой папки из $XDG_DATA_DI
     </message>
     <message>
         <source>Follows %1 — now %2 h behind</source>
-        <extracomment>As above, behind the user&apos;s own time.</extracomment>
+        <extracomment>As above, behind the user's own time.</extracomment>
         <translation>Пояс %1 — сейчас отстаёт на %2 ч</translation>
     </message>
     <message>
@@ -683,7 +711,7 @@ $XDG_DATA_HOME (~/.local/share) или каждой папки из $XDG_DATA_DI
         <translation>Часовой пояс %1 здесь неизвестен — используются целые часы</translation>
     </message>
     <message>
-        <source>The saved time zone &quot;%1&quot; is not known on this computer; the hour difference of %2 is used instead.</source>
+        <source>The saved time zone "%1" is not known on this computer; the hour difference of %2 is used instead.</source>
         <translation>Сохранённый часовой пояс «%1» неизвестен на этом компьютере; вместо него используется сохранённая разница в часах (%2).</translation>
     </message>
 </context>
@@ -751,12 +779,12 @@ $XDG_DATA_HOME (~/.local/share) или каждой папки из $XDG_DATA_DI
     </message>
     <message>
         <source>&amp;Standard</source>
-        <extracomment>The shape of the tray&apos;s digits: drawn with a font (as against LED shaped).</extracomment>
+        <extracomment>The shape of the tray's digits: drawn with a font (as against LED shaped).</extracomment>
         <translation>&amp;Обычные</translation>
     </message>
     <message>
         <source>&amp;LED shaped</source>
-        <extracomment>The shape of the tray&apos;s digits: seven-segment digits, as on an LED display.</extracomment>
+        <extracomment>The shape of the tray's digits: seven-segment digits, as on an LED display.</extracomment>
         <translation>&amp;Светодиодные</translation>
     </message>
     <message>
@@ -772,31 +800,6 @@ $XDG_DATA_HOME (~/.local/share) или каждой папки из $XDG_DATA_DI
         <translation>&amp;Выйти из Velmora</translation>
     </message>
     <message>
-        <source>&amp;Further zones:</source>
-        <translation>&amp;Другие пояса:</translation>
-    </message>
-    <message>
-        <source>&amp;Remove</source>
-        <translation>&amp;Удалить</translation>
-    </message>
-    <message>
-        <source>Move &amp;up</source>
-        <extracomment>Moves the chosen further zone up the list.</extracomment>
-        <translation>Вв&amp;ерх</translation>
-    </message>
-    <message>
-        <source>Move do&amp;wn</source>
-        <translation>Вн&amp;из</translation>
-    </message>
-    <message>
-        <source>Add a &amp;place:</source>
-        <translation>Добавить &amp;место:</translation>
-    </message>
-    <message>
-        <source>A&amp;dd</source>
-        <translation>Доб&amp;авить</translation>
-    </message>
-    <message>
         <source>The time zone the clock follows and how far ahead or behind local time it is</source>
         <translation>Часовой пояс, по которому идут часы, и насколько он опережает местное время или отстаёт от него</translation>
     </message>
@@ -806,7 +809,7 @@ $XDG_DATA_HOME (~/.local/share) или каждой папки из $XDG_DATA_DI
     </message>
     <message>
         <source>Pla&amp;n a time…</source>
-        <extracomment>Opens the planner: the zones&apos; times at a moment the user picks.</extracomment>
+        <extracomment>Opens the planner: the zones' times at a moment the user picks.</extracomment>
         <translation>&amp;Запланировать время…</translation>
     </message>
 </context>
@@ -822,12 +825,12 @@ $XDG_DATA_HOME (~/.local/share) или каждой папки из $XDG_DATA_DI
     <name>TrayNotificationArea</name>
     <message>
         <source>Velmora %1</source>
-        <extracomment>The name of one tray icon, for screen readers and for panels that sort icons by name. %1 is the icon&apos;s place from the left (1, 2, 3...). Keep the text in front of %1 the same for every icon and put nothing else before it: panels sort the names alphabetically, and only the number keeps them in reading order.</extracomment>
+        <extracomment>The name of one tray icon, for screen readers and for panels that sort icons by name. %1 is the icon's place from the left (1, 2, 3...). Keep the text in front of %1 the same for every icon and put nothing else before it: panels sort the names alphabetically, and only the number keeps them in reading order.</extracomment>
         <translation>Velmora %1</translation>
     </message>
     <message>
         <source>Velmora %1: %2</source>
-        <extracomment>The name of one tray icon, for screen readers and for panels that sort icons by name. %1 is the icon&apos;s place from the left (1, 2, 3...), %2 what it shows, such as &quot;Tokyo (Japan), hours&quot;. Keep %1 before %2 and the text in front of %1 the same for every icon: panels sort the names alphabetically, and only the number keeps them in reading order.</extracomment>
+        <extracomment>The name of one tray icon, for screen readers and for panels that sort icons by name. %1 is the icon's place from the left (1, 2, 3...), %2 what it shows, such as "Tokyo (Japan), hours". Keep %1 before %2 and the text in front of %1 the same for every icon: panels sort the names alphabetically, and only the number keeps them in reading order.</extracomment>
         <translation>Velmora %1: %2</translation>
     </message>
 </context>

@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>Velmora Version %1</source>
-        <extracomment>The About box&apos;s version line; %1 is the version number (1.1).</extracomment>
+        <extracomment>The About box's version line; %1 is the version number (1.1).</extracomment>
         <translation>Velmora 版本 %1</translation>
     </message>
     <message>
@@ -32,20 +32,20 @@
 <context>
     <name>AtCommand</name>
     <message>
-        <source>%1: cannot read the time &quot;%2&quot;; write now, HH:MM (24-hour), H[:MM]am or H[:MM]pm, or YYYY-MM-DD HH:MM.
+        <source>%1: cannot read the time "%2"; write now, HH:MM (24-hour), H[:MM]am or H[:MM]pm, or YYYY-MM-DD HH:MM.
 </source>
         <extracomment>The forms stay as they are: the program reads only these.</extracomment>
         <translation>%1: 无法识别时间“%2”；请写成 now、HH:MM（24 小时制）、H[:MM]am、H[:MM]pm 或 YYYY-MM-DD HH:MM。
 </translation>
     </message>
     <message>
-        <source>%1: no place or time zone matches &quot;%2&quot;.
+        <source>%1: no place or time zone matches "%2".
 </source>
         <translation>%1: 没有与“%2”匹配的地点或时区。
 </translation>
     </message>
     <message>
-        <source>%1: that time is beyond what the zone&apos;s rules cover.
+        <source>%1: that time is beyond what the zone's rules cover.
 </source>
         <translation>%1: 该时间超出了时区规则的范围。
 </translation>
@@ -109,7 +109,7 @@
     </message>
     <message>
         <source>Label only: the clock shows your difference of %1</source>
-        <extracomment>The zone box holds a text that names no place: it only labels the icons, which keep the whole-hour difference %1 (+3 h) from the user&apos;s own time.</extracomment>
+        <extracomment>The zone box holds a text that names no place: it only labels the icons, which keep the whole-hour difference %1 (+3 h) from the user's own time.</extracomment>
         <translation>仅作标签：时钟按您设置的时差 %1 显示</translation>
     </message>
     <message>
@@ -126,7 +126,7 @@
     </message>
     <message>
         <source>Show in the &amp;tray</source>
-        <extracomment>A submenu of the tray icons&apos; menu listing every zone: the one checked is the one the icons show.</extracomment>
+        <extracomment>A submenu of the tray icons' menu listing every zone: the one checked is the one the icons show.</extracomment>
         <translation>在托盘中显示(&amp;T)</translation>
     </message>
     <message>
@@ -134,29 +134,8 @@
         <translation>本地时间</translation>
     </message>
     <message>
-        <source>%1 — %2</source>
-        <extracomment>A line of the further zones&apos; list: %1 the place&apos;s name, %2 its tz name (Asia/Tokyo).</extracomment>
-        <translation>%1 — %2</translation>
-    </message>
-    <message>
-        <source>%1 — %2, not known on this computer</source>
-        <translation>%1 — %2（本机上没有此时区）</translation>
-    </message>
-    <message>
-        <source>The time zone %1 is not known on this computer.</source>
-        <translation>此计算机上没有时区 %1。</translation>
-    </message>
-    <message>
-        <source>Type a city, a country or a time zone, then choose it.</source>
-        <translation>请输入城市、国家或时区，然后选择。</translation>
-    </message>
-    <message>
-        <source>No place with a time zone of its own is called &quot;%1&quot;.</source>
-        <translation>没有名为“%1”且有自己时区的地点。</translation>
-    </message>
-    <message>
         <source>%1, tomorrow</source>
-        <extracomment>%1 says which zone the clock follows; its date there is tomorrow (the user&apos;s today is today).</extracomment>
+        <extracomment>%1 says which zone the clock follows; its date there is tomorrow (the user's today is today).</extracomment>
         <translation>%1（当地为明天）</translation>
     </message>
     <message>
@@ -173,7 +152,7 @@
     </message>
     <message>
         <source>Show the &amp;day when it differs</source>
-        <extracomment>Adds an icon reading +1 or −1 while the zone&apos;s date is not the user&apos;s.</extracomment>
+        <extracomment>Adds an icon reading +1 or −1 while the zone's date is not the user's.</extracomment>
         <translation>日期不同时显示日差(&amp;D)</translation>
     </message>
     <message>
@@ -188,28 +167,28 @@
     </message>
     <message>
         <source>am/pm</source>
-        <extracomment>What a tray icon shows: &quot;am&quot; or &quot;pm&quot;.</extracomment>
+        <extracomment>What a tray icon shows: "am" or "pm".</extracomment>
         <translation>上午/下午</translation>
     </message>
     <message>
         <source>%1, %2</source>
         <comment>zone, icon</comment>
-        <extracomment>A tray icon&apos;s name: %1 the zone&apos;s name, %2 what the icon shows.</extracomment>
+        <extracomment>A tray icon's name: %1 the zone's name, %2 what the icon shows.</extracomment>
         <translation>%1，%2</translation>
     </message>
     <message>
         <source>day</source>
-        <extracomment>What a tray icon shows: &quot;+1&quot; or &quot;-1&quot;, the zone&apos;s date against the local one.</extracomment>
+        <extracomment>What a tray icon shows: "+1" or "-1", the zone's date against the local one.</extracomment>
         <translation>日</translation>
     </message>
     <message>
         <source>tomorrow</source>
-        <extracomment>The day icon&apos;s value for screen readers: the zone&apos;s date is the local one&apos;s next.</extracomment>
+        <extracomment>The day icon's value for screen readers: the zone's date is the local one's next.</extracomment>
         <translation>明天</translation>
     </message>
     <message>
         <source>yesterday</source>
-        <extracomment>The day icon&apos;s value for screen readers: the zone&apos;s date is the local one&apos;s last.</extracomment>
+        <extracomment>The day icon's value for screen readers: the zone's date is the local one's last.</extracomment>
         <translation>昨天</translation>
     </message>
     <message>
@@ -223,7 +202,7 @@
     <message>
         <source>%1: %2</source>
         <comment>icon, value</comment>
-        <extracomment>What a screen reader says for a tray icon: %1 its name (&quot;Tokyo (Japan), hours&quot;), %2 what it shows (&quot;10&quot;).</extracomment>
+        <extracomment>What a screen reader says for a tray icon: %1 its name ("Tokyo (Japan), hours"), %2 what it shows ("10").</extracomment>
         <translation>%1：%2</translation>
     </message>
     <message>
@@ -231,13 +210,13 @@
         <translation>规划时间…</translation>
     </message>
     <message>
-        <source>GNOME shows no tray icons by itself: install the AppIndicator extension (the package gnome-shell-extension-appindicator on Debian and Ubuntu, &quot;AppIndicator and KStatusNotifierItem Support&quot; elsewhere) and switch it on; the icons appear as soon as it runs.</source>
-        <extracomment>Shown on GNOME, which has no tray of its own. Keep the package&apos;s name; the extension&apos;s name in quotes is as the GNOME extensions site lists it.</extracomment>
+        <source>GNOME shows no tray icons by itself: install the AppIndicator extension (the package gnome-shell-extension-appindicator on Debian and Ubuntu, "AppIndicator and KStatusNotifierItem Support" elsewhere) and switch it on; the icons appear as soon as it runs.</source>
+        <extracomment>Shown on GNOME, which has no tray of its own. Keep the package's name; the extension's name in quotes is as the GNOME extensions site lists it.</extracomment>
         <translation>GNOME 本身不显示托盘图标：请安装 AppIndicator 扩展（在 Debian 和 Ubuntu 上为软件包 gnome-shell-extension-appindicator，在其他系统上为“AppIndicator and KStatusNotifierItem Support”）并启用它；扩展一运行，图标就会出现。</translation>
     </message>
     <message>
-        <source>No system tray was found: add a bar with a tray, such as waybar with its &quot;tray&quot; module; the icons appear as soon as it runs.</source>
-        <extracomment>Shown on sway and similar Wayland desktops. Keep waybar and &quot;tray&quot; as they are.</extracomment>
+        <source>No system tray was found: add a bar with a tray, such as waybar with its "tray" module; the icons appear as soon as it runs.</source>
+        <extracomment>Shown on sway and similar Wayland desktops. Keep waybar and "tray" as they are.</extracomment>
         <translation>未找到系统托盘：请添加带托盘的栏，例如带“tray”模块的 waybar；栏一运行，图标就会出现。</translation>
     </message>
     <message>
@@ -255,7 +234,7 @@
     <message numerus="yes">
         <source>%Ln h</source>
         <comment>hours</comment>
-        <extracomment>Hours of a clock change or a time difference, abbreviated: &quot;1 h&quot;, &quot;8 h&quot;.</extracomment>
+        <extracomment>Hours of a clock change or a time difference, abbreviated: "1 h", "8 h".</extracomment>
         <translation>
             <numerusform>%Ln 小时</numerusform>
         </translation>
@@ -263,7 +242,7 @@
     <message numerus="yes">
         <source>%Ln min</source>
         <comment>minutes</comment>
-        <extracomment>Minutes of a clock change or a time difference, abbreviated: &quot;30 min&quot;.</extracomment>
+        <extracomment>Minutes of a clock change or a time difference, abbreviated: "30 min".</extracomment>
         <translation>
             <numerusform>%Ln 分钟</numerusform>
         </translation>
@@ -271,12 +250,12 @@
     <message>
         <source>%1 %2</source>
         <comment>hours and minutes</comment>
-        <extracomment>Hours and minutes together: &quot;10 h 30 min&quot;.</extracomment>
+        <extracomment>Hours and minutes together: "10 h 30 min".</extracomment>
         <translation>%1 %2</translation>
     </message>
     <message>
         <source>%1: clocks go forward %2 on %3</source>
-        <extracomment>A coming change of a zone&apos;s clocks in the tooltip: %1 the zone, %2 how much (&quot;1 h&quot;), %3 the date in the user&apos;s long date format.</extracomment>
+        <extracomment>A coming change of a zone's clocks in the tooltip: %1 the zone, %2 how much ("1 h"), %3 the date in the user's long date format.</extracomment>
         <translation>%1：时钟将于 %3 拨快 %2</translation>
     </message>
     <message>
@@ -285,7 +264,7 @@
     </message>
     <message>
         <source>then the same time as here</source>
-        <extracomment>After a clock change: how the zone then stands against the user&apos;s own time.</extracomment>
+        <extracomment>After a clock change: how the zone then stands against the user's own time.</extracomment>
         <translation>之后与本地时间相同</translation>
     </message>
     <message>
@@ -298,7 +277,7 @@
     </message>
     <message>
         <source>then the same time as %1</source>
-        <extracomment>After a clock change of the user&apos;s own time: how it then stands against the zone the tray shows, named by the last marker.</extracomment>
+        <extracomment>After a clock change of the user's own time: how it then stands against the zone the tray shows, named by the last marker.</extracomment>
         <translation>之后与 %1 时间相同</translation>
     </message>
     <message>
@@ -320,21 +299,21 @@
     <name>CommandLine</name>
     <message>
         <source>Copyright (C) %1 Korvanel</source>
-        <extracomment>The GNU programs&apos; copyright line; &quot;(C)&quot; may become &quot;©&quot;.</extracomment>
+        <extracomment>The GNU programs' copyright line; "(C)" may become "©".</extracomment>
         <translation>版权所有 © %1 Korvanel</translation>
     </message>
     <message>
         <source>License GPLv3+: GNU GPL version 3 or later &lt;https://gnu.org/licenses/gpl.html&gt;.
 This is free software: you are free to change and redistribute it.
 There is NO WARRANTY, to the extent permitted by law.</source>
-        <extracomment>The GNU programs&apos; licence lines, worded as GNU&apos;s own translations of them in your language; keep the address as it is.</extracomment>
+        <extracomment>The GNU programs' licence lines, worded as GNU's own translations of them in your language; keep the address as it is.</extracomment>
         <translation>许可证 GPLv3+：GNU 通用公共许可证第 3 版或更新版本 &lt;https://gnu.org/licenses/gpl.html&gt;。
 本软件是自由软件：您可以自由修改和重新发布它。
 在法律允许的范围内，不提供任何保证。</translation>
     </message>
     <message>
         <source>Usage: %1 [--help | --version | --find-zone TEXT]</source>
-        <extracomment>%1 is the program&apos;s name. Keep the options as they are; TEXT is what --find-zone looks for, and may be translated (as below).</extracomment>
+        <extracomment>%1 is the program's name. Keep the options as they are; TEXT is what --find-zone looks for, and may be translated (as below).</extracomment>
         <translation>用法：%1 [--help | --version | --find-zone 文本]</translation>
     </message>
     <message>
@@ -359,7 +338,7 @@ on the clock opens its settings; other arguments are ignored.
 Zone list: zones.dat in the working folder, else in velmora/ of
 $XDG_DATA_HOME (~/.local/share) or of each $XDG_DATA_DIRS folder
 (/usr/local/share:/usr/share), where the package installs it.</source>
-        <extracomment>--help. %1 is the settings file&apos;s name. Keep the variables, the paths and zones.dat as they are.</extracomment>
+        <extracomment>--help. %1 is the settings file's name. Keep the variables, the paths and zones.dat as they are.</extracomment>
         <translation>设置：$XDG_CONFIG_HOME/Korvanel/%1.conf（XDG_CONFIG_HOME 默认为 ~/.config）
 时区列表：工作文件夹中的 zones.dat，否则为 $XDG_DATA_HOME（~/.local/share）
 或 $XDG_DATA_DIRS 各文件夹（/usr/local/share:/usr/share，软件包安装的位置）
@@ -367,12 +346,12 @@ $XDG_DATA_HOME (~/.local/share) or of each $XDG_DATA_DIRS folder
     </message>
     <message>
         <source>--find-zone needs a text to look for.</source>
-        <extracomment>An error on the command line, after &quot;velmora: &quot;. Keep the option as it is.</extracomment>
+        <extracomment>An error on the command line, after "velmora: ". Keep the option as it is.</extracomment>
         <translation>--find-zone 需要一个要查找的文本。</translation>
     </message>
     <message>
         <source>no display could be opened (%1, %2); start it in a desktop session.</source>
-        <extracomment>An error on the command line, after &quot;velmora: &quot;. %1 and %2 describe the variables DISPLAY and WAYLAND_DISPLAY.</extracomment>
+        <extracomment>An error on the command line, after "velmora: ". %1 and %2 describe the variables DISPLAY and WAYLAND_DISPLAY.</extracomment>
         <translation>无法打开显示（%1，%2）；请在桌面会话中启动。</translation>
     </message>
     <message>
@@ -382,23 +361,23 @@ $XDG_DATA_HOME (~/.local/share) or of each $XDG_DATA_DIRS folder
     </message>
     <message>
         <source>only %1 files may be open at once (ulimit -n), and the clock needs %2.</source>
-        <extracomment>An error on the command line, after &quot;velmora: &quot;. Keep &quot;ulimit -n&quot; as it is.</extracomment>
+        <extracomment>An error on the command line, after "velmora: ". Keep "ulimit -n" as it is.</extracomment>
         <translation>同时只能打开 %1 个文件（ulimit -n），而时钟需要 %2 个。</translation>
     </message>
     <message>
         <source>the address space is limited to %1 MiB (ulimit -v), and the clock needs %2 MiB.</source>
-        <extracomment>An error on the command line, after &quot;velmora: &quot;. MiB: mebibytes; keep &quot;ulimit -v&quot; as it is.</extracomment>
+        <extracomment>An error on the command line, after "velmora: ". MiB: mebibytes; keep "ulimit -v" as it is.</extracomment>
         <translation>地址空间被限制为 %1 MiB（ulimit -v），而时钟需要 %2 MiB。</translation>
     </message>
     <message>
         <source>  or:  %1 --at WHEN [--in PLACE]
   or:  %1 --plan</source>
-        <extracomment>--help&apos;s further usage lines; %1 is the program&apos;s name. Keep the options as they are; WHEN and PLACE may be translated (as below).</extracomment>
+        <extracomment>--help's further usage lines; %1 is the program's name. Keep the options as they are; WHEN and PLACE may be translated (as below).</extracomment>
         <translation>  或：%1 --at 时间 [--in 地点]
   或：%1 --plan</translation>
     </message>
     <message>
-        <source>--at WHEN         prints every kept zone&apos;s date and time at WHEN, which is
+        <source>--at WHEN         prints every kept zone's date and time at WHEN, which is
                   now, HH:MM (24-hour), H[:MM]am, H[:MM]pm or YYYY-MM-DD HH:MM,
                   in PLACE (as --find-zone finds it, or a tz name) with --in,
                   else in local time: one line a zone, tab-separated;
@@ -439,7 +418,7 @@ $XDG_DATA_HOME (~/.local/share) or of each $XDG_DATA_DIRS folder
     </message>
     <message>
         <source>%1 %2, the day before yesterday</source>
-        <extracomment>A further zone&apos;s line in the tooltip: %1 its name, %2 the time there; the day words say its date seen from the user&apos;s today.</extracomment>
+        <extracomment>A further zone's line in the tooltip: %1 its name, %2 the time there; the day words say its date seen from the user's today.</extracomment>
         <translation>%1 %2，前天</translation>
     </message>
     <message>
@@ -467,8 +446,57 @@ $XDG_DATA_HOME (~/.local/share) or of each $XDG_DATA_DIRS folder
     <name>LocaleFormats</name>
     <message>
         <source>%1 - %2</source>
-        <extracomment>The tray icons&apos; tooltip: %1 the zone&apos;s name, %2 its date and time.</extracomment>
+        <extracomment>The tray icons' tooltip: %1 the zone's name, %2 its date and time.</extracomment>
         <translation>%1：%2</translation>
+    </message>
+</context>
+<context>
+    <name>MoreZonesEditor</name>
+    <message>
+        <source>&amp;Further zones:</source>
+        <translation>其他时区(&amp;F)：</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>移除(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Move &amp;up</source>
+        <extracomment>Moves the chosen further zone up the list.</extracomment>
+        <translation>上移(&amp;U)</translation>
+    </message>
+    <message>
+        <source>Move do&amp;wn</source>
+        <translation>下移(&amp;W)</translation>
+    </message>
+    <message>
+        <source>Add a &amp;place:</source>
+        <translation>添加地点(&amp;P)：</translation>
+    </message>
+    <message>
+        <source>A&amp;dd</source>
+        <translation>添加(&amp;D)</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <extracomment>A line of the further zones' list: %1 the place's name, %2 its tz name (Asia/Tokyo).</extracomment>
+        <translation>%1 — %2</translation>
+    </message>
+    <message>
+        <source>%1 — %2, not known on this computer</source>
+        <translation>%1 — %2（本机上没有此时区）</translation>
+    </message>
+    <message>
+        <source>The time zone %1 is not known on this computer.</source>
+        <translation>此计算机上没有时区 %1。</translation>
+    </message>
+    <message>
+        <source>Type a city, a country or a time zone, then choose it.</source>
+        <translation>请输入城市、国家或时区，然后选择。</translation>
+    </message>
+    <message>
+        <source>No place with a time zone of its own is called "%1".</source>
+        <translation>没有名为“%1”且有自己时区的地点。</translation>
     </message>
 </context>
 <context>
@@ -511,7 +539,7 @@ $XDG_DATA_HOME (~/.local/share) or of each $XDG_DATA_DIRS folder
         <translation>规划时间</translation>
     </message>
     <message>
-        <source>Choose a time on the strip, or type one into a zone&apos;s field.</source>
+        <source>Choose a time on the strip, or type one into a zone's field.</source>
         <translation>在时间条上选择时间，或在某个时区的输入框中键入时间。</translation>
     </message>
     <message>
@@ -540,17 +568,17 @@ $XDG_DATA_HOME (~/.local/share) or of each $XDG_DATA_DIRS folder
     </message>
     <message>
         <source>today</source>
-        <extracomment>Typed before a time in the planner (&quot;today 9&quot;), lower case; more than one with &quot;|&quot;.</extracomment>
+        <extracomment>Typed before a time in the planner ("today 9"), lower case; more than one with "|".</extracomment>
         <translation>今天</translation>
     </message>
     <message>
         <source>tomorrow</source>
-        <extracomment>Typed before a time in the planner (&quot;tomorrow 9&quot;), lower case; more than one with &quot;|&quot;.</extracomment>
+        <extracomment>Typed before a time in the planner ("tomorrow 9"), lower case; more than one with "|".</extracomment>
         <translation>明天</translation>
     </message>
     <message>
         <source>yesterday</source>
-        <extracomment>Typed before a time in the planner (&quot;yesterday 9&quot;), lower case; more than one with &quot;|&quot;.</extracomment>
+        <extracomment>Typed before a time in the planner ("yesterday 9"), lower case; more than one with "|".</extracomment>
         <translation>昨天</translation>
     </message>
     <message>
@@ -563,7 +591,7 @@ $XDG_DATA_HOME (~/.local/share) or of each $XDG_DATA_DIRS folder
     </message>
     <message>
         <source>Local time %1 h</source>
-        <extracomment>A tray zone kept as a plain difference from local time: &quot;Local time +3 h&quot;.</extracomment>
+        <extracomment>A tray zone kept as a plain difference from local time: "Local time +3 h".</extracomment>
         <translation>本地时间 %1 小时</translation>
     </message>
     <message>
@@ -604,7 +632,7 @@ $XDG_DATA_HOME (~/.local/share) or of each $XDG_DATA_DIRS folder
         <translation>%1，%2，%3</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a time the planner can read; write one such as 9, 9:30, 9pm, 21:00 or tomorrow 9.</source>
+        <source>"%1" is not a time the planner can read; write one such as 9, 9:30, 9pm, 21:00 or tomorrow 9.</source>
         <translation>无法识别“%1”这个时间；请写成 9、9:30、9pm、21:00 或 明天 9 这样的形式。</translation>
     </message>
     <message>
@@ -643,7 +671,7 @@ $XDG_DATA_HOME (~/.local/share) or of each $XDG_DATA_DIRS folder
     <name>SecondZone</name>
     <message>
         <source>Follows %1 — now %2 h ahead</source>
-        <extracomment>The settings window&apos;s line under the buttons: %1 the tz name the clock follows (Asia/Tokyo), %2 hours and %3 minutes ahead of the user&apos;s own (local) time; h: hours.</extracomment>
+        <extracomment>The settings window's line under the buttons: %1 the tz name the clock follows (Asia/Tokyo), %2 hours and %3 minutes ahead of the user's own (local) time; h: hours.</extracomment>
         <translation>跟随 %1，目前比本地时间快 %2 小时</translation>
     </message>
     <message>
@@ -656,7 +684,7 @@ $XDG_DATA_HOME (~/.local/share) or of each $XDG_DATA_DIRS folder
     </message>
     <message>
         <source>Follows %1 — now %2 h behind</source>
-        <extracomment>As above, behind the user&apos;s own time.</extracomment>
+        <extracomment>As above, behind the user's own time.</extracomment>
         <translation>跟随 %1，目前比本地时间慢 %2 小时</translation>
     </message>
     <message>
@@ -676,7 +704,7 @@ $XDG_DATA_HOME (~/.local/share) or of each $XDG_DATA_DIRS folder
         <translation>本机上没有时区 %1，改用整小时时差</translation>
     </message>
     <message>
-        <source>The saved time zone &quot;%1&quot; is not known on this computer; the hour difference of %2 is used instead.</source>
+        <source>The saved time zone "%1" is not known on this computer; the hour difference of %2 is used instead.</source>
         <translation>本机上没有已保存的时区“%1”；改用已保存的时差（%2 小时）。</translation>
     </message>
 </context>
@@ -744,12 +772,12 @@ $XDG_DATA_HOME (~/.local/share) or of each $XDG_DATA_DIRS folder
     </message>
     <message>
         <source>&amp;Standard</source>
-        <extracomment>The shape of the tray&apos;s digits: drawn with a font (as against LED shaped).</extracomment>
+        <extracomment>The shape of the tray's digits: drawn with a font (as against LED shaped).</extracomment>
         <translation>标准(&amp;S)</translation>
     </message>
     <message>
         <source>&amp;LED shaped</source>
-        <extracomment>The shape of the tray&apos;s digits: seven-segment digits, as on an LED display.</extracomment>
+        <extracomment>The shape of the tray's digits: seven-segment digits, as on an LED display.</extracomment>
         <translation>LED 样式(&amp;L)</translation>
     </message>
     <message>
@@ -765,31 +793,6 @@ $XDG_DATA_HOME (~/.local/share) or of each $XDG_DATA_DIRS folder
         <translation>退出 Velmora(&amp;X)</translation>
     </message>
     <message>
-        <source>&amp;Further zones:</source>
-        <translation>其他时区(&amp;F)：</translation>
-    </message>
-    <message>
-        <source>&amp;Remove</source>
-        <translation>移除(&amp;R)</translation>
-    </message>
-    <message>
-        <source>Move &amp;up</source>
-        <extracomment>Moves the chosen further zone up the list.</extracomment>
-        <translation>上移(&amp;U)</translation>
-    </message>
-    <message>
-        <source>Move do&amp;wn</source>
-        <translation>下移(&amp;W)</translation>
-    </message>
-    <message>
-        <source>Add a &amp;place:</source>
-        <translation>添加地点(&amp;P)：</translation>
-    </message>
-    <message>
-        <source>A&amp;dd</source>
-        <translation>添加(&amp;D)</translation>
-    </message>
-    <message>
         <source>The time zone the clock follows and how far ahead or behind local time it is</source>
         <translation>时钟所跟随的时区，以及它比本地时间快或慢多少</translation>
     </message>
@@ -799,7 +802,7 @@ $XDG_DATA_HOME (~/.local/share) or of each $XDG_DATA_DIRS folder
     </message>
     <message>
         <source>Pla&amp;n a time…</source>
-        <extracomment>Opens the planner: the zones&apos; times at a moment the user picks.</extracomment>
+        <extracomment>Opens the planner: the zones' times at a moment the user picks.</extracomment>
         <translation>规划时间(&amp;N)…</translation>
     </message>
 </context>
@@ -815,12 +818,12 @@ $XDG_DATA_HOME (~/.local/share) or of each $XDG_DATA_DIRS folder
     <name>TrayNotificationArea</name>
     <message>
         <source>Velmora %1</source>
-        <extracomment>The name of one tray icon, for screen readers and for panels that sort icons by name. %1 is the icon&apos;s place from the left (1, 2, 3...). Keep the text in front of %1 the same for every icon and put nothing else before it: panels sort the names alphabetically, and only the number keeps them in reading order.</extracomment>
+        <extracomment>The name of one tray icon, for screen readers and for panels that sort icons by name. %1 is the icon's place from the left (1, 2, 3...). Keep the text in front of %1 the same for every icon and put nothing else before it: panels sort the names alphabetically, and only the number keeps them in reading order.</extracomment>
         <translation>Velmora %1</translation>
     </message>
     <message>
         <source>Velmora %1: %2</source>
-        <extracomment>The name of one tray icon, for screen readers and for panels that sort icons by name. %1 is the icon&apos;s place from the left (1, 2, 3...), %2 what it shows, such as &quot;Tokyo (Japan), hours&quot;. Keep %1 before %2 and the text in front of %1 the same for every icon: panels sort the names alphabetically, and only the number keeps them in reading order.</extracomment>
+        <extracomment>The name of one tray icon, for screen readers and for panels that sort icons by name. %1 is the icon's place from the left (1, 2, 3...), %2 what it shows, such as "Tokyo (Japan), hours". Keep %1 before %2 and the text in front of %1 the same for every icon: panels sort the names alphabetically, and only the number keeps them in reading order.</extracomment>
         <translation>Velmora %1：%2</translation>
     </message>
 </context>

@@ -321,3 +321,32 @@ TEST_F(ClockDlgTest, AHiddenWindowHoldsNoFocusAndGetsItBackWhenShown) {
     });
     EXPECT_EQ(fakes.store.Get("Difference"), "2");
 }
+
+// Tab goes through the controls in the window's reading order, the shape buttons one stop,
+// and comes round again.
+TEST_F(ClockDlgTest, TabVisitsTheControlsInReadingOrder) {
+    fakes.store.Set("MoreZones", "London;Europe/London|Tokyo;Asia/Tokyo");
+    CClockDlg dlg(fakes.Services());
+    RunModal(dlg, [&] {
+        dlg.ShowWindow();
+        dlg.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
+        DifferenceBox(dlg)->setFocus();
+        QStringList stops;
+        for (int i = 0; i < 13; ++i) {
+            QWidget* focus = QApplication::focusWidget();
+            ASSERT_NE(focus, nullptr);
+            // The zone box's own entry field takes the focus for the box.
+            while (focus->objectName().isEmpty() && focus->parentWidget())
+                focus = focus->parentWidget();
+            stops << focus->objectName();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        // With the first further zone chosen, it cannot move up.
+        EXPECT_EQ(stops.join(' ').toStdString(),
+                  "differenceBox zoneBox shapeStandard moreZoneList removeZoneButton "
+                  "zoneDownButton addZoneField addZoneButton okButton planButton aboutButton "
+                  "exitButton differenceBox");
+        dlg.EndDialog(0);
+    });
+}

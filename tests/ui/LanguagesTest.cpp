@@ -22,6 +22,7 @@
 #include "support/RunModal.h"
 #include "ui/AboutDlg.h"
 #include "ui/ClockDlg.h"
+#include "ui/MoreZonesEditor.h"
 #include "ui/PlannerDlg.h"
 
 namespace {
@@ -48,8 +49,9 @@ private:
 
 class Languages : public ::testing::TestWithParam<const char*> {};
 
-// Every control inside the window, whole, and clear of the others.
-void ExpectEverythingFits(const QDialog& dialog) {
+// Every control inside the window, whole, and clear of the others; the controls of a part of
+// the window with a form of its own (the further zones) inside that part.
+void ExpectEverythingFits(const QWidget& dialog) {
     QList<QWidget*> controls;
     for (QWidget* control : dialog.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         if (control->isVisibleTo(&dialog) && !control->isWindow()) controls << control;
@@ -59,6 +61,10 @@ void ExpectEverythingFits(const QDialog& dialog) {
         const QRect place = control->geometry();
         const std::string name = control->objectName().toStdString();
         EXPECT_TRUE(dialog.rect().contains(place)) << name << " leaves the window";
+        if (const auto* part = qobject_cast<MoreZonesEditor*>(control)) {
+            SCOPED_TRACE(name);
+            ExpectEverythingFits(*part);
+        }
         const auto* label = qobject_cast<QLabel*>(control);
         if (label && label->wordWrap()) {
             // A line that wraps needs the height of all its lines at the width it has.

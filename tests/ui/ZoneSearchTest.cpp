@@ -92,7 +92,7 @@ protected:
     static QLineEdit* Difference(const CClockDlg& dlg) { return DifferenceField(dlg); }
     static QString Line(const CClockDlg& dlg) { return Control<QLabel>(dlg, "zoneLine")->text(); }
     static SuggestionPopup* Popup(const CClockDlg& dlg) {
-        return dlg.findChild<SuggestionPopup*>();
+        return dlg.findChild<SuggestionPopup*>("zoneSuggestions");
     }
     // The rows shown, each "place | time"; none when the list is closed.
     static QStringList Rows(const CClockDlg& dlg) {
