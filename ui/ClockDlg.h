@@ -187,6 +187,9 @@ private:
     // An icon's tooltip and the texts beside it (see NotifyIconData): what every icon shares
     // is made once a tick (MakeIconTips), then each icon adds its name, which says what it
     // shows, and its spoken value, what it shows now; one more kind of icon adds a value here.
+    // Only the minutes' icon, whose picture changes every minute anyway, carries the time
+    // in the tooltip's parts; the others tell the zone and its date, which change rarely,
+    // so that a host hears of one tooltip a minute.
     enum class IconShows { Hours, Minutes, AmPm, Day };
     void MakeIconTips(const TickResult& tick);
     void SetIconTip(CNotifyIcon& icon, IconShows shows, const QString& value);
@@ -340,6 +343,7 @@ private:
     // The last tick's tooltip and the texts beside it that every icon shares.
     std::string m_strIconTip;
     CNotifyIcon::Texts m_iconTexts;
+    CNotifyIcon::Texts m_steadyIconTexts;
     QString m_strTipZoneName;
     QListWidget* m_pMoreZoneList = nullptr;
     SuggestionPopup* m_pAddSuggestions = nullptr;

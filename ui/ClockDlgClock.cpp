@@ -135,6 +135,14 @@ void CClockDlg::MakeIconTips(const TickResult& tick) {
         texts.tipTitle = name.toStdString();
         texts.tipText = (date + u' ' + time).toStdString() + more;
     }
+    CNotifyIcon::Texts& steady = m_steadyIconTexts;
+    steady = {};
+    if (name.isEmpty()) {
+        steady.tipTitle = date.toStdString();
+    } else {
+        steady.tipTitle = name.toStdString();
+        steady.tipText = date.toStdString();
+    }
 }
 
 QString CClockDlg::DayInWords(const std::string& dayText) {
@@ -177,7 +185,7 @@ void CClockDlg::SetIconTip(CNotifyIcon& icon, IconShows shows, const QString& va
             break;
     }
     const QString& name = m_strTipZoneName;
-    CNotifyIcon::Texts texts = m_iconTexts;
+    CNotifyIcon::Texts texts = shows == IconShows::Minutes ? m_iconTexts : m_steadyIconTexts;
     //: A tray icon's name: %1 the zone's name, %2 what the icon shows.
     const QString title = name.isEmpty() ? what : tr("%1, %2", "zone, icon").arg(name, what);
     texts.title = title.toStdString();

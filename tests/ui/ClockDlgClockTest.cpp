@@ -203,6 +203,7 @@ TEST_F(ClockDlgClockTest, ATickSetsTipsThenImagesAndArmsTheNextMinute) {
 // Hosts that show no tooltip (GNOME) and screen readers learn the zone from the icons'
 // names and the menu's first line, which every tick fills: the name with what each icon
 // shows, the tooltip in two parts, the value as it is spoken, and a disabled first line.
+// Only the minutes' icon has the time in its tooltip: the others' change no more than the date.
 TEST_F(ClockDlgClockTest, ATickNamesTheIconsAndHeadsTheirMenuWithTheZone) {
     const struct {
         const char* name;
@@ -212,6 +213,9 @@ TEST_F(ClockDlgClockTest, ATickNamesTheIconsAndHeadsTheirMenuWithTheZone) {
         std::vector<std::string> titles;  // hours, minutes, am/pm
         std::string tipTitle;
         std::string tipText;
+        // The tooltip of the icons other than the minutes'.
+        std::string steadyTipTitle;
+        std::string steadyTipText;
         std::vector<std::string> descriptions;  // of the icons in the order of titles
         QString menuLine;
     } kCases[] = {
@@ -222,6 +226,8 @@ TEST_F(ClockDlgClockTest, ATickNamesTheIconsAndHeadsTheirMenuWithTheZone) {
          {"Lima, hours", "Lima, minutes", "Lima, am/pm"},
          "Lima",
          kDate + " 09:07 AM",
+         "Lima",
+         kDate,
          {"Lima, hours: 09", "Lima, minutes: 07", "Lima, am/pm: AM"},
          QString::fromStdString("Lima - " + kDate + " 09:07 AM")},
         {"no zone name, 24-hour",
@@ -230,6 +236,8 @@ TEST_F(ClockDlgClockTest, ATickNamesTheIconsAndHeadsTheirMenuWithTheZone) {
          "",
          {"hours", "minutes"},
          kDate + " 14:07",
+         "",
+         kDate,
          "",
          {"hours: 14", "minutes: 07"},
          QString::fromStdString(kDate + " 14:07")},
@@ -241,6 +249,8 @@ TEST_F(ClockDlgClockTest, ATickNamesTheIconsAndHeadsTheirMenuWithTheZone) {
          {"Trinidad & Tobago, hours", "Trinidad & Tobago, minutes"},
          "Trinidad & Tobago",
          kDate + " 14:07",
+         "Trinidad & Tobago",
+         kDate,
          {"Trinidad & Tobago, hours: 14", "Trinidad & Tobago, minutes: 07"},
          QString::fromStdString("Trinidad && Tobago - " + kDate + " 14:07")},
     };
@@ -260,8 +270,11 @@ TEST_F(ClockDlgClockTest, ATickNamesTheIconsAndHeadsTheirMenuWithTheZone) {
                 titles.push_back(call.data.szTitle);
                 descriptions.push_back(call.data.szDescription);
             }
-            EXPECT_EQ(call.data.szTipTitle, row.tipTitle);
-            EXPECT_EQ(call.data.szTipText, row.tipText);
+            const bool minutes = call.data.szTitle.ends_with("minutes");
+            EXPECT_EQ(call.data.szTipTitle, minutes ? row.tipTitle : row.steadyTipTitle)
+                << call.data.szTitle;
+            EXPECT_EQ(call.data.szTipText, minutes ? row.tipText : row.steadyTipText)
+                << call.data.szTitle;
         }
         EXPECT_EQ(titles, row.titles);
         EXPECT_EQ(descriptions, row.descriptions);
