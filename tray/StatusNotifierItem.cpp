@@ -284,7 +284,7 @@ void StatusNotifierItem::SetToolTip(const QString& title, const QString& text) {
     if (title == tip_.title && text == tip_.text) return;
     tip_.title = title;
     tip_.text = text;
-    Announce(Change::ToolTip);
+    if (announcesToolTip_) Announce(Change::ToolTip);
 }
 
 void StatusNotifierItem::SetAccessibleDescription(const QString& text) {

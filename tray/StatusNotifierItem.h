@@ -74,6 +74,9 @@ public:
     void Register();
     // Whether Register() also takes a name of the protocol's form (by default it does).
     void SetOwnsProtocolName(bool owns) { ownsProtocolName_ = owns; }
+    // Whether a new tooltip is announced; a host that shows none (GNOME's) would only
+    // read it. The property itself stays current.
+    void SetAnnouncesToolTip(bool announces) { announcesToolTip_ = announces; }
     // How long a host may take to read the item before it is registered again; for tests.
     void SetReadWait(int milliseconds);
 
@@ -138,6 +141,7 @@ private:
     QTimer iconWait_;
     int iconRetries_ = 0;
     bool ownsProtocolName_ = true;
+    bool announcesToolTip_ = true;
     unsigned pending_ = 0;
     QObject* menuObject_ = nullptr;
 };

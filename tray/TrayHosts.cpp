@@ -28,9 +28,9 @@ TrayHostTraits TrayHostFromProcess(std::string_view process) {
         return {"xfce", false, {16, 22}};
     }
     if (process == "gnome-shell") {
-        // The AppIndicator extension puts new items first and takes the smallest
-        // pixmap of at least 16 px.
-        return {"gnome", false, {16, 22}, false};
+        // The AppIndicator extension puts new items first, takes the smallest pixmap of
+        // at least 16 px and shows no tooltip.
+        return {"gnome", false, {16, 22}, false, false};
     }
     if (process == "kded5" || process == "kded6" || process == "plasmashell") {
         // By category, then title; ours are all alike, so registration order decides.

@@ -22,6 +22,8 @@ struct TrayHostTraits {
     // back, takes in by such a name an item it finds on the bus before the item registers,
     // and then holds it twice, once by a name it loses track of.
     bool protocolName = true;
+    // Whether it shows an item's tooltip; one that does not need not hear of new ones.
+    bool showsToolTip = true;
 };
 
 // The traits of the host behind the watcher's owner. A host we do not know gets the

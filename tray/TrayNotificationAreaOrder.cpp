@@ -72,6 +72,7 @@ void TrayNotificationArea::RegisterNextSni() {
     sniAwaited_ = slot.item;
     sniRegistration_.start();
     slot.item->SetOwnsProtocolName(host_.protocolName);
+    slot.item->SetAnnouncesToolTip(host_.showsToolTip);
     if (itemsOnBus_) slot.item->Register();
 }
 

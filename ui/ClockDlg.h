@@ -183,6 +183,9 @@ private:
     // An icon's tooltip and the texts beside it (see TrayIconContent): what every icon shares
     // is made once a tick (MakeIconTips), then each icon adds its name, which says what it
     // shows, and its spoken value, what it shows now; one more kind of icon adds a value here.
+    // Only the minutes' icon, whose picture changes every minute anyway, carries the time
+    // in the tooltip's parts; the others tell the zone and its date, which change rarely,
+    // so that a host hears of one tooltip a minute.
     enum class IconShows { Hours, Minutes, AmPm, Day };
     void MakeIconTips(const TickResult& tick);
     TrayIconContent IconContent(IconShows shows, const QString& value, IconPictures pictures) const;
@@ -312,6 +315,7 @@ private:
         std::string tipText;
     };
     IconTexts m_iconTexts;
+    IconTexts m_steadyIconTexts;
     QString m_strTipZoneName;
     QMenu* m_pIconMenu = nullptr;
     QAction* m_pZoneLine = nullptr;

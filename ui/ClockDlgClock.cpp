@@ -147,6 +147,14 @@ void CClockDlg::MakeIconTips(const TickResult& tick) {
         texts.tipTitle = name.toStdString();
         texts.tipText = (date + u' ' + time).toStdString() + more;
     }
+    IconTexts& steady = m_steadyIconTexts;
+    steady = {};
+    if (name.isEmpty()) {
+        steady.tipTitle = date.toStdString();
+    } else {
+        steady.tipTitle = name.toStdString();
+        steady.tipText = date.toStdString();
+    }
 }
 
 QString CClockDlg::DayInWords(const std::string& dayText) {
@@ -194,8 +202,9 @@ TrayIconContent CClockDlg::IconContent(IconShows shows, const QString& value,
     content.pictures = std::move(pictures);
     // The tooltip ends at an embedded zero, as a C string would.
     content.tip = QString::fromStdString(m_strIconTip.substr(0, m_strIconTip.find('\0')));
-    content.tipTitle = QString::fromStdString(m_iconTexts.tipTitle);
-    content.tipText = QString::fromStdString(m_iconTexts.tipText);
+    const IconTexts& texts = shows == IconShows::Minutes ? m_iconTexts : m_steadyIconTexts;
+    content.tipTitle = QString::fromStdString(texts.tipTitle);
+    content.tipText = QString::fromStdString(texts.tipText);
     //: A tray icon's name: %1 the zone's name, %2 what the icon shows.
     const QString title = name.isEmpty() ? what : tr("%1, %2", "zone, icon").arg(name, what);
     content.title = title;

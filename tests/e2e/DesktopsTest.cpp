@@ -459,13 +459,17 @@ TEST_P(DesktopTest, TheToolTipListsTheFurtherZonesWithTheirTimes) {
         }
         return lines;
     };
+    // The minutes' icon carries the time and the further zones; the others only the date.
     std::string tip;
     const auto shows = [&] {
-        const auto items = desktop.Items();
-        if (items.empty()) return false;
-        const auto [title, text] = desktop.ItemToolTip(items.front());
-        tip = title + '\n' + text;
-        return tip.ends_with(expected());
+        for (const auto& item : desktop.Items()) {
+            if (!desktop.ItemText(item, "Title").ends_with(", minutes")) continue;
+            const auto [title, text] = desktop.ItemToolTip(item);
+            tip = title + '\n' + text;
+            return tip.ends_with(expected());
+        }
+        tip = "no item shows the minutes";
+        return false;
     };
     EXPECT_TRUE(desktop.WaitFor(shows)) << tip << "\nexpected the end:" << expected();
 
@@ -543,8 +547,9 @@ TEST_P(DesktopTest, TheDayIconReadsLastOnFromTheStartOrSwitchedOnLater) {
 }
 
 // What GNOME users and screen readers learn from the items: a title that says what each
-// shows and sorts in reading order, the tooltip in two parts, what each shows as it is spoken,
-// and a first, disabled line in the menu with the zone, its date and time.
+// shows and sorts in reading order, the tooltip in two parts (the time only in the minutes'
+// one, which changes every minute anyway; the others' tell the zone's date), what each shows
+// as it is spoken, and a first, disabled line in the menu with the zone, its date and time.
 TEST_P(DesktopTest, ItemsSayWhatTheyShowAndTheirMenuTellsTheZone) {
     if (!OverDBus()) GTEST_SKIP() << "XEmbed icons have no D-Bus properties";
     ASSERT_TRUE(desktop.Start()) << "the display or the tray host did not start";
@@ -553,6 +558,7 @@ TEST_P(DesktopTest, ItemsSayWhatTheyShowAndTheirMenuTellsTheZone) {
     ASSERT_EQ(desktop.Items().size(), 3u);
     const char* const kShows[] = {"hours", "minutes", "am/pm"};
     std::string tipText;
+    std::vector<std::string> dates;
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(kShows[i]);
         // Should a minute change between, the texts of the new one.
@@ -564,17 +570,23 @@ TEST_P(DesktopTest, ItemsSayWhatTheyShowAndTheirMenuTellsTheZone) {
                   "Velmora " + std::to_string(i + 1) + ": Far Away, " + kShows[i]);
         const auto [title, text] = desktop.ItemToolTip(*item);
         EXPECT_EQ(title, "Far Away");
-        // "Tuesday, December 15, 2026 3:04 AM"
+        // "Tuesday, December 15, 2026 3:04 AM"; "Tuesday, December 15, 2026"
         EXPECT_NE(text.find(", 20"), std::string::npos) << text;
-        EXPECT_TRUE(text.ends_with(" AM") || text.ends_with(" PM")) << text;
+        const bool hasTime = text.ends_with(" AM") || text.ends_with(" PM");
+        EXPECT_EQ(hasTime, i == 1) << text;
+        if (i == 1) {
+            tipText = text;
+        } else {
+            dates.push_back(text);
+        }
         // What this icon shows, as it is said: "Far Away, hours: 08", "… am/pm: PM".
         std::string value = shown;
         if (value.ends_with(':')) value.pop_back();
         if (value == "am" || value == "pm") value = value == "am" ? "AM" : "PM";
         EXPECT_EQ(desktop.ItemText(*item, "IconAccessibleDesc"),
                   "Far Away, " + std::string(kShows[i]) + ": " + value);
-        tipText = text;
     }
+    for (const auto& date : dates) EXPECT_TRUE(tipText.starts_with(date + ' ')) << date;
 
     const auto item = desktop.Items().at(0);
     const auto menu = desktop.ItemMenuEntries(item);

@@ -382,6 +382,14 @@ TEST(StatusNotifierItem, SignalsOnlyWhatChanged) {
              item.SetImages({a});
          },
          0, 1, 1},
+        // GNOME's host shows no tooltip: a tick there is news of the picture alone.
+        {"tick on a host without tooltips",
+         [&] {
+             item.SetAnnouncesToolTip(false);
+             item.SetToolTip("Lima", "9:10");
+             item.SetImages({b});
+         },
+         0, 0, 1},
     };
     for (const auto& step : kSteps) {
         SCOPED_TRACE(step.name);
@@ -394,6 +402,7 @@ TEST(StatusNotifierItem, SignalsOnlyWhatChanged) {
         EXPECT_EQ(tip.size(), step.tips);
         EXPECT_EQ(icon.size(), step.icons);
     }
+    EXPECT_EQ(item.ToolTip().text, "9:10") << "a host that asks reads the tooltip in force";
 }
 
 // A registration names the item by its connection's unique name (GNOME's extension loses

@@ -192,6 +192,7 @@ TEST_F(ClockDlgClockTest, ATickUpdatesEachIconOnceAndArmsTheNextMinute) {
 // Hosts that show no tooltip (GNOME) and screen readers learn the zone from the icons'
 // names and the menu's first line, which every tick fills: the name with what each icon
 // shows, the tooltip in two parts, the value as it is spoken, and a disabled first line.
+// Only the minutes' icon has the time in its tooltip: the others' change no more than the date.
 TEST_F(ClockDlgClockTest, ATickNamesTheIconsAndHeadsTheirMenuWithTheZone) {
     const struct {
         const char* name;
@@ -201,6 +202,9 @@ TEST_F(ClockDlgClockTest, ATickNamesTheIconsAndHeadsTheirMenuWithTheZone) {
         std::vector<std::string> titles;  // hours, minutes, am/pm
         std::string tipTitle;
         std::string tipText;
+        // The tooltip of the icons other than the minutes'.
+        std::string steadyTipTitle;
+        std::string steadyTipText;
         std::vector<std::string> descriptions;  // of the icons in the order of titles
         QString menuLine;
     } kCases[] = {
@@ -211,6 +215,8 @@ TEST_F(ClockDlgClockTest, ATickNamesTheIconsAndHeadsTheirMenuWithTheZone) {
          {"Lima, hours", "Lima, minutes", "Lima, am/pm"},
          "Lima",
          kDate + " 09:07 AM",
+         "Lima",
+         kDate,
          {"Lima, hours: 09", "Lima, minutes: 07", "Lima, am/pm: AM"},
          QString::fromStdString("Lima - " + kDate + " 09:07 AM")},
         {"no zone name, 24-hour",
@@ -219,6 +225,8 @@ TEST_F(ClockDlgClockTest, ATickNamesTheIconsAndHeadsTheirMenuWithTheZone) {
          "",
          {"hours", "minutes"},
          kDate + " 14:07",
+         "",
+         kDate,
          "",
          {"hours: 14", "minutes: 07"},
          QString::fromStdString(kDate + " 14:07")},
@@ -230,6 +238,8 @@ TEST_F(ClockDlgClockTest, ATickNamesTheIconsAndHeadsTheirMenuWithTheZone) {
          {"Trinidad & Tobago, hours", "Trinidad & Tobago, minutes"},
          "Trinidad & Tobago",
          kDate + " 14:07",
+         "Trinidad & Tobago",
+         kDate,
          {"Trinidad & Tobago, hours: 14", "Trinidad & Tobago, minutes: 07"},
          QString::fromStdString("Trinidad && Tobago - " + kDate + " 14:07")},
     };
@@ -250,8 +260,12 @@ TEST_F(ClockDlgClockTest, ATickNamesTheIconsAndHeadsTheirMenuWithTheZone) {
                 titles.push_back(title);
                 descriptions.push_back(call.content.description.toStdString());
             }
-            EXPECT_EQ(call.content.tipTitle.toStdString(), row.tipTitle);
-            EXPECT_EQ(call.content.tipText.toStdString(), row.tipText);
+            const bool minutes = title.ends_with("minutes");
+            EXPECT_EQ(call.content.tipTitle.toStdString(),
+                      minutes ? row.tipTitle : row.steadyTipTitle)
+                << title;
+            EXPECT_EQ(call.content.tipText.toStdString(), minutes ? row.tipText : row.steadyTipText)
+                << title;
         }
         EXPECT_EQ(titles, row.titles);
         EXPECT_EQ(descriptions, row.descriptions);
