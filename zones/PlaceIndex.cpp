@@ -256,6 +256,8 @@ std::vector<std::uint32_t> PlaceIndex::Near(std::string_view folded, std::size_t
 }
 
 const std::vector<ZoneOffset>& PlaceIndex::Offsets() const {
+    static const std::vector<ZoneOffset> kNone;
+    if (!offsets_) return kNone;
     std::call_once(offsets_->once, [this] {
         if (!offsetNow_) return;
         for (const Segment& segment : segments_) {

@@ -22,7 +22,7 @@ void BM_LoadPlaceIndex(benchmark::State& state) {
         benchmark::DoNotOptimize(index);
     }
 }
-BENCHMARK(BM_LoadPlaceIndex)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_LoadPlaceIndex)->Unit(benchmark::kMillisecond);
 
 // Each keystroke of typing these, one after the other, as the box searches after each.
 void BM_SearchPerKeystroke(benchmark::State& state) {
@@ -46,6 +46,13 @@ void BM_SearchOneLetter(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(index.Find("s", 10));
 }
 BENCHMARK(BM_SearchOneLetter)->Unit(benchmark::kMillisecond);
+
+// A typo: nothing begins with it, so every name of the index is compared.
+void BM_SearchNearMatch(benchmark::State& state) {
+    const PlaceIndex index = LoadPlaceIndex(ShippedList(), VELMORA_PLACE_INDEX);
+    for (auto _ : state) benchmark::DoNotOptimize(index.Find("Copenhagan", 10));
+}
+BENCHMARK(BM_SearchNearMatch)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
