@@ -510,7 +510,7 @@ constexpr bool kAddressSpaceCanBeLimited = false;
 constexpr bool kAddressSpaceCanBeLimited = true;
 #endif
 
-// Whatever sits under a table's name in the tz folder, the search is built at once, in
+// Whatever sits under a table's name in the tz folder, the places are read at once, in
 // bounded memory, from what can be read: a pipe, a device or a huge file reads as missing.
 TEST(ReadPlaceSources, ReadsOnlyRegularTablesOfSaneSize) {
     enum class Put { Pipe, LinkToZero, Huge };
@@ -547,10 +547,12 @@ TEST(ReadPlaceSources, ReadsOnlyRegularTablesOfSaneSize) {
                     limit.rlim_cur = limit.rlim_max = 1536ul << 20;
                     setrlimit(RLIMIT_AS, &limit);
                 }
-                const PlaceIndex index(ReadPlaceSources(dir.string()).places, FoldForSearch);
+                const std::vector<Place> places = ReadPlaceSources(dir.string()).places;
                 // The zone names stay when another table is unreadable.
-                const bool kept =
-                    std::string(c.table) == "tzdata.zi" || !index.Find("Test/Kept", 1).empty();
+                const bool kept = std::string(c.table) == "tzdata.zi" ||
+                                  std::any_of(places.begin(), places.end(), [](const Place& p) {
+                                      return p.zoneId == "Test/Kept";
+                                  });
                 std::_Exit(kept ? 0 : 1);
             },
             ::testing::ExitedWithCode(0), "");
