@@ -2,6 +2,7 @@
 // Makes the zone search's index file when the program is built: reads the place data
 // (libgeonames, iso-codes, tzdata) and writes what the search maps at run time.
 // Usage: make-place-index OUTPUT
+#include <algorithm>
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
@@ -29,8 +30,15 @@ int main(int argc, char** argv) {
     const std::string path = argv[1];
     const std::string temporary = path + ".tmp";
     {
+        // In pieces, as a package manager writes it: one write of it all gives the page cache
+        // folios of megabytes, which a lookup's few pages would map whole.
         std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        constexpr std::size_t kPiece = 64 << 10;
+        for (std::size_t at = 0; at < bytes.size() && out; at += kPiece) {
+            out.write(bytes.data() + at,
+                      static_cast<std::streamsize>(std::min(kPiece, bytes.size() - at)));
+            out.flush();
+        }
         if (!out.flush()) {
             std::fprintf(stderr, "%s: cannot write %s\n", argv[0], temporary.c_str());
             return 1;

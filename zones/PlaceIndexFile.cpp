@@ -197,10 +197,6 @@ std::shared_ptr<const PlaceIndexFile> PlaceIndexFile::Open(std::shared_ptr<const
         if (section.offset < kHeaderSize || end > bytes.size())
             return fail("a section lies outside the file");
     }
-    // Every text ends inside the file, so a text read from any offset ends there too.
-    const Section& text = file->strings_;
-    if (text.count > 0 && (bytes[text.offset] != '\0' || bytes[text.offset + text.count - 1]))
-        return fail("its texts are damaged");
     file->owner_ = std::move(owner);
     file->bytes_ = bytes;
     return file;
@@ -214,8 +210,11 @@ std::uint32_t PlaceIndexFile::U32(const Section& section, std::uint32_t item, st
 
 std::string_view PlaceIndexFile::Text(std::uint32_t offset) const {
     if (offset >= strings_.count) return {};
+    // Up to its zero byte, or to the section's end in a damaged file.
     const char* at = bytes_.data() + strings_.offset + offset;
-    return {at, std::strlen(at)};
+    const std::size_t most = strings_.count - offset;
+    const void* end = std::memchr(at, '\0', most);
+    return {at, end ? static_cast<std::size_t>(static_cast<const char*>(end) - at) : most};
 }
 
 PlaceIndexFile::Record PlaceIndexFile::At(std::uint32_t place) const {
