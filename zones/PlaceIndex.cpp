@@ -50,25 +50,24 @@ std::size_t Letters(std::string_view text) {
 }
 
 // Places met while a query's words are looked through, with the best rank of each.
+template <typename Candidate>
 class Ranks {
 public:
-    explicit Ranks(std::size_t places) : rank_(places, kNoMatch) {}
-    void Offer(std::uint32_t place, int rank) {
-        if (place >= rank_.size() || rank >= rank_[place]) return;
-        if (rank_[place] == kNoMatch) met_.push_back(place);
-        rank_[place] = static_cast<std::int8_t>(rank);
+    explicit Ranks(std::size_t places) : slot_(places, -1) {}
+    void Offer(std::uint32_t place, int rank, const PlaceIndexFile::Word& word) {
+        if (place >= slot_.size()) return;
+        if (slot_[place] < 0) {
+            slot_[place] = static_cast<std::int32_t>(found_.size());
+            found_.push_back({rank, place, word.weight, KindOrder(word.kind)});
+        }
+        Candidate& found = found_[static_cast<std::size_t>(slot_[place])];
+        found.rank = std::min(found.rank, rank);
     }
-    template <typename Candidate>
-    std::vector<Candidate> Found() const {
-        std::vector<Candidate> found;
-        found.reserve(met_.size());
-        for (const std::uint32_t place : met_) found.push_back({rank_[place], place});
-        return found;
-    }
+    std::vector<Candidate> Found() { return std::move(found_); }
 
 private:
-    std::vector<std::int8_t> rank_;
-    std::vector<std::uint32_t> met_;
+    std::vector<std::int32_t> slot_;
+    std::vector<Candidate> found_;
 };
 
 }  // namespace
@@ -175,11 +174,6 @@ std::string_view PlaceIndex::KeyAt(std::uint32_t index) const {
     return segment ? segment->file->KeyAt(local) : std::string_view();
 }
 
-PlaceKind PlaceIndex::KindAt(std::uint32_t index) const {
-    const auto [segment, local] = Locate(index);
-    return segment ? segment->file->KindAt(local) : PlaceKind::ZoneName;
-}
-
 // What ranks equal matches: the population, but a country never below a small town's.
 std::uint32_t PlaceIndex::WeightAt(std::uint32_t index) const {
     constexpr std::uint32_t kSmallTown = 100'000;
@@ -192,34 +186,25 @@ std::uint32_t PlaceIndex::WeightAt(std::uint32_t index) const {
 
 std::vector<std::uint32_t> PlaceIndex::Sorted(std::vector<Candidate> found,
                                               std::size_t limit) const {
-    struct Keyed {
-        Candidate candidate;
-        std::uint32_t weight;
-        int kind;
-    };
-    std::vector<Keyed> keyed;
-    keyed.reserve(found.size());
-    for (const Candidate& c : found)
-        keyed.push_back({c, WeightAt(c.index), KindOrder(KindAt(c.index))});
-    const auto better = [](const Keyed& a, const Keyed& b) {
-        if (a.candidate.rank != b.candidate.rank) return a.candidate.rank < b.candidate.rank;
+    const auto better = [](const Candidate& a, const Candidate& b) {
+        if (a.rank != b.rank) return a.rank < b.rank;
         if (a.weight != b.weight) return a.weight > b.weight;
         if (a.kind != b.kind) return a.kind < b.kind;
-        return a.candidate.index < b.candidate.index;
+        return a.index < b.index;
     };
-    const std::size_t count = std::min(limit, keyed.size());
-    std::partial_sort(keyed.begin(), keyed.begin() + static_cast<std::ptrdiff_t>(count),
-                      keyed.end(), better);
+    const std::size_t count = std::min(limit, found.size());
+    std::partial_sort(found.begin(), found.begin() + static_cast<std::ptrdiff_t>(count),
+                      found.end(), better);
     std::vector<std::uint32_t> result;
     result.reserve(count);
-    for (std::size_t i = 0; i < count; ++i) result.push_back(keyed[i].candidate.index);
+    for (std::size_t i = 0; i < count; ++i) result.push_back(found[i].index);
     return result;
 }
 
 std::vector<std::uint32_t> PlaceIndex::Ranked(std::string_view folded, std::size_t limit,
                                               int worstRank) const {
     if (folded.empty() || limit == 0) return {};
-    Ranks ranks(size_);
+    Ranks<Candidate> ranks(size_);
     for (const Segment& segment : segments_) {
         const auto [begin, end] = segment.file->WordsStartingWith(folded);
         for (std::uint32_t w = begin; w < end; ++w) {
@@ -228,10 +213,10 @@ std::vector<std::uint32_t> PlaceIndex::Ranked(std::string_view folded, std::size
             const int rank = !(word.flags & PlaceIndexFile::kNameStart) ? 2 : whole ? 0 : 1;
             if ((word.flags & PlaceIndexFile::kWholeOnly) && rank != 0) continue;
             if (rank <= worstRank && word.place < segment.file->Places())
-                ranks.Offer(segment.first + word.place, rank);
+                ranks.Offer(segment.first + word.place, rank, word);
         }
     }
-    return Sorted(ranks.Found<Candidate>(), limit);
+    return Sorted(ranks.Found(), limit);
 }
 
 std::vector<std::uint32_t> PlaceIndex::Near(std::string_view folded, std::size_t limit) const {
@@ -239,7 +224,7 @@ std::vector<std::uint32_t> PlaceIndex::Near(std::string_view folded, std::size_t
     const std::size_t letters = Letters(folded);
     if (letters < 4) return {};
     const int allowed = letters <= 6 ? 1 : 2;
-    Ranks ranks(size_);
+    Ranks<Candidate> ranks(size_);
     for (const Segment& segment : segments_) {
         const PlaceIndexFile& file = *segment.file;
         for (std::uint32_t w = 0; w < file.Words(); ++w) {
@@ -249,10 +234,10 @@ std::vector<std::uint32_t> PlaceIndex::Near(std::string_view folded, std::size_t
             if (std::abs(length - static_cast<int>(folded.size())) > allowed) continue;
             // Population decides, not how near: "Mosow" means Moscow more than Mosow.
             if (EditDistance(file.WordText(w), folded, allowed) <= allowed)
-                ranks.Offer(segment.first + word.place, 0);
+                ranks.Offer(segment.first + word.place, 0, word);
         }
     }
-    return Sorted(ranks.Found<Candidate>(), limit);
+    return Sorted(ranks.Found(), limit);
 }
 
 const std::vector<ZoneOffset>& PlaceIndex::Offsets() const {
@@ -282,7 +267,8 @@ std::vector<std::uint32_t> PlaceIndex::AtOffset(std::int32_t seconds, std::size_
         for (std::uint32_t i = 0; i < segment.file->Places(); ++i) {
             if (segment.file->KindAt(i) == PlaceKind::Country &&
                 zones.contains(segment.file->ZoneAt(i)))
-                found.push_back({0, segment.first + i});
+                found.push_back({0, segment.first + i, WeightAt(segment.first + i),
+                                 KindOrder(PlaceKind::Country)});
         }
     }
     std::vector<std::uint32_t> result;

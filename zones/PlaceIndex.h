@@ -117,6 +117,8 @@ private:
     struct Candidate {
         int rank;
         std::uint32_t index;
+        std::uint32_t weight;  // the population, a country's at least a small town's
+        int kind;              // the order of its kind among equals
     };
     // A file of places and the number of its first place in the index.
     struct Segment {
@@ -131,7 +133,6 @@ private:
     std::pair<const Segment*, std::uint32_t> Locate(std::uint32_t index) const;
     Place PlaceAt(std::uint32_t index) const;
     std::string_view KeyAt(std::uint32_t index) const;
-    PlaceKind KindAt(std::uint32_t index) const;
     std::uint32_t WeightAt(std::uint32_t index) const;
     std::vector<std::uint32_t> Sorted(std::vector<Candidate> found, std::size_t limit) const;
     // The numbers of at most limit places matching folded no worse than worstRank, best first:

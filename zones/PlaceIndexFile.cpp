@@ -9,11 +9,16 @@
 namespace {
 
 constexpr char kMagic[8] = {'V', 'L', 'M', 'P', 'L', 'A', 'C', 'E'};
-constexpr std::uint32_t kVersion = 1;
-constexpr std::uint32_t kSections = 6;
+constexpr std::uint32_t kVersion = 2;
+constexpr std::uint32_t kSections = 7;
 constexpr std::uint32_t kHeaderSize = 16 + 8 * kSections;
 constexpr std::uint32_t kPlaceSize = 40;
-constexpr std::uint32_t kWordSize = 12;
+constexpr std::uint32_t kWordSize = 24;
+constexpr std::uint32_t kFenceSize = 16;
+// Every so many words, a fence entry: a lookup's binary search starts in the fences, a few
+// pages, and ends in one block of words.
+constexpr std::uint32_t kBlock = 64;
+constexpr std::uint32_t kPrefix = 8;
 constexpr std::uint32_t kCountrySize = 16;
 constexpr std::uint32_t kZoneSize = 8;
 constexpr std::uint32_t kOffsetZoneSize = 4;
@@ -53,6 +58,35 @@ std::uint32_t KindCode(PlaceKind kind) {
     return static_cast<std::uint32_t>(kind);
 }
 
+// What ranks equal matches: the population, but a country never below a small town's.
+std::uint32_t Weight(const Place& place) {
+    constexpr std::uint32_t kSmallTown = 100'000;
+    return place.kind == PlaceKind::Country ? std::max(place.population, kSmallTown)
+                                            : place.population;
+}
+
+// A text's first bytes, padded with zero bytes.
+void PutPrefix(std::string& out, std::string_view text) {
+    text = text.substr(0, kPrefix);
+    out += text;
+    out.append(kPrefix - text.size(), '\0');
+}
+
+// text compared with query (only its first query.size() bytes when asPrefix), from its first
+// bytes where they decide and from the whole text, which whole reads, where they do not.
+template <typename Whole>
+int CompareText(std::string_view head, std::uint32_t length, std::string_view query, bool asPrefix,
+                Whole whole) {
+    if (asPrefix)
+        length = std::min<std::uint32_t>(length, static_cast<std::uint32_t>(query.size()));
+    head = head.substr(0, std::min(length, kPrefix));
+    if (length <= kPrefix) return head.compare(query);
+    const int order = head.compare(query.substr(0, kPrefix));
+    if (order != 0) return order;
+    if (query.size() <= kPrefix) return 1;
+    return whole().substr(0, length).compare(query);
+}
+
 }  // namespace
 
 std::string PlaceKey(const Place& place, const SearchFold& fold) {
@@ -90,7 +124,7 @@ std::string WritePlaceIndex(const PlaceTable& table, const SearchFold& fold) {
     }
 
     struct Word {
-        std::uint32_t offset, length, place, flags;
+        std::uint32_t offset, length, place, flags, kind, weight;
     };
     std::vector<Word> words;
     std::string places;
@@ -107,7 +141,8 @@ std::string WritePlaceIndex(const PlaceTable& table, const SearchFold& fold) {
                 const std::uint32_t flags = (at == first ? PlaceIndexFile::kNameStart : 0) |
                                             (wholeOnly ? PlaceIndexFile::kWholeOnly : 0);
                 words.push_back({keyAt + static_cast<std::uint32_t>(at),
-                                 static_cast<std::uint32_t>(end - at), i, flags});
+                                 static_cast<std::uint32_t>(end - at), i, flags,
+                                 KindCode(place.kind), Weight(place)});
             }
             start = end + 1;
         }
@@ -140,11 +175,19 @@ std::string WritePlaceIndex(const PlaceTable& table, const SearchFold& fold) {
         return order != 0 ? order < 0 : a.place < b.place;
     });
     std::string wordBytes;
+    std::string fences;
     wordBytes.reserve(words.size() * kWordSize);
-    for (const Word& word : words) {
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        const Word& word = words[i];
         Put32(wordBytes, word.offset);
         Put32(wordBytes, word.place);
-        Put32(wordBytes, word.length | (word.flags << 16));
+        Put32(wordBytes, word.length | (word.flags << 16) | (word.kind << 24));
+        Put32(wordBytes, word.weight);
+        PutPrefix(wordBytes, view(word));
+        if (i % kBlock != 0) continue;
+        Put32(fences, word.offset);
+        Put32(fences, word.length);
+        PutPrefix(fences, view(word));
     }
 
     std::string out(kMagic, sizeof kMagic);
@@ -157,6 +200,7 @@ std::string WritePlaceIndex(const PlaceTable& table, const SearchFold& fold) {
         {&countries, static_cast<std::uint32_t>(table.countries.size())},
         {&zoneBytes, static_cast<std::uint32_t>(zones.size())},
         {&offsetZones, static_cast<std::uint32_t>(table.offsetZones.size())},
+        {&fences, static_cast<std::uint32_t>(fences.size() / kFenceSize)},
     };
     std::size_t size = kHeaderSize;
     for (const auto& section : sections) size += section.first->size();
@@ -183,11 +227,11 @@ std::shared_ptr<const PlaceIndexFile> PlaceIndexFile::Open(std::shared_ptr<const
     if (Get32(bytes.data() + 8) != kVersion) return fail("an index of another version");
     if (Get32(bytes.data() + 12) != bytes.size()) return fail("truncated or padded");
     auto file = std::make_shared<PlaceIndexFile>();
-    Section* const sections[kSections] = {&file->places_,          &file->words_,
-                                          &file->strings_,         &file->countries_,
-                                          &file->zonePopulations_, &file->offsetZones_};
-    const std::uint32_t sizes[kSections] = {kPlaceSize,   kWordSize, 1,
-                                            kCountrySize, kZoneSize, kOffsetZoneSize};
+    Section* const sections[kSections] = {
+        &file->places_,          &file->words_,       &file->strings_, &file->countries_,
+        &file->zonePopulations_, &file->offsetZones_, &file->fences_};
+    const std::uint32_t sizes[kSections] = {kPlaceSize, kWordSize,       1,         kCountrySize,
+                                            kZoneSize,  kOffsetZoneSize, kFenceSize};
     for (std::uint32_t i = 0; i < kSections; ++i) {
         const char* entry = bytes.data() + 16 + 8 * i;
         Section& section = *sections[i];
@@ -254,36 +298,70 @@ std::string_view PlaceIndexFile::ZoneAt(std::uint32_t place) const {
 }
 
 PlaceIndexFile::Word PlaceIndexFile::WordAt(std::uint32_t word) const {
-    const std::uint32_t lengthAndFlags = U32(words_, word, kWordSize, 8);
-    return {U32(words_, word, kWordSize, 4), lengthAndFlags & 0xFFFF,
-            static_cast<std::uint8_t>(lengthAndFlags >> 16)};
+    const std::uint32_t packed = U32(words_, word, kWordSize, 8);
+    const std::uint32_t kind = packed >> 24;
+    return {U32(words_, word, kWordSize, 4), packed & 0xFFFF,
+            static_cast<std::uint8_t>(packed >> 16),
+            kind <= KindCode(PlaceKind::Abbreviation) ? static_cast<PlaceKind>(kind)
+                                                      : PlaceKind::ZoneName,
+            word < words_.count ? U32(words_, word, kWordSize, 12) : 0};
+}
+
+std::string_view PlaceIndexFile::TextAt(std::uint32_t offset, std::uint32_t length) const {
+    if (offset >= strings_.count) return {};
+    return {bytes_.data() + strings_.offset + offset, std::min(length, strings_.count - offset)};
 }
 
 std::string_view PlaceIndexFile::WordText(std::uint32_t word) const {
-    const std::uint32_t offset = U32(words_, word, kWordSize, 0);
-    if (offset >= strings_.count) return {};
-    const std::uint32_t length =
-        std::min(U32(words_, word, kWordSize, 8) & 0xFFFF, strings_.count - offset);
-    return {bytes_.data() + strings_.offset + offset, length};
+    return TextAt(U32(words_, word, kWordSize, 0), U32(words_, word, kWordSize, 8) & 0xFFFF);
+}
+
+int PlaceIndexFile::CompareWord(std::uint32_t word, std::string_view query, bool asPrefix) const {
+    if (word >= words_.count) return 1;
+    const char* entry = bytes_.data() + words_.offset + std::size_t{word} * kWordSize;
+    return CompareText({entry + 16, kPrefix}, Get32(entry + 8) & 0xFFFF, query, asPrefix,
+                       [&] { return WordText(word); });
+}
+
+int PlaceIndexFile::CompareFence(std::uint32_t fence, std::string_view query, bool asPrefix) const {
+    if (fence >= fences_.count) return 1;
+    const char* entry = bytes_.data() + fences_.offset + std::size_t{fence} * kFenceSize;
+    const std::uint32_t length = Get32(entry + 4) & 0xFFFF;
+    return CompareText({entry + 8, kPrefix}, length, query, asPrefix,
+                       [&] { return TextAt(Get32(entry), length); });
 }
 
 std::pair<std::uint32_t, std::uint32_t> PlaceIndexFile::WordsStartingWith(
     std::string_view prefix) const {
-    // The first word for which before(word) is false.
+    // The first word that is not before the prefix: found among the fences, then in the
+    // block before the first fence that is not. A damaged file's fences may disagree with
+    // its words; the search then ends somewhere in them, never outside.
     const auto first = [this](auto before) {
-        std::uint32_t low = 0, high = words_.count;
+        std::uint32_t low = 0, high = fences_.count;
         while (low < high) {
             const std::uint32_t mid = low + (high - low) / 2;
-            if (before(WordText(mid)))
+            if (before(&PlaceIndexFile::CompareFence, mid))
                 low = mid + 1;
             else
                 high = mid;
         }
-        return low;
+        if (low == 0) return std::uint32_t{0};
+        std::uint32_t from =
+            std::min<std::uint64_t>(std::uint64_t{low - 1} * kBlock + 1, words_.count);
+        std::uint32_t to = std::min<std::uint64_t>(std::uint64_t{low} * kBlock, words_.count);
+        while (from < to) {
+            const std::uint32_t mid = from + (to - from) / 2;
+            if (before(&PlaceIndexFile::CompareWord, mid))
+                from = mid + 1;
+            else
+                to = mid;
+        }
+        return from;
     };
-    const std::uint32_t begin = first([&](std::string_view word) { return word < prefix; });
-    const std::uint32_t end =
-        first([&](std::string_view word) { return word.substr(0, prefix.size()) <= prefix; });
+    const std::uint32_t begin = first(
+        [&](auto compare, std::uint32_t at) { return (this->*compare)(at, prefix, false) < 0; });
+    const std::uint32_t end = first(
+        [&](auto compare, std::uint32_t at) { return (this->*compare)(at, prefix, true) <= 0; });
     return {begin, std::max(begin, end)};
 }
 

@@ -10,7 +10,9 @@
 // Layout, all numbers 32-bit little-endian: a header (magic, version, size, and the offset
 // and count of each section), then the sections: places (40 bytes each), words (12),
 // strings (each ended by a zero byte; offset 0 is the empty string), countries (16), zone
-// populations (8, sorted by zone), offset zones (4).
+// populations (8, sorted by zone), offset zones (4), fences (16: every 64th word's start).
+// A word holds its place's kind and weight and its text's first bytes, so that a lookup and
+// its ranking read the words alone.
 
 #include <cstdint>
 #include <memory>
@@ -63,6 +65,8 @@ public:
         std::uint32_t place = 0;
         std::uint32_t length = 0;
         std::uint8_t flags = 0;
+        PlaceKind kind = PlaceKind::ZoneName;  // the place's
+        std::uint32_t weight = 0;              // what ranks the place among equal matches
     };
 
     // Nothing, with the reason in error, when the bytes are no index of this version.
@@ -96,8 +100,12 @@ private:
     std::uint32_t U32(const Section& section, std::uint32_t item, std::uint32_t size,
                       std::uint32_t field) const;
     std::string_view Text(std::uint32_t offset) const;
+    std::string_view TextAt(std::uint32_t offset, std::uint32_t length) const;
+    // A word's or a fence's text compared with query, or with its start when asPrefix.
+    int CompareWord(std::uint32_t word, std::string_view query, bool asPrefix) const;
+    int CompareFence(std::uint32_t fence, std::string_view query, bool asPrefix) const;
 
     std::shared_ptr<const void> owner_;
     std::string_view bytes_;
-    Section places_, words_, strings_, countries_, zonePopulations_, offsetZones_;
+    Section places_, words_, strings_, countries_, zonePopulations_, offsetZones_, fences_;
 };

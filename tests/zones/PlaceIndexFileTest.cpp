@@ -133,7 +133,7 @@ TEST(PlaceIndexFile, RefusesWhatIsNoWholeIndexAndSearchesDamagedBytesSafely) {
         EXPECT_FALSE(error.empty());
     }
     std::string other = bytes;
-    other[8] = 2;  // the version
+    other[8] = 1;  // the version before
     EXPECT_FALSE(Open(other, &error));
     EXPECT_EQ(error, "an index of another version");
     // Any byte changed: refused, or found in (wrong places at worst) without a crash; the
