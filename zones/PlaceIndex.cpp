@@ -225,16 +225,24 @@ std::vector<std::uint32_t> PlaceIndex::Near(std::string_view folded, std::size_t
     if (letters < 4) return {};
     const int allowed = letters <= 6 ? 1 : 2;
     Ranks<Candidate> ranks(size_);
+    const auto length = static_cast<std::uint32_t>(folded.size());
+    const auto shortest = length - std::min(length, static_cast<std::uint32_t>(allowed));
     for (const Segment& segment : segments_) {
         const PlaceIndexFile& file = *segment.file;
-        for (std::uint32_t w = 0; w < file.Words(); ++w) {
-            const PlaceIndexFile::Word word = file.WordAt(w);
-            if (word.flags != PlaceIndexFile::kNameStart || word.place >= file.Places()) continue;
-            const auto length = static_cast<int>(word.length);
-            if (std::abs(length - static_cast<int>(folded.size())) > allowed) continue;
-            // Population decides, not how near: "Mosow" means Moscow more than Mosow.
-            if (EditDistance(file.WordText(w), folded, allowed) <= allowed)
-                ranks.Offer(segment.first + word.place, 0, word);
+        for (std::uint32_t l = shortest; l <= length + static_cast<std::uint32_t>(allowed); ++l) {
+            const PlaceIndexFile::Names names = file.NamesOfLength(l);
+            for (std::uint32_t n = names.first; n < names.last; ++n) {
+                const std::uint32_t place = file.NamePlace(n);
+                if (place >= file.Places() ||
+                    EditDistance(file.NameText(names, n), folded, allowed) > allowed)
+                    continue;
+                // Population decides, not how near: "Mosow" means Moscow more than Mosow.
+                PlaceIndexFile::Word word;
+                word.place = place;
+                word.kind = file.KindAt(place);
+                word.weight = WeightAt(segment.first + place);
+                ranks.Offer(segment.first + place, 0, word);
+            }
         }
     }
     return Sorted(ranks.Found(), limit);

@@ -10,11 +10,13 @@ namespace {
 
 constexpr char kMagic[8] = {'V', 'L', 'M', 'P', 'L', 'A', 'C', 'E'};
 constexpr std::uint32_t kVersion = 2;
-constexpr std::uint32_t kSections = 7;
+constexpr std::uint32_t kSections = 10;
 constexpr std::uint32_t kHeaderSize = 16 + 8 * kSections;
 constexpr std::uint32_t kPlaceSize = 40;
 constexpr std::uint32_t kWordSize = 24;
 constexpr std::uint32_t kFenceSize = 16;
+constexpr std::uint32_t kNameSize = 4;
+constexpr std::uint32_t kLengthSize = 8;
 // Every so many words, a fence entry: a lookup's binary search starts in the fences, a few
 // pages, and ends in one block of words.
 constexpr std::uint32_t kBlock = 64;
@@ -189,6 +191,32 @@ std::string WritePlaceIndex(const PlaceTable& table, const SearchFold& fold) {
         Put32(fences, word.length);
         PutPrefix(fences, view(word));
     }
+    // The names a typo search compares, by length, with their texts side by side in the same
+    // order: a search reads those of a few lengths, from one place in the file.
+    std::vector<const Word*> names;
+    for (const Word& word : words) {
+        if (word.flags == PlaceIndexFile::kNameStart) names.push_back(&word);
+    }
+    std::stable_sort(names.begin(), names.end(),
+                     [](const Word* a, const Word* b) { return a->length < b->length; });
+    // Each length's first name and where its texts begin; a name's text is its length's
+    // texts' start plus its place among them times the length.
+    std::string nameBytes;
+    std::string nameTexts;
+    std::string nameStarts;
+    for (std::uint32_t i = 0; i < names.size(); ++i) {
+        const Word& name = *names[i];
+        while (nameStarts.size() / kLengthSize <= name.length) {
+            Put32(nameStarts, i);
+            Put32(nameStarts, static_cast<std::uint32_t>(nameTexts.size()));
+        }
+        Put32(nameBytes, name.place);
+        nameTexts += view(name);
+    }
+    Put32(nameStarts, static_cast<std::uint32_t>(names.size()));
+    Put32(nameStarts, static_cast<std::uint32_t>(nameTexts.size()));
+    const std::uint32_t nameTextSize = static_cast<std::uint32_t>(nameTexts.size());
+    nameTexts.append((4 - nameTexts.size() % 4) % 4, '\0');
 
     std::string out(kMagic, sizeof kMagic);
     Put32(out, kVersion);
@@ -201,6 +229,9 @@ std::string WritePlaceIndex(const PlaceTable& table, const SearchFold& fold) {
         {&zoneBytes, static_cast<std::uint32_t>(zones.size())},
         {&offsetZones, static_cast<std::uint32_t>(table.offsetZones.size())},
         {&fences, static_cast<std::uint32_t>(fences.size() / kFenceSize)},
+        {&nameBytes, static_cast<std::uint32_t>(names.size())},
+        {&nameTexts, nameTextSize},
+        {&nameStarts, static_cast<std::uint32_t>(nameStarts.size() / kLengthSize)},
     };
     std::size_t size = kHeaderSize;
     for (const auto& section : sections) size += section.first->size();
@@ -229,9 +260,11 @@ std::shared_ptr<const PlaceIndexFile> PlaceIndexFile::Open(std::shared_ptr<const
     auto file = std::make_shared<PlaceIndexFile>();
     Section* const sections[kSections] = {
         &file->places_,          &file->words_,       &file->strings_, &file->countries_,
-        &file->zonePopulations_, &file->offsetZones_, &file->fences_};
-    const std::uint32_t sizes[kSections] = {kPlaceSize, kWordSize,       1,         kCountrySize,
-                                            kZoneSize,  kOffsetZoneSize, kFenceSize};
+        &file->zonePopulations_, &file->offsetZones_, &file->fences_,  &file->names_,
+        &file->nameTexts_,       &file->nameStarts_};
+    const std::uint32_t sizes[kSections] = {kPlaceSize, kWordSize,       1,          kCountrySize,
+                                            kZoneSize,  kOffsetZoneSize, kFenceSize, kNameSize,
+                                            1,          kLengthSize};
     for (std::uint32_t i = 0; i < kSections; ++i) {
         const char* entry = bytes.data() + 16 + 8 * i;
         Section& section = *sections[i];
@@ -363,6 +396,27 @@ std::pair<std::uint32_t, std::uint32_t> PlaceIndexFile::WordsStartingWith(
     const std::uint32_t end = first(
         [&](auto compare, std::uint32_t at) { return (this->*compare)(at, prefix, true) <= 0; });
     return {begin, std::max(begin, end)};
+}
+
+PlaceIndexFile::Names PlaceIndexFile::NamesOfLength(std::uint32_t length) const {
+    if (length + 1 >= nameStarts_.count) return {};
+    Names names;
+    names.length = length;
+    names.first = std::min(U32(nameStarts_, length, kLengthSize, 0), names_.count);
+    names.last =
+        std::clamp(U32(nameStarts_, length + 1, kLengthSize, 0), names.first, names_.count);
+    names.texts = U32(nameStarts_, length, kLengthSize, 4);
+    return names;
+}
+
+std::uint32_t PlaceIndexFile::NamePlace(std::uint32_t name) const {
+    return U32(names_, name, kNameSize, 0);
+}
+
+std::string_view PlaceIndexFile::NameText(const Names& names, std::uint32_t name) const {
+    const std::uint64_t offset = names.texts + std::uint64_t{name - names.first} * names.length;
+    if (name < names.first || offset + names.length > nameTexts_.count) return {};
+    return {bytes_.data() + nameTexts_.offset + offset, names.length};
 }
 
 PlaceCountry PlaceIndexFile::CountryAt(std::uint32_t country) const {

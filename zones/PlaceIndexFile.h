@@ -10,8 +10,9 @@
 // Layout, all numbers 32-bit little-endian: a header (magic, version, size, and the offset
 // and count of each section), then the sections: places (40 bytes each), words (12),
 // strings (each ended by a zero byte; offset 0 is the empty string), countries (16), zone
-// populations (8, sorted by zone), offset zones (4), fences (16: every 64th word's start).
-// A word holds its place's kind and weight and its text's first bytes, so that a lookup and
+// populations (8, sorted by zone), offset zones (4), fences (16: every 64th word's start),
+// names (4: the place, by length), their texts, and where each length starts among them
+// and their texts (8).
 // its ranking read the words alone.
 
 #include <cstdint>
@@ -86,6 +87,15 @@ public:
     Word WordAt(std::uint32_t word) const;
     std::string_view WordText(std::uint32_t word) const;
 
+    // The names a typo finds (whole names, not those found only whole) of a length in bytes:
+    // [first, last), their texts from texts on.
+    struct Names {
+        std::uint32_t length = 0, first = 0, last = 0, texts = 0;
+    };
+    Names NamesOfLength(std::uint32_t length) const;
+    std::uint32_t NamePlace(std::uint32_t name) const;
+    std::string_view NameText(const Names& names, std::uint32_t name) const;
+
     std::uint32_t Countries() const { return countries_.count; }
     PlaceCountry CountryAt(std::uint32_t country) const;
     std::uint32_t ZonePopulation(std::string_view zone) const;
@@ -108,4 +118,5 @@ private:
     std::shared_ptr<const void> owner_;
     std::string_view bytes_;
     Section places_, words_, strings_, countries_, zonePopulations_, offsetZones_, fences_;
+    Section names_, nameTexts_, nameStarts_;
 };
