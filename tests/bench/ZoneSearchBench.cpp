@@ -24,6 +24,17 @@ void BM_LoadPlaceIndex(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadPlaceIndex)->Unit(benchmark::kMillisecond);
 
+// The window's first keystroke: the index opened (mapped afresh, its pages faulted in
+// again) and searched for one letter.
+void BM_OpenAndFirstKeystroke(benchmark::State& state) {
+    const std::vector<Place> list = ShippedList();
+    for (auto _ : state) {
+        const PlaceIndex index = LoadPlaceIndex(list, VELMORA_PLACE_INDEX);
+        benchmark::DoNotOptimize(index.Find("s", 10));
+    }
+}
+BENCHMARK(BM_OpenAndFirstKeystroke)->Unit(benchmark::kMillisecond);
+
 // Each keystroke of typing these, one after the other, as the box searches after each.
 void BM_SearchPerKeystroke(benchmark::State& state) {
     const PlaceIndex index = LoadPlaceIndex(ShippedList(), VELMORA_PLACE_INDEX);
