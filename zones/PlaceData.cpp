@@ -84,7 +84,7 @@ std::vector<UserText> MissingPlaceData(std::string indexPath) {
             {"PlaceData",
              VELMORA_TEXT("PlaceData",
                           "Place data is missing: the time zone folder %1 could not be read, so "
-                          "no countries and no times can be shown."),
+                          "no times can be shown."),
              {tzDir}});
     }
     return missing;

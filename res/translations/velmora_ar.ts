@@ -409,8 +409,8 @@ $XDG_DATA_HOME (~/.local/share) or of each $XDG_DATA_DIRS folder
         <translation>بيانات الأماكن ناقصة: فهرس الأماكن %1 مفقود أو تالف. لا يمكن العثور إلا على مناطق القائمة وأسماء المناطق الزمنية.</translation>
     </message>
     <message>
-        <source>Place data is missing: the time zone folder %1 could not be read, so no countries and no times can be shown.</source>
-        <translation>بيانات الأماكن ناقصة: تعذّرت قراءة مجلد المناطق الزمنية %1، لذا لا يمكن عرض البلدان ولا الأوقات.</translation>
+        <source>Place data is missing: the time zone folder %1 could not be read, so no times can be shown.</source>
+        <translation>بيانات الأماكن ناقصة: تعذّرت قراءة مجلد المناطق الزمنية %1، لذا لا يمكن عرض الأوقات.</translation>
     </message>
 </context>
 <context>

@@ -412,8 +412,8 @@ $XDG_DATA_HOME (~/.local/share) oder unter jedem Ordner von $XDG_DATA_DIRS
         <translation>Ortsdaten fehlen: Der Ortsindex %1 fehlt oder ist beschädigt. Nur die Zonen der Liste und die Namen der Zeitzonen lassen sich finden.</translation>
     </message>
     <message>
-        <source>Place data is missing: the time zone folder %1 could not be read, so no countries and no times can be shown.</source>
-        <translation>Ortsdaten fehlen: Der Zeitzonenordner %1 konnte nicht gelesen werden, daher lassen sich keine Länder und keine Uhrzeiten anzeigen.</translation>
+        <source>Place data is missing: the time zone folder %1 could not be read, so no times can be shown.</source>
+        <translation>Ortsdaten fehlen: Der Zeitzonenordner %1 konnte nicht gelesen werden, daher lassen sich keine Uhrzeiten anzeigen.</translation>
     </message>
 </context>
 <context>

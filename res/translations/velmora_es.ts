@@ -412,8 +412,8 @@ $XDG_DATA_HOME (~/.local/share) o de cada carpeta de $XDG_DATA_DIRS
         <translation>Faltan datos de lugares: el índice de lugares %1 falta o está dañado. Solo se pueden encontrar las zonas de la lista y los nombres de las zonas horarias.</translation>
     </message>
     <message>
-        <source>Place data is missing: the time zone folder %1 could not be read, so no countries and no times can be shown.</source>
-        <translation>Faltan datos de lugares: no se pudo leer la carpeta de zonas horarias %1, así que no se pueden mostrar países ni horas.</translation>
+        <source>Place data is missing: the time zone folder %1 could not be read, so no times can be shown.</source>
+        <translation>Faltan datos de lugares: no se pudo leer la carpeta de zonas horarias %1, así que no se pueden mostrar las horas.</translation>
     </message>
 </context>
 <context>

@@ -412,8 +412,8 @@ de $XDG_DATA_HOME (~/.local/share) ou de chaque dossier de $XDG_DATA_DIRS
         <translation>Des données de lieux manquent : l’index des lieux %1 est absent ou endommagé. Seuls les fuseaux de la liste et les noms des fuseaux horaires peuvent être trouvés.</translation>
     </message>
     <message>
-        <source>Place data is missing: the time zone folder %1 could not be read, so no countries and no times can be shown.</source>
-        <translation>Des données de lieux manquent : le dossier des fuseaux horaires %1 n’a pas pu être lu, si bien qu’aucun pays ni aucune heure ne peut être affiché.</translation>
+        <source>Place data is missing: the time zone folder %1 could not be read, so no times can be shown.</source>
+        <translation>Des données de lieux manquent : le dossier des fuseaux horaires %1 n’a pas pu être lu, si bien qu’aucune heure ne peut être affichée.</translation>
     </message>
 </context>
 <context>

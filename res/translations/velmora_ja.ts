@@ -412,8 +412,8 @@ $XDG_DATA_HOME (~/.local/share) or of each $XDG_DATA_DIRS folder
         <translation>地名データがありません: 地名索引 %1 が見つからないか、壊れています。一覧のゾーンとタイムゾーン名だけを検索できます。</translation>
     </message>
     <message>
-        <source>Place data is missing: the time zone folder %1 could not be read, so no countries and no times can be shown.</source>
-        <translation>地名データがありません: タイムゾーンのフォルダー %1 を読み取れなかったため、国も時刻も表示できません。</translation>
+        <source>Place data is missing: the time zone folder %1 could not be read, so no times can be shown.</source>
+        <translation>地名データがありません: タイムゾーンのフォルダー %1 を読み取れなかったため、時刻を表示できません。</translation>
     </message>
 </context>
 <context>

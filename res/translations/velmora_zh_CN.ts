@@ -408,8 +408,8 @@ $XDG_DATA_HOME (~/.local/share) or of each $XDG_DATA_DIRS folder
         <translation>缺少地点数据：地点索引 %1 不存在或已损坏。只能找到列表中的时区和时区名称。</translation>
     </message>
     <message>
-        <source>Place data is missing: the time zone folder %1 could not be read, so no countries and no times can be shown.</source>
-        <translation>缺少地点数据：无法读取时区文件夹 %1，因此无法显示国家和时间。</translation>
+        <source>Place data is missing: the time zone folder %1 could not be read, so no times can be shown.</source>
+        <translation>缺少地点数据：无法读取时区文件夹 %1，因此无法显示时间。</translation>
     </message>
 </context>
 <context>

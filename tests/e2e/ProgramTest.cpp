@@ -388,8 +388,15 @@ TEST(FindZoneWithoutDisplay, PrintsTheBestMatchesOrEndsWith1) {
          {"TZDIR=/nonexistent"},
          "tokyo",
          "velmora: Place data is missing: the time zone folder /nonexistent could not be read, "
-         "so no countries and no times can be shown.\n",
+         "so no times can be shown.\n",
          "Tokyo (Japan)\tAsia/Tokyo\t\n"},
+        // The countries are the index's, found all the same.
+        {index,
+         {"TZDIR=/nonexistent"},
+         "japan",
+         "velmora: Place data is missing: the time zone folder /nonexistent could not be read, "
+         "so no times can be shown.\n",
+         "Japan\tAsia/Tokyo\t\n"},
     };
     for (const auto& c : kMissing) {
         SCOPED_TRACE(c.text);
