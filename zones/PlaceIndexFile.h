@@ -8,12 +8,12 @@
 // translations, which the user's language fills in at run time.
 //
 // Layout, all numbers 32-bit little-endian: a header (magic, version, size, and the offset
-// and count of each section), then the sections: places (40 bytes each), words (12),
+// and count of each section), then the sections: places (40 bytes each), words (24),
 // strings (each ended by a zero byte; offset 0 is the empty string), countries (16), zone
 // populations (8, sorted by zone), offset zones (4), fences (16: every 64th word's start),
 // names (4: the place, by length), their texts, and where each length starts among them
-// and their texts (8).
-// its ranking read the words alone.
+// and their texts (8). A word holds its place's kind and weight and its text's first eight
+// bytes, so that a lookup and its ranking read the words alone.
 
 #include <cstdint>
 #include <memory>
