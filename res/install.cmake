@@ -8,6 +8,8 @@ endif()
 if(EXISTS ${CMAKE_CURRENT_LIST_DIR}/zones.dat)
     install(FILES ${CMAKE_CURRENT_LIST_DIR}/zones.dat DESTINATION ${CMAKE_INSTALL_DATADIR}/velmora)
 endif()
+# The zone search's index, made from the place data when building.
+install(FILES ${VELMORA_PLACE_INDEX} DESTINATION ${CMAKE_INSTALL_DATADIR}/velmora)
 
 # The licence, which the About box shows; the system's GPL-3 copy stands in where it is
 # missing.

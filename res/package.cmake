@@ -34,11 +34,11 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # What no library pulls in: the narrow face of the "Standard" digits, the zone data of
 # the C library's local time and of the zone search, Qt's platform plugins, which Qt's GUI
-# library only recommends, the zone search's cities, whose library is opened only when the
-# search is first used, the country names in every language it also searches (iso-codes),
+# library only recommends, the names of the zone search's cities and countries in the
+# user's language (libgeonames-common, iso-codes catalogues; the index itself is built in),
 # and Qt's own texts (the message boxes' buttons, the edit box's
 # menu), without which a window in another language shows them in English.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "fonts-liberation, tzdata, qt6-qpa-plugins, libgeonames0, iso-codes, qt6-translations-l10n")
+    "fonts-liberation, tzdata, qt6-qpa-plugins, libgeonames-common, iso-codes, qt6-translations-l10n")
 
 include(CPack)

@@ -16,7 +16,8 @@ packages=(
     # the tray layer watches the X tray selection itself; Wayland sessions run through qt6-wayland
     libxcb1-dev pkg-config qt6-wayland
     libgtest-dev googletest libbenchmark-dev
-    # the zone search's cities (GeoNames data in libgeonames)
+    # the zone search's cities (GeoNames data in libgeonames), read when its index is built;
+    # the program reads only the names' catalogues (libgeonames-common)
     libgeonames-dev libgeonames0 libgeonames-common
     # the zone search's country names in every language (iso_3166-1 json and catalogues)
     iso-codes

@@ -1,11 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// Where the places of the zone search come from: the cities and states of libgeonames
-// (GeoNames data) with their names in every language of its catalogues, the countries of
-// tzdata's zone1970.tab, zone.tab and iso3166.tab with their names in every language of
-// iso-codes, the zone abbreviations of the zones' rules, the zone names of tzdata.zi, and
-// the lines of zones.dat. Rows are in the user's language where the data has it.
+// The zone search's places at run time: the lines of zones.dat, then the index file made
+// when the program was built (see PlaceIndexFile.h and PlaceSources.h), mapped read-only.
+// Rows are in the user's language where the catalogues have it.
 
 #include <cstdint>
 #include <string>
@@ -23,16 +21,18 @@ std::string FoldForSearch(std::string_view text);
 // The places of zones.dat's lines, in file order; lines that give no entry give none.
 std::vector<Place> ListEntryPlaces(const std::vector<std::string>& lines);
 
-// All places: listEntries first, then the countries, the cities, the states, the zone
-// abbreviations and the zone names. tzDir is
-// the tz database's folder; empty: $TZDIR, else /usr/share/zoneinfo. A table that cannot be
-// read leaves its places out.
-PlaceIndex LoadPlaceIndex(std::vector<Place> listEntries, std::string tzDir = {});
+// Where the index file is: beside the program (its build folder), in ../share/velmora from
+// it (where it is installed), else in the data folders ($XDG_DATA_DIRS/velmora).
+std::string PlaceIndexPath();
 
-// What the place search lacks on this machine, one text each, for the user: the cities when
-// libgeonames cannot be loaded, the countries and every zone's time when tzDir (as for
-// LoadPlaceIndex) cannot be read. Empty when nothing is missing.
-std::vector<UserText> MissingPlaceData(std::string tzDir = {});
+// All places: listEntries first, then those of the index file at indexPath (empty:
+// PlaceIndexPath()). Without a readable index, the list and the zone names of tzdata.
+PlaceIndex LoadPlaceIndex(std::vector<Place> listEntries, std::string indexPath = {});
+
+// What the place search lacks on this machine, one text each, for the user: the index file
+// (as for LoadPlaceIndex) when it cannot be read, every zone's time when the tz database
+// ($TZDIR, else /usr/share/zoneinfo) cannot be read. Empty when nothing is missing.
+std::vector<UserText> MissingPlaceData(std::string indexPath = {});
 
 class LocaleFormatter;
 class ZoneRules;

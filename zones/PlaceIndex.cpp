@@ -2,10 +2,12 @@
 #include "zones/PlaceIndex.h"
 
 #include <algorithm>
-#include <array>
-#include <unordered_map>
+#include <cstdlib>
+#include <mutex>
 #include <unordered_set>
 #include <utility>
+
+#include "zones/PlaceIndexFile.h"
 
 namespace {
 
@@ -30,44 +32,16 @@ int KindOrder(PlaceKind kind) {
     return 5;
 }
 
-// A word's first byte as one bit of 64: most places have no word beginning like the query,
-// and are passed over without looking at their names.
-std::uint64_t StartBit(char c) {
-    return std::uint64_t{1} << (static_cast<unsigned char>(c) % 64);
-}
-
-// What ranks equal matches: the population, but a country never below a small town's.
-std::uint32_t Weight(const Place& place) {
-    constexpr std::uint32_t kSmallTown = 100'000;
-    return place.kind == PlaceKind::Country ? std::max(place.population, kSmallTown)
-                                            : place.population;
-}
-
-// Calls use(name, wholeOnly) for each name of a key.
-template <typename Use>
-void ForEachName(std::string_view key, Use use) {
+bool HasName(std::string_view key, std::string_view wanted) {
     while (!key.empty()) {
         const std::size_t end = key.find('\n');
         std::string_view name = key.substr(0, end);
-        const bool wholeOnly = !name.empty() && name.front() == kWholeOnly;
-        if (wholeOnly) name.remove_prefix(1);
-        use(name, wholeOnly);
+        if (!name.empty() && name.front() == kWholeOnly) name.remove_prefix(1);
+        if (name == wanted) return true;
         if (end == std::string_view::npos) break;
         key.remove_prefix(end + 1);
     }
-}
-
-bool HasName(std::string_view key, std::string_view wanted) {
-    bool found = false;
-    ForEachName(key, [&](std::string_view name, bool) { found = found || name == wanted; });
-    return found;
-}
-
-// A key's first name: the place's own.
-std::string_view ShortName(std::string_view key) {
-    key = key.substr(0, key.find('\n'));
-    if (!key.empty() && key.front() == kWholeOnly) key.remove_prefix(1);
-    return key;
+    return false;
 }
 
 std::size_t Letters(std::string_view text) {
@@ -75,205 +49,147 @@ std::size_t Letters(std::string_view text) {
         std::count_if(text.begin(), text.end(), [](char c) { return c != ' '; }));
 }
 
+// Places met while a query's words are looked through, with the best rank of each.
+template <typename Candidate>
+class Ranks {
+public:
+    explicit Ranks(std::size_t places) : slot_(places, -1) {}
+    void Offer(std::uint32_t place, int rank, const PlaceIndexFile::Word& word) {
+        if (place >= slot_.size()) return;
+        if (slot_[place] < 0) {
+            slot_[place] = static_cast<std::int32_t>(found_.size());
+            found_.push_back({rank, place, word.weight, KindOrder(word.kind)});
+        }
+        Candidate& found = found_[static_cast<std::size_t>(slot_[place])];
+        found.rank = std::min(found.rank, rank);
+    }
+    std::vector<Candidate> Found() { return std::move(found_); }
+
+private:
+    std::vector<std::int32_t> slot_;
+    std::vector<Candidate> found_;
+};
+
 }  // namespace
 
-std::string Place::RowText() const {
-    if (kind == PlaceKind::Division) {
-        std::string text = region.empty() ? name : name + " (" + region + ")";
-        return country.empty() ? text : text + ", " + country;
-    }
-    std::string text = name;
-    for (const std::string* part : {&region, &country}) {
-        if (!part->empty()) text += ", " + *part;
-    }
-    return text;
-}
-
-std::string Place::BoxName() const {
-    switch (kind) {
-        case PlaceKind::City:
-            return country.empty() ? name : name + " (" + country + ")";
-        case PlaceKind::Country:
-        case PlaceKind::Abbreviation:
-            return region.empty() ? name : name + " (" + region + ")";
-        case PlaceKind::Division:
-            if (region.empty()) return country.empty() ? name : name + " (" + country + ")";
-            return name + " (" + region + (country.empty() ? "" : ", " + country) + ")";
-        case PlaceKind::ListEntry:
-        case PlaceKind::ZoneName:
-            break;
-    }
-    return name;
-}
-
-std::optional<std::int32_t> ParseOffsetQuery(std::string_view text) {
-    std::string t;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        // U+2212 MINUS SIGN and U+2013 EN DASH, as typed or pasted.
-        if (c == 0xE2 && i + 2 < text.size() && static_cast<unsigned char>(text[i + 1]) == 0x88 &&
-            static_cast<unsigned char>(text[i + 2]) == 0x92) {
-            t += '-';
-            i += 2;
-        } else if (c == 0xE2 && i + 2 < text.size() &&
-                   static_cast<unsigned char>(text[i + 1]) == 0x80 &&
-                   static_cast<unsigned char>(text[i + 2]) == 0x93) {
-            t += '-';
-            i += 2;
-        } else if (c != ' ') {
-            t += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-        }
-    }
-    std::string_view rest = t;
-    for (const std::string_view prefix : {"utc", "gmt"}) {
-        if (rest.starts_with(prefix)) {
-            rest.remove_prefix(prefix.size());
-            break;
-        }
-    }
-    // "UTC" alone is the zone of that name.
-    if (rest.empty()) return std::nullopt;
-    if (rest.front() != '+' && rest.front() != '-') return std::nullopt;
-    const int sign = rest.front() == '-' ? -1 : 1;
-    rest.remove_prefix(1);
-    std::string digits;
-    bool colon = false;
-    for (const char c : rest) {
-        if (c >= '0' && c <= '9') {
-            digits += c;
-        } else if ((c == ':' || c == '.') && !colon && !digits.empty() && digits.size() <= 2) {
-            colon = true;
-            if (digits.size() == 1) digits.insert(digits.begin(), '0');
-        } else {
-            return std::nullopt;
-        }
-    }
-    int hours = 0;
-    int minutes = 0;
-    if (digits.empty() || digits.size() > 4) return std::nullopt;
-    if (colon || digits.size() >= 3) {
-        if (digits.size() == 3) digits.insert(digits.begin(), '0');
-        hours = std::stoi(digits.substr(0, 2));
-        minutes = digits.size() > 2 ? std::stoi(digits.substr(2)) : 0;
-    } else {
-        hours = std::stoi(digits);
-    }
-    if (hours > 14 || minutes > 59) return std::nullopt;
-    return sign * (hours * 3600 + minutes * 60);
-}
-
-int EditDistance(std::string_view a, std::string_view b, int limit) {
-    const int n = static_cast<int>(a.size());
-    const int m = static_cast<int>(b.size());
-    if (std::abs(n - m) > limit) return limit + 1;
-    // Three rows of the optimal-string-alignment table, on the stack: this runs for every
-    // name of the index when a typo is looked for. Names are never this long.
-    constexpr int kLongest = 96;
-    if (m > kLongest) return limit + 1;
-    std::array<int, kLongest + 1> rows[3];
-    int* before = rows[0].data();
-    int* last = rows[1].data();
-    int* row = rows[2].data();
-    for (int j = 0; j <= m; ++j) last[j] = j;
-    for (int i = 1; i <= n; ++i) {
-        row[0] = i;
-        int best = row[0];
-        const char ai = a[static_cast<std::size_t>(i - 1)];
-        for (int j = 1; j <= m; ++j) {
-            const char bj = b[static_cast<std::size_t>(j - 1)];
-            int d = std::min({last[j] + 1, row[j - 1] + 1, last[j - 1] + (ai == bj ? 0 : 1)});
-            if (i > 1 && j > 1 && ai == b[static_cast<std::size_t>(j - 2)] &&
-                a[static_cast<std::size_t>(i - 2)] == bj)
-                d = std::min(d, before[j - 2] + 1);
-            row[j] = d;
-            best = std::min(best, d);
-        }
-        if (best > limit) return limit + 1;
-        std::swap(before, last);
-        std::swap(last, row);
-    }
-    return std::min(last[m], limit + 1);
-}
+struct PlaceIndex::LazyOffsets {
+    std::once_flag once;
+    std::vector<ZoneOffset> offsets;
+};
 
 PlaceIndex::PlaceIndex(std::vector<Place> places, SearchFold fold, std::vector<ZoneOffset> offsets)
-    : places_(std::move(places)), fold_(std::move(fold)), offsets_(std::move(offsets)) {
-    keys_.reserve(places_.size());
-    starts_.reserve(places_.size());
-    std::unordered_set<std::string> seen;
-    // A country's rows (one a zone) and a state's come one after another with the same
-    // names, hundreds of them: the keys of the first serve the rest.
-    const Place* previous = nullptr;
-    std::vector<std::string> previousOthers;
-    std::vector<std::string> previousCodes;
-    for (Place& place : places_) {
-        if (previous && place.kind != PlaceKind::City && place.kind == previous->kind &&
-            place.name == previous->name && place.otherNames == previousOthers &&
-            place.codes == previousCodes) {
-            keys_.push_back(keys_.back());
-            starts_.push_back(starts_.back());
-            place.otherNames = {};
-            place.codes = {};
-            continue;
-        }
-        std::string key = Fold(place.name) + '\n';
-        // An abbreviation's own name is one of its codes: "IST" is not found by "is".
-        if (std::any_of(place.codes.begin(), place.codes.end(),
-                        [&](const std::string& code) { return code == place.name; }))
-            key.insert(0, 1, kWholeOnly);
-        seen.clear();
-        seen.insert(key);
-        const auto add = [&](const std::string& name, bool wholeOnly) {
-            // Appended, not prefixed: GCC 12 warns falsely on a short string + a temporary.
-            std::string folded;
-            if (wholeOnly) folded += kWholeOnly;
-            folded += Fold(name);
-            folded += '\n';
-            if (folded.size() > 1 + (wholeOnly ? 1 : 0) && seen.insert(folded).second)
-                key += folded;
-        };
-        for (const std::string& other : place.otherNames) add(other, false);
-        for (const std::string& code : place.codes) add(code, true);
-        key.pop_back();
-        std::uint64_t starts = 0;
-        ForEachName(key, [&](std::string_view name, bool) {
-            for (std::size_t at = 0; at < name.size(); ++at) {
-                if (at == 0 || name[at - 1] == ' ') starts |= StartBit(name[at]);
-            }
-        });
-        starts_.push_back(starts);
-        keys_.push_back(std::move(key));
-        // Only searched, never shown: the rows handed out stay small.
-        previous = &place;
-        previousOthers = std::exchange(place.otherNames, {});
-        previousCodes = std::exchange(place.codes, {});
-    }
+    : fold_(std::move(fold)), offsets_(std::make_shared<LazyOffsets>()) {
+    std::call_once(offsets_->once, [&] { offsets_->offsets = std::move(offsets); });
+    PlaceTable table;
+    table.places = std::move(places);
+    auto bytes = std::make_shared<const std::string>(WritePlaceIndex(table, fold_));
+    AddSegment(PlaceIndexFile::Open(bytes, *bytes, nullptr));
 }
 
-int PlaceIndex::Match(std::string_view key, std::string_view query) {
-    int best = kNoMatch;
-    ForEachName(key, [&](std::string_view name, bool wholeOnly) {
-        if (name == query) best = 0;
-        if (wholeOnly || best <= 1 || name.size() < query.size()) return;
-        if (name.starts_with(query)) {
-            best = 1;
-            return;
+PlaceIndex::PlaceIndex(std::vector<Place> listEntries, std::shared_ptr<const PlaceIndexFile> file,
+                       SearchFold fold, PlaceTranslate translate, ZoneOffsetNow offsetNow)
+    : fold_(std::move(fold)),
+      translate_(std::move(translate)),
+      offsetNow_(std::move(offsetNow)),
+      offsets_(std::make_shared<LazyOffsets>()) {
+    PlaceTable table;
+    table.places = std::move(listEntries);
+    for (Place& place : table.places)
+        place.population = file ? file->ZonePopulation(place.zoneId) : 0;
+    auto bytes = std::make_shared<const std::string>(WritePlaceIndex(table, fold_));
+    AddSegment(PlaceIndexFile::Open(bytes, *bytes, nullptr));
+    if (!file) return;
+    // The user's language's name (GeoNames, else iso-codes' short and formal ones), else the
+    // English one.
+    std::vector<std::string> countries;
+    for (std::uint32_t i = 0; i < file->Countries(); ++i) {
+        PlaceCountry country = file->CountryAt(i);
+        std::optional<std::string> name;
+        if (translate_) {
+            name = translate_("geonames", country.code);
+            if (!name && !country.isoCommonName.empty())
+                name = translate_("iso_3166-1", country.isoCommonName);
+            if (!name && !country.isoName.empty()) name = translate_("iso_3166-1", country.isoName);
         }
-        for (std::size_t at = name.find(' '); best > 2 && at != std::string_view::npos;
-             at = name.find(' ', at + 1)) {
-            if (name.substr(at + 1).starts_with(query)) best = 2;
+        countries.push_back(name ? std::move(*name) : std::move(country.name));
+    }
+    AddSegment(std::move(file), std::move(countries));
+}
+
+void PlaceIndex::AddSegment(std::shared_ptr<const PlaceIndexFile> file,
+                            std::vector<std::string> countries) {
+    if (!file) return;
+    const std::uint32_t count = file->Places();
+    segments_.push_back({std::move(file), size_, std::move(countries)});
+    size_ += count;
+}
+
+std::pair<const PlaceIndex::Segment*, std::uint32_t> PlaceIndex::Locate(std::uint32_t index) const {
+    for (auto segment = segments_.rbegin(); segment != segments_.rend(); ++segment) {
+        if (index >= segment->first) return {&*segment, index - segment->first};
+    }
+    return {nullptr, 0};
+}
+
+Place PlaceIndex::PlaceAt(std::uint32_t index) const {
+    const auto [segment, local] = Locate(index);
+    Place place;
+    if (!segment) return place;
+    const PlaceIndexFile::Record record = segment->file->At(local);
+    const auto shown = [this](std::string_view text, std::string_view id) {
+        if (!id.empty() && translate_) {
+            if (auto translated = translate_("geonames", std::string(id))) return *translated;
         }
-    });
-    return best;
+        return std::string(text);
+    };
+    place.kind = record.kind;
+    place.name = shown(record.name, record.nameId);
+    place.region = shown(record.region, record.regionId);
+    place.country = record.country;
+    place.zoneId = record.zoneId;
+    place.population = record.population;
+    if (record.countryIndex && *record.countryIndex < segment->countries.size()) {
+        const std::string& country = segment->countries[*record.countryIndex];
+        switch (place.kind) {
+            case PlaceKind::Country:
+                place.name = country;
+                break;
+            case PlaceKind::Abbreviation:
+                place.region = country;
+                break;
+            case PlaceKind::City:
+            case PlaceKind::Division:
+                place.country = country;
+                break;
+            case PlaceKind::ListEntry:
+            case PlaceKind::ZoneName:
+                break;
+        }
+    }
+    return place;
+}
+
+std::string_view PlaceIndex::KeyAt(std::uint32_t index) const {
+    const auto [segment, local] = Locate(index);
+    return segment ? segment->file->KeyAt(local) : std::string_view();
+}
+
+// What ranks equal matches: the population, but a country never below a small town's.
+std::uint32_t PlaceIndex::WeightAt(std::uint32_t index) const {
+    constexpr std::uint32_t kSmallTown = 100'000;
+    const auto [segment, local] = Locate(index);
+    if (!segment) return 0;
+    const std::uint32_t population = segment->file->PopulationAt(local);
+    return segment->file->KindAt(local) == PlaceKind::Country ? std::max(population, kSmallTown)
+                                                              : population;
 }
 
 std::vector<std::uint32_t> PlaceIndex::Sorted(std::vector<Candidate> found,
                                               std::size_t limit) const {
-    const auto better = [this](const Candidate& a, const Candidate& b) {
+    const auto better = [](const Candidate& a, const Candidate& b) {
         if (a.rank != b.rank) return a.rank < b.rank;
-        const Place& pa = places_[a.index];
-        const Place& pb = places_[b.index];
-        if (Weight(pa) != Weight(pb)) return Weight(pa) > Weight(pb);
-        if (pa.kind != pb.kind) return KindOrder(pa.kind) < KindOrder(pb.kind);
+        if (a.weight != b.weight) return a.weight > b.weight;
+        if (a.kind != b.kind) return a.kind < b.kind;
         return a.index < b.index;
     };
     const std::size_t count = std::min(limit, found.size());
@@ -288,14 +204,19 @@ std::vector<std::uint32_t> PlaceIndex::Sorted(std::vector<Candidate> found,
 std::vector<std::uint32_t> PlaceIndex::Ranked(std::string_view folded, std::size_t limit,
                                               int worstRank) const {
     if (folded.empty() || limit == 0) return {};
-    std::vector<Candidate> found;
-    const std::uint64_t start = StartBit(folded.front());
-    for (std::size_t i = 0; i < keys_.size(); ++i) {
-        if (!(starts_[i] & start)) continue;
-        const int rank = Match(keys_[i], folded);
-        if (rank <= worstRank) found.push_back({rank, static_cast<std::uint32_t>(i)});
+    Ranks<Candidate> ranks(size_);
+    for (const Segment& segment : segments_) {
+        const auto [begin, end] = segment.file->WordsStartingWith(folded);
+        for (std::uint32_t w = begin; w < end; ++w) {
+            const PlaceIndexFile::Word word = segment.file->WordAt(w);
+            const bool whole = word.length == folded.size();
+            const int rank = !(word.flags & PlaceIndexFile::kNameStart) ? 2 : whole ? 0 : 1;
+            if ((word.flags & PlaceIndexFile::kWholeOnly) && rank != 0) continue;
+            if (rank <= worstRank && word.place < segment.file->Places())
+                ranks.Offer(segment.first + word.place, rank, word);
+        }
     }
-    return Sorted(std::move(found), limit);
+    return Sorted(ranks.Found(), limit);
 }
 
 std::vector<std::uint32_t> PlaceIndex::Near(std::string_view folded, std::size_t limit) const {
@@ -303,34 +224,65 @@ std::vector<std::uint32_t> PlaceIndex::Near(std::string_view folded, std::size_t
     const std::size_t letters = Letters(folded);
     if (letters < 4) return {};
     const int allowed = letters <= 6 ? 1 : 2;
-    std::vector<Candidate> found;
-    for (std::size_t i = 0; i < keys_.size(); ++i) {
-        int best = allowed + 1;
-        ForEachName(keys_[i], [&](std::string_view name, bool wholeOnly) {
-            if (!wholeOnly && best > 0) best = std::min(best, EditDistance(name, folded, allowed));
-        });
-        if (best <= allowed) found.push_back({best, static_cast<std::uint32_t>(i)});
+    Ranks<Candidate> ranks(size_);
+    const auto length = static_cast<std::uint32_t>(folded.size());
+    const auto shortest = length - std::min(length, static_cast<std::uint32_t>(allowed));
+    for (const Segment& segment : segments_) {
+        const PlaceIndexFile& file = *segment.file;
+        for (std::uint32_t l = shortest; l <= length + static_cast<std::uint32_t>(allowed); ++l) {
+            const PlaceIndexFile::Names names = file.NamesOfLength(l);
+            for (std::uint32_t n = names.first; n < names.last; ++n) {
+                const std::uint32_t place = file.NamePlace(n);
+                if (place >= file.Places() ||
+                    EditDistance(file.NameText(names, n), folded, allowed) > allowed)
+                    continue;
+                // Population decides, not how near: "Mosow" means Moscow more than Mosow.
+                PlaceIndexFile::Word word;
+                word.place = place;
+                word.kind = file.KindAt(place);
+                word.weight = WeightAt(segment.first + place);
+                ranks.Offer(segment.first + place, 0, word);
+            }
+        }
     }
-    // Population decides, not how near: "Mosow" means Moscow more than Mosow.
-    for (Candidate& candidate : found) candidate.rank = 0;
-    return Sorted(std::move(found), limit);
+    return Sorted(ranks.Found(), limit);
+}
+
+const std::vector<ZoneOffset>& PlaceIndex::Offsets() const {
+    static const std::vector<ZoneOffset> kNone;
+    if (!offsets_) return kNone;
+    std::call_once(offsets_->once, [this] {
+        if (!offsetNow_) return;
+        for (const Segment& segment : segments_) {
+            for (std::uint32_t i = 0; i < segment.file->OffsetZones(); ++i) {
+                std::string zone(segment.file->OffsetZoneAt(i));
+                if (const auto offset = offsetNow_(zone))
+                    offsets_->offsets.push_back({std::move(zone), *offset});
+            }
+        }
+    });
+    return offsets_->offsets;
 }
 
 std::vector<std::uint32_t> PlaceIndex::AtOffset(std::int32_t seconds, std::size_t limit) const {
     std::unordered_set<std::string_view> zones;
-    for (const ZoneOffset& zone : offsets_) {
+    for (const ZoneOffset& zone : Offsets()) {
         if (zone.seconds == seconds) zones.insert(zone.zoneId);
     }
     std::vector<Candidate> found;
     std::unordered_set<std::string_view> shown;
-    for (std::size_t i = 0; i < places_.size(); ++i) {
-        const Place& place = places_[i];
-        if (place.kind == PlaceKind::Country && zones.contains(place.zoneId))
-            found.push_back({0, static_cast<std::uint32_t>(i)});
+    for (const Segment& segment : segments_) {
+        for (std::uint32_t i = 0; i < segment.file->Places(); ++i) {
+            if (segment.file->KindAt(i) == PlaceKind::Country &&
+                zones.contains(segment.file->ZoneAt(i)))
+                found.push_back({0, segment.first + i, WeightAt(segment.first + i),
+                                 KindOrder(PlaceKind::Country)});
+        }
     }
     std::vector<std::uint32_t> result;
-    for (const std::uint32_t index : Sorted(std::move(found), found.size())) {
-        if (shown.insert(places_[index].zoneId).second) result.push_back(index);
+    for (const std::uint32_t index : Sorted(found, found.size())) {
+        const auto [segment, local] = Locate(index);
+        if (shown.insert(segment->file->ZoneAt(local)).second) result.push_back(index);
     }
     // tz's Etc/GMT names count west positive, as POSIX does: UTC+3 is Etc/GMT-3.
     if (seconds % 3600 == 0) {
@@ -338,10 +290,16 @@ std::vector<std::uint32_t> PlaceIndex::AtOffset(std::int32_t seconds, std::size_
         const std::string etc = hours == 0  ? std::string("Etc/GMT")
                                 : hours > 0 ? "Etc/GMT-" + std::to_string(hours)
                                             : "Etc/GMT+" + std::to_string(-hours);
-        for (std::size_t i = 0; i < places_.size(); ++i) {
-            if (places_[i].kind == PlaceKind::ZoneName && places_[i].zoneId == etc) {
-                result.push_back(static_cast<std::uint32_t>(i));
-                break;
+        const auto isEtc = [&](const Segment& segment, std::uint32_t i) {
+            return segment.file->KindAt(i) == PlaceKind::ZoneName && segment.file->ZoneAt(i) == etc;
+        };
+        bool added = false;
+        for (const Segment& segment : segments_) {
+            for (std::uint32_t i = 0; !added && i < segment.file->Places(); ++i) {
+                if (isEtc(segment, i)) {
+                    result.push_back(segment.first + i);
+                    added = true;
+                }
             }
         }
     }
@@ -356,23 +314,24 @@ std::string PlaceIndex::ShortFolded(const Place& place) const {
 
 void PlaceIndex::AddOnce(std::vector<Place>& result, std::vector<std::uint32_t>& kept,
                          std::uint32_t index, bool nearMatch) const {
-    const Place& place = places_[index];
+    Place place = PlaceAt(index);
     const std::string box = place.BoxName();
     const std::string name = ShortFolded(place);
     // A zones.dat line and the city it names, a country and its other name, a state and
     // its capital of the same name: one row to the user, the better one kept.
-    for (const std::uint32_t other : kept) {
-        const Place& better = places_[other];
+    for (std::size_t k = 0; k < kept.size(); ++k) {
+        const Place& better = result[k];
         if (better.zoneId != place.zoneId) continue;
         if (better.BoxName() == box) return;
         if (better.kind == place.kind) continue;
         const std::string betterName = ShortFolded(better);
-        if (betterName == name || HasName(keys_[index], betterName) || HasName(keys_[other], name))
+        if (betterName == name || HasName(KeyAt(index), betterName) ||
+            HasName(KeyAt(kept[k]), name))
             return;
     }
     kept.push_back(index);
-    result.push_back(place);
-    result.back().nearMatch = nearMatch;
+    place.nearMatch = nearMatch;
+    result.push_back(std::move(place));
 }
 
 std::vector<Place> PlaceIndex::Find(std::string_view query, std::size_t limit) const {
@@ -400,14 +359,28 @@ std::optional<Place> PlaceIndex::FindExact(std::string_view text) const {
     const std::string folded = Fold(text);
     if (folded.empty()) return std::nullopt;
     const std::vector<std::uint32_t> best = Ranked(folded, 1, 0);
-    if (!best.empty()) return places_[best.front()];
+    if (!best.empty()) return PlaceAt(best.front());
     // Then the box's own names, so that a name taken from a suggestion ("San Francisco
-    // (United States)") finds that very place. Only a name that begins the text can begin
-    // its box name.
-    for (std::size_t i = 0; i < places_.size(); ++i) {
-        const std::string_view name = ShortName(keys_[i]);
-        if (!folded.starts_with(name) || places_[i].BoxName() == places_[i].name) continue;
-        if (Fold(places_[i].BoxName()) == folded) return places_[i];
+    // (United States)") finds that very place. Only a place with a name that begins the text
+    // can have a box name that is the text.
+    std::vector<std::uint32_t> candidates;
+    for (std::size_t length = 1; length < folded.size(); ++length) {
+        const std::string_view start = std::string_view(folded).substr(0, length);
+        for (const Segment& segment : segments_) {
+            const auto [begin, end] = segment.file->WordsStartingWith(start);
+            for (std::uint32_t w = begin; w < end; ++w) {
+                const PlaceIndexFile::Word word = segment.file->WordAt(w);
+                if ((word.flags & PlaceIndexFile::kNameStart) && word.length == length)
+                    candidates.push_back(segment.first + word.place);
+            }
+        }
+    }
+    std::sort(candidates.begin(), candidates.end());
+    candidates.erase(std::unique(candidates.begin(), candidates.end()), candidates.end());
+    for (const std::uint32_t index : candidates) {
+        Place place = PlaceAt(index);
+        const std::string box = place.BoxName();
+        if (box != place.name && Fold(box) == folded) return place;
     }
     return std::nullopt;
 }

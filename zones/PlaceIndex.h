@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -43,6 +44,12 @@ struct Place {
     std::vector<std::string> codes;
     // Found by a name a typo or two away from the text, not by the text itself.
     bool nearMatch = false;
+    // What the index translates the row by, in the user's language: the GeoNames catalogue's
+    // ids of the name and the region, and the code of the country (the country's names: the
+    // name of a country, the region of an abbreviation, the country of a city or division).
+    std::string nameId;
+    std::string regionId;
+    std::string countryCode;
 
     // The row of the suggestions: "San Francisco, California, United States".
     std::string RowText() const;
@@ -55,7 +62,15 @@ struct Place {
 // "st johns"). The platform layer supplies it, as it takes Unicode tables.
 using SearchFold = std::function<std::string(std::string_view)>;
 
-// A zone's offset when the index was made, for queries by offset.
+// The user's language's text for a catalogue's id: a gettext domain and msgid; nothing when
+// the language has none.
+using PlaceTranslate =
+    std::function<std::optional<std::string>(const char* domain, const std::string& msgid)>;
+
+// A zone's offset now, for queries by offset; nothing for a zone it cannot read.
+using ZoneOffsetNow = std::function<std::optional<std::int32_t>(const std::string& zoneId)>;
+
+// A zone's offset, for queries by offset.
 struct ZoneOffset {
     std::string zoneId;
     std::int32_t seconds = 0;  // east of UTC
@@ -69,10 +84,18 @@ std::optional<std::int32_t> ParseOffsetQuery(std::string_view text);
 // counts one), in bytes; anything above limit is limit + 1.
 int EditDistance(std::string_view a, std::string_view b, int limit);
 
+class PlaceIndexFile;
+
 class PlaceIndex {
 public:
     PlaceIndex() = default;
+    // An index made in memory, for a few places.
     PlaceIndex(std::vector<Place> places, SearchFold fold, std::vector<ZoneOffset> offsets = {});
+    // listEntries, then the places of an index file (none when file is null), searched where
+    // they lie. The file's rows are translated by translate; its zones' offsets are asked of
+    // offsetNow when an offset is first searched for.
+    PlaceIndex(std::vector<Place> listEntries, std::shared_ptr<const PlaceIndexFile> file,
+               SearchFold fold, PlaceTranslate translate, ZoneOffsetNow offsetNow);
 
     // At most limit places that query matches, best first: those whose name is the query,
     // then those whose name begins with it, then those with a later word beginning with it;
@@ -88,24 +111,39 @@ public:
     // Nothing when there is none.
     std::optional<Place> FindExact(std::string_view text) const;
 
-    std::size_t size() const { return places_.size(); }
+    std::size_t size() const { return size_; }
 
 private:
     struct Candidate {
         int rank;
         std::uint32_t index;
+        std::uint32_t weight;  // the population, a country's at least a small town's
+        int kind;              // the order of its kind among equals
     };
-    // How well query matches key: 0 a whole name, 1 a name's start, 2 a later word's start,
-    // 3 not at all.
-    static int Match(std::string_view key, std::string_view query);
+    // A file of places and the number of its first place in the index.
+    struct Segment {
+        std::shared_ptr<const PlaceIndexFile> file;
+        std::uint32_t first = 0;
+        std::vector<std::string> countries;  // each country's name as rows show it
+    };
+    struct LazyOffsets;
+
+    void AddSegment(std::shared_ptr<const PlaceIndexFile> file,
+                    std::vector<std::string> countries = {});
+    std::pair<const Segment*, std::uint32_t> Locate(std::uint32_t index) const;
+    Place PlaceAt(std::uint32_t index) const;
+    std::string_view KeyAt(std::uint32_t index) const;
+    std::uint32_t WeightAt(std::uint32_t index) const;
     std::vector<std::uint32_t> Sorted(std::vector<Candidate> found, std::size_t limit) const;
-    // The numbers of at most limit places matching folded no worse than worstRank, best first.
+    // The numbers of at most limit places matching folded no worse than worstRank, best first:
+    // 0 a whole name, 1 a name's start, 2 a later word's start.
     std::vector<std::uint32_t> Ranked(std::string_view folded, std::size_t limit,
                                       int worstRank) const;
     std::vector<std::uint32_t> Near(std::string_view folded, std::size_t limit) const;
+    const std::vector<ZoneOffset>& Offsets() const;
     std::vector<std::uint32_t> AtOffset(std::int32_t seconds, std::size_t limit) const;
-    // Appends places_[index] unless a place of the same name and zone is in result (the
-    // places numbered kept).
+    // Appends the place numbered index unless a place of the same name and zone is in result
+    // (the places numbered kept).
     void AddOnce(std::vector<Place>& result, std::vector<std::uint32_t>& kept, std::uint32_t index,
                  bool nearMatch) const;
     // The folded name, without a zones.dat line's own parentheses: "istanbul" of
@@ -113,12 +151,10 @@ private:
     std::string ShortFolded(const Place& place) const;
     std::string Fold(std::string_view text) const;
 
-    std::vector<Place> places_;
-    // places_[i]'s folded names, each ended by '\n': its name, then its other names; a name
-    // found only whole starts with '\t'.
-    std::vector<std::string> keys_;
-    // For each place, the first bytes of the words of its names (see StartBit).
-    std::vector<std::uint64_t> starts_;
+    std::vector<Segment> segments_;
+    std::uint32_t size_ = 0;
     SearchFold fold_;
-    std::vector<ZoneOffset> offsets_;
+    PlaceTranslate translate_;
+    ZoneOffsetNow offsetNow_;
+    std::shared_ptr<LazyOffsets> offsets_;
 };

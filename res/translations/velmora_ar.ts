@@ -513,12 +513,12 @@ $XDG_DATA_HOME (~/.local/share) or of each $XDG_DATA_DIRS folder
 <context>
     <name>PlaceData</name>
     <message>
-        <source>Place data is missing: the list of cities (libgeonames) could not be loaded. Countries and time zones can still be found.</source>
-        <translation>بيانات الأماكن ناقصة: تعذّر تحميل قائمة المدن (libgeonames). لا يزال بالإمكان البحث عن البلدان والمناطق الزمنية.</translation>
+        <source>Place data is missing: the place index %1 is missing or damaged. Only the zones of the list and the time zone names can be found.</source>
+        <translation>بيانات الأماكن ناقصة: فهرس الأماكن %1 مفقود أو تالف. لا يمكن العثور إلا على مناطق القائمة وأسماء المناطق الزمنية.</translation>
     </message>
     <message>
-        <source>Place data is missing: the time zone folder %1 could not be read, so no countries and no times can be shown.</source>
-        <translation>بيانات الأماكن ناقصة: تعذّرت قراءة مجلد المناطق الزمنية %1، لذا لا يمكن عرض البلدان ولا الأوقات.</translation>
+        <source>Place data is missing: the time zone folder %1 could not be read, so no times can be shown.</source>
+        <translation>بيانات الأماكن ناقصة: تعذّرت قراءة مجلد المناطق الزمنية %1، لذا لا يمكن عرض الأوقات.</translation>
     </message>
 </context>
 <context>

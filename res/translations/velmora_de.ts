@@ -508,12 +508,12 @@ $XDG_DATA_HOME (~/.local/share) oder unter jedem Ordner von $XDG_DATA_DIRS
 <context>
     <name>PlaceData</name>
     <message>
-        <source>Place data is missing: the list of cities (libgeonames) could not be loaded. Countries and time zones can still be found.</source>
-        <translation>Ortsdaten fehlen: Die Städteliste (libgeonames) konnte nicht geladen werden. Länder und Zeitzonen lassen sich weiterhin finden.</translation>
+        <source>Place data is missing: the place index %1 is missing or damaged. Only the zones of the list and the time zone names can be found.</source>
+        <translation>Ortsdaten fehlen: Der Ortsindex %1 fehlt oder ist beschädigt. Nur die Zonen der Liste und die Namen der Zeitzonen lassen sich finden.</translation>
     </message>
     <message>
-        <source>Place data is missing: the time zone folder %1 could not be read, so no countries and no times can be shown.</source>
-        <translation>Ortsdaten fehlen: Der Zeitzonenordner %1 konnte nicht gelesen werden, daher lassen sich keine Länder und keine Uhrzeiten anzeigen.</translation>
+        <source>Place data is missing: the time zone folder %1 could not be read, so no times can be shown.</source>
+        <translation>Ortsdaten fehlen: Der Zeitzonenordner %1 konnte nicht gelesen werden, daher lassen sich keine Uhrzeiten anzeigen.</translation>
     </message>
 </context>
 <context>

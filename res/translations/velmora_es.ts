@@ -508,12 +508,12 @@ $XDG_DATA_HOME (~/.local/share) o de cada carpeta de $XDG_DATA_DIRS
 <context>
     <name>PlaceData</name>
     <message>
-        <source>Place data is missing: the list of cities (libgeonames) could not be loaded. Countries and time zones can still be found.</source>
-        <translation>Faltan datos de lugares: no se pudo cargar la lista de ciudades (libgeonames). Todavía se pueden buscar países y zonas horarias.</translation>
+        <source>Place data is missing: the place index %1 is missing or damaged. Only the zones of the list and the time zone names can be found.</source>
+        <translation>Faltan datos de lugares: el índice de lugares %1 falta o está dañado. Solo se pueden encontrar las zonas de la lista y los nombres de las zonas horarias.</translation>
     </message>
     <message>
-        <source>Place data is missing: the time zone folder %1 could not be read, so no countries and no times can be shown.</source>
-        <translation>Faltan datos de lugares: no se pudo leer la carpeta de zonas horarias %1, así que no se pueden mostrar países ni horas.</translation>
+        <source>Place data is missing: the time zone folder %1 could not be read, so no times can be shown.</source>
+        <translation>Faltan datos de lugares: no se pudo leer la carpeta de zonas horarias %1, así que no se pueden mostrar las horas.</translation>
     </message>
 </context>
 <context>

@@ -508,12 +508,12 @@ de $XDG_DATA_HOME (~/.local/share) ou de chaque dossier de $XDG_DATA_DIRS
 <context>
     <name>PlaceData</name>
     <message>
-        <source>Place data is missing: the list of cities (libgeonames) could not be loaded. Countries and time zones can still be found.</source>
-        <translation>Des données de lieux manquent : la liste des villes (libgeonames) n’a pas pu être chargée. Les pays et les fuseaux horaires restent disponibles.</translation>
+        <source>Place data is missing: the place index %1 is missing or damaged. Only the zones of the list and the time zone names can be found.</source>
+        <translation>Des données de lieux manquent : l’index des lieux %1 est absent ou endommagé. Seuls les fuseaux de la liste et les noms des fuseaux horaires peuvent être trouvés.</translation>
     </message>
     <message>
-        <source>Place data is missing: the time zone folder %1 could not be read, so no countries and no times can be shown.</source>
-        <translation>Des données de lieux manquent : le dossier des fuseaux horaires %1 n’a pas pu être lu, si bien qu’aucun pays ni aucune heure ne peut être affiché.</translation>
+        <source>Place data is missing: the time zone folder %1 could not be read, so no times can be shown.</source>
+        <translation>Des données de lieux manquent : le dossier des fuseaux horaires %1 n’a pas pu être lu, si bien qu’aucune heure ne peut être affichée.</translation>
     </message>
 </context>
 <context>

@@ -507,12 +507,12 @@ $XDG_DATA_HOME (~/.local/share) o di ogni cartella di $XDG_DATA_DIRS
 <context>
     <name>PlaceData</name>
     <message>
-        <source>Place data is missing: the list of cities (libgeonames) could not be loaded. Countries and time zones can still be found.</source>
-        <translation>Mancano dati sui luoghi: non è stato possibile caricare l’elenco delle città (libgeonames). Paesi e fusi orari si possono ancora trovare.</translation>
+        <source>Place data is missing: the place index %1 is missing or damaged. Only the zones of the list and the time zone names can be found.</source>
+        <translation>Mancano dati sui luoghi: l’indice dei luoghi %1 manca o è danneggiato. Si possono trovare solo le zone dell’elenco e i nomi dei fusi orari.</translation>
     </message>
     <message>
-        <source>Place data is missing: the time zone folder %1 could not be read, so no countries and no times can be shown.</source>
-        <translation>Mancano dati sui luoghi: non è stato possibile leggere la cartella dei fusi orari %1, quindi non si possono mostrare né paesi né orari.</translation>
+        <source>Place data is missing: the time zone folder %1 could not be read, so no times can be shown.</source>
+        <translation>Mancano dati sui luoghi: non è stato possibile leggere la cartella dei fusi orari %1, quindi non si possono mostrare gli orari.</translation>
     </message>
 </context>
 <context>

@@ -506,12 +506,12 @@ $XDG_DATA_HOME (~/.local/share) or of each $XDG_DATA_DIRS folder
 <context>
     <name>PlaceData</name>
     <message>
-        <source>Place data is missing: the list of cities (libgeonames) could not be loaded. Countries and time zones can still be found.</source>
-        <translation>地名データがありません: 都市の一覧 (libgeonames) を読み込めませんでした。国とタイムゾーンは引き続き検索できます。</translation>
+        <source>Place data is missing: the place index %1 is missing or damaged. Only the zones of the list and the time zone names can be found.</source>
+        <translation>地名データがありません: 地名索引 %1 が見つからないか、壊れています。一覧のゾーンとタイムゾーン名だけを検索できます。</translation>
     </message>
     <message>
-        <source>Place data is missing: the time zone folder %1 could not be read, so no countries and no times can be shown.</source>
-        <translation>地名データがありません: タイムゾーンのフォルダー %1 を読み取れなかったため、国も時刻も表示できません。</translation>
+        <source>Place data is missing: the time zone folder %1 could not be read, so no times can be shown.</source>
+        <translation>地名データがありません: タイムゾーンのフォルダー %1 を読み取れなかったため、時刻を表示できません。</translation>
     </message>
 </context>
 <context>

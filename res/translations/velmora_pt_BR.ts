@@ -507,12 +507,12 @@ $XDG_DATA_HOME (~/.local/share) ou de cada pasta de $XDG_DATA_DIRS
 <context>
     <name>PlaceData</name>
     <message>
-        <source>Place data is missing: the list of cities (libgeonames) could not be loaded. Countries and time zones can still be found.</source>
-        <translation>Faltam dados de lugares: não foi possível carregar a lista de cidades (libgeonames). Ainda é possível encontrar países e fusos horários.</translation>
+        <source>Place data is missing: the place index %1 is missing or damaged. Only the zones of the list and the time zone names can be found.</source>
+        <translation>Faltam dados de lugares: o índice de lugares %1 está ausente ou danificado. Só é possível encontrar as zonas da lista e os nomes dos fusos horários.</translation>
     </message>
     <message>
-        <source>Place data is missing: the time zone folder %1 could not be read, so no countries and no times can be shown.</source>
-        <translation>Faltam dados de lugares: não foi possível ler a pasta de fusos horários %1, por isso não é possível mostrar países nem horários.</translation>
+        <source>Place data is missing: the time zone folder %1 could not be read, so no times can be shown.</source>
+        <translation>Faltam dados de lugares: não foi possível ler a pasta de fusos horários %1, por isso não é possível mostrar os horários.</translation>
     </message>
 </context>
 <context>

@@ -509,12 +509,12 @@ $XDG_DATA_HOME (~/.local/share) или каждой папки из $XDG_DATA_DI
 <context>
     <name>PlaceData</name>
     <message>
-        <source>Place data is missing: the list of cities (libgeonames) could not be loaded. Countries and time zones can still be found.</source>
-        <translation>Нет данных о местах: не удалось загрузить список городов (libgeonames). Страны и часовые пояса по-прежнему можно найти.</translation>
+        <source>Place data is missing: the place index %1 is missing or damaged. Only the zones of the list and the time zone names can be found.</source>
+        <translation>Нет данных о местах: указатель мест %1 отсутствует или повреждён. Можно найти только зоны из списка и названия часовых поясов.</translation>
     </message>
     <message>
-        <source>Place data is missing: the time zone folder %1 could not be read, so no countries and no times can be shown.</source>
-        <translation>Нет данных о местах: не удалось прочитать папку часовых поясов %1, поэтому ни страны, ни время показать нельзя.</translation>
+        <source>Place data is missing: the time zone folder %1 could not be read, so no times can be shown.</source>
+        <translation>Нет данных о местах: не удалось прочитать папку часовых поясов %1, поэтому время показать нельзя.</translation>
     </message>
 </context>
 <context>

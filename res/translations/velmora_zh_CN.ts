@@ -502,12 +502,12 @@ $XDG_DATA_HOME (~/.local/share) or of each $XDG_DATA_DIRS folder
 <context>
     <name>PlaceData</name>
     <message>
-        <source>Place data is missing: the list of cities (libgeonames) could not be loaded. Countries and time zones can still be found.</source>
-        <translation>缺少地点数据：无法加载城市列表（libgeonames）。仍可查找国家和时区。</translation>
+        <source>Place data is missing: the place index %1 is missing or damaged. Only the zones of the list and the time zone names can be found.</source>
+        <translation>缺少地点数据：地点索引 %1 不存在或已损坏。只能找到列表中的时区和时区名称。</translation>
     </message>
     <message>
-        <source>Place data is missing: the time zone folder %1 could not be read, so no countries and no times can be shown.</source>
-        <translation>缺少地点数据：无法读取时区文件夹 %1，因此无法显示国家和时间。</translation>
+        <source>Place data is missing: the time zone folder %1 could not be read, so no times can be shown.</source>
+        <translation>缺少地点数据：无法读取时区文件夹 %1，因此无法显示时间。</translation>
     </message>
 </context>
 <context>

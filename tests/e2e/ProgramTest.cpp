@@ -359,36 +359,53 @@ TEST(FindZoneWithoutDisplay, PrintsTheBestMatchesOrEndsWith1) {
     EXPECT_TRUE(WIFEXITED(noneStatus) && WEXITSTATUS(noneStatus) == 1) << "status " << noneStatus;
     EXPECT_EQ(noneText, "");
 
-    // What the place data lacks is said once, and the search goes on with what there is.
+    // What the place data lacks is said once, and the search goes on with what there is. The
+    // index is looked for beside the program: a copy of it with a damaged one beside.
+    const auto copy = root / "velmora";
+    std::filesystem::copy_file(VELMORA_PATH, copy,
+                               std::filesystem::copy_options::overwrite_existing);
+    std::string index;
+    {
+        std::ifstream in(VELMORA_PLACE_INDEX, std::ios::binary);
+        index.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    ASSERT_GT(index.size(), 4096u);
+    const std::string damaged = "velmora: Place data is missing: the place index " +
+                                (root / "places.idx").string() +
+                                " is missing or damaged. Only the zones of the list and the time "
+                                "zone names can be found.\n";
     const struct {
+        std::string index;  // beside the copy
         std::vector<std::string> env;
         const char* text;
-        const char* says;
+        std::string says;
         const char* finds;  // a line that starts so, or nothing
     } kMissing[] = {
-        {{"LD_PRELOAD=" VELMORA_NO_GEONAMES},
-         "san francisco",
-         "velmora: Place data is missing: the list of cities (libgeonames) could not be loaded. "
-         "Countries and time zones can still be found.\n",
-         nullptr},
-        {{"LD_PRELOAD=" VELMORA_NO_GEONAMES},
-         "japan",
-         "velmora: Place data is missing: the list of cities (libgeonames) could not be loaded. "
-         "Countries and time zones can still be found.\n",
-         "Japan\tAsia/Tokyo\t"},
-        {{"TZDIR=/nonexistent"},
+        {index.substr(0, 4096), {}, "san francisco", damaged, nullptr},
+        {index.substr(0, 4096), {}, "tokyo", damaged, "Tokyo (Japan)\tAsia/Tokyo\t"},
+        {"not an index at all", {}, "asia/tok", damaged, "Asia/Tokyo\tAsia/Tokyo\t"},
+        {index,
+         {"TZDIR=/nonexistent"},
          "tokyo",
          "velmora: Place data is missing: the time zone folder /nonexistent could not be read, "
-         "so no countries and no times can be shown.\n",
+         "so no times can be shown.\n",
          "Tokyo (Japan)\tAsia/Tokyo\t\n"},
+        // The countries are the index's, found all the same.
+        {index,
+         {"TZDIR=/nonexistent"},
+         "japan",
+         "velmora: Place data is missing: the time zone folder /nonexistent could not be read, "
+         "so no times can be shown.\n",
+         "Japan\tAsia/Tokyo\t\n"},
     };
     for (const auto& c : kMissing) {
         SCOPED_TRACE(c.text);
         std::filesystem::remove(output);
+        std::ofstream(root / "places.idx", std::ios::binary | std::ios::trunc) << c.index;
         std::vector<std::string> env{"TZ=UTC", "LC_ALL=C.UTF-8"};
         env.insert(env.end(), c.env.begin(), c.env.end());
         auto program =
-            e2e::Process::Start({.argv = {VELMORA_PATH, "--find-zone", c.text},
+            e2e::Process::Start({.argv = {copy.string(), "--find-zone", c.text},
                                  .env = env,
                                  .unset = {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"},
                                  .workDir = root,

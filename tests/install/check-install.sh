@@ -26,6 +26,7 @@ rm -f "$prefix.log"
 
 [[ -x $prefix/bin/velmora ]] || fail "no executable bin/velmora"
 [[ -s $prefix/share/velmora/zones.dat ]] || fail "no share/velmora/zones.dat"
+[[ -s $prefix/share/velmora/places.idx ]] || fail "no share/velmora/places.idx"
 for size in 16 32 48 128; do
     [[ -s $prefix/share/icons/hicolor/${size}x${size}/apps/velmora.png ]] ||
         fail "no ${size}x${size} icon in the hicolor theme"

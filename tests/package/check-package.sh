@@ -84,13 +84,13 @@ inspect)
     depends=$(dpkg-deb -f "$package" Depends)
     echo "Depends: $depends"
     for needed in libc6 libstdc++6 libqt6widgets6 libqt6gui6 libqt6core6 fonts-liberation tzdata \
-        qt6-qpa-plugins libgeonames0 iso-codes qt6-translations-l10n; do
+        qt6-qpa-plugins libgeonames-common iso-codes qt6-translations-l10n; do
         [[ ", $depends," == *", $needed"[\ ,]* ]] || fail "Depends lacks $needed"
     done
     [[ -n $(dpkg-deb -f "$package" Description | sed -n 2p) ]] || fail "no long description"
 
     files=$(dpkg-deb -c "$package" | awk '{ print $6 }')
-    for path in usr/bin/velmora usr/share/velmora/zones.dat usr/share/applications/velmora.desktop \
+    for path in usr/bin/velmora usr/share/velmora/zones.dat usr/share/velmora/places.idx usr/share/applications/velmora.desktop \
         usr/share/icons/hicolor/16x16/apps/velmora.png usr/share/icons/hicolor/48x48/apps/velmora.png \
         usr/share/icons/hicolor/scalable/apps/velmora.svg usr/share/man/man1/velmora.1.gz \
         usr/share/metainfo/org.korvanel.Velmora.metainfo.xml usr/share/doc/velmora/copyright \

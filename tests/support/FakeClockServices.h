@@ -61,6 +61,8 @@ struct FakeClockServices {
         services.loadPlaces = [](std::vector<Place> list) {
             return PlaceIndex(std::move(list), FoldForSearch);
         };
+        // Nothing lacks in the places handed in; the machine's place data is not asked.
+        services.missingPlaceData = [] { return std::vector<UserText>{}; };
         return services;
     }
 };

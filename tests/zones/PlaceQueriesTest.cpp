@@ -75,7 +75,8 @@ bool IsMeant(const Place& place, const Query& query) {
 TEST(PlaceQueries, FindTheMeantZoneFirstForWhatPeopleType) {
     const std::vector<Query> queries = ReadQueries(VELMORA_QUERIES);
     ASSERT_FALSE(queries.empty());
-    const PlaceIndex index = LoadPlaceIndex(ListEntryPlaces(ReadZoneFile(VELMORA_ZONES_DAT).lines));
+    const PlaceIndex index =
+        LoadPlaceIndex(ListEntryPlaces(ReadZoneFile(VELMORA_ZONES_DAT).lines), VELMORA_PLACE_INDEX);
     struct Tally {
         int total = 0, first = 0, topThree = 0;
         std::string missed;
@@ -112,7 +113,7 @@ TEST(PlaceQueries, RowsAreInTheUsersLanguage) {
     const std::string before = std::setlocale(LC_ALL, nullptr);
     if (!std::setlocale(LC_ALL, "de_DE.UTF-8")) GTEST_SKIP() << "no German locale here";
     ::setenv("LANGUAGE", "de", 1);
-    const PlaceIndex index = LoadPlaceIndex({});
+    const PlaceIndex index = LoadPlaceIndex({}, VELMORA_PLACE_INDEX);
     const struct {
         const char* query;
         const char* row;

@@ -15,6 +15,7 @@
 
 #include "zones/PlaceData.h"
 #include "zones/PlaceIndex.h"
+#include "zones/PlaceSources.h"
 #include "zones/ZoneList.h"
 
 namespace {
@@ -482,8 +483,8 @@ TEST(PlaceSearch, FindsTheMeantZoneAmongTheFirstThree) {
         {"Pacific/Chatham", "Pacific/Chatham"},
         {"UTC", "UTC"},
     };
-    const PlaceIndex index =
-        LoadPlaceIndex(ListEntryPlaces(SplitZoneLines(ReadFile(VELMORA_ZONES_DAT))));
+    const PlaceIndex index = LoadPlaceIndex(
+        ListEntryPlaces(SplitZoneLines(ReadFile(VELMORA_ZONES_DAT))), VELMORA_PLACE_INDEX);
     std::size_t found = 0;
     std::string missed;
     for (const auto& c : kCases) {
@@ -509,9 +510,9 @@ constexpr bool kAddressSpaceCanBeLimited = false;
 constexpr bool kAddressSpaceCanBeLimited = true;
 #endif
 
-// Whatever sits under a table's name in the tz folder, the search is built at once, in
+// Whatever sits under a table's name in the tz folder, the places are read at once, in
 // bounded memory, from what can be read: a pipe, a device or a huge file reads as missing.
-TEST(LoadPlaceIndex, ReadsOnlyRegularTablesOfSaneSize) {
+TEST(ReadPlaceSources, ReadsOnlyRegularTablesOfSaneSize) {
     enum class Put { Pipe, LinkToZero, Huge };
     const struct {
         const char* table;
@@ -546,10 +547,12 @@ TEST(LoadPlaceIndex, ReadsOnlyRegularTablesOfSaneSize) {
                     limit.rlim_cur = limit.rlim_max = 1536ul << 20;
                     setrlimit(RLIMIT_AS, &limit);
                 }
-                const PlaceIndex index = LoadPlaceIndex({}, dir.string());
+                const std::vector<Place> places = ReadPlaceSources(dir.string()).places;
                 // The zone names stay when another table is unreadable.
-                const bool kept =
-                    std::string(c.table) == "tzdata.zi" || !index.Find("Test/Kept", 1).empty();
+                const bool kept = std::string(c.table) == "tzdata.zi" ||
+                                  std::any_of(places.begin(), places.end(), [](const Place& p) {
+                                      return p.zoneId == "Test/Kept";
+                                  });
                 std::_Exit(kept ? 0 : 1);
             },
             ::testing::ExitedWithCode(0), "");
