@@ -18,6 +18,7 @@
 #include "tray/IconRenderers.h"
 #include "tray/TrayIcon.h"
 #include "ui/ClockChangeLines.h"
+#include "ui/ClockController.h"
 #include "ui/ClockDlgServices.h"
 #include "ui/MoreZonesInForce.h"
 
@@ -44,10 +45,10 @@ class CClockDlg : public QDialog {
 public:
     // The tray icons' object names, in their order: hours, minutes, am/pm (12-hour mode), and
     // "+1" or "-1" after the others while the second zone's date differs (ShowDay).
-    static constexpr const char* kHourIcon = "hourIcon";
-    static constexpr const char* kMinuteIcon = "minuteIcon";
-    static constexpr const char* kAmPmIcon = "amPmIcon";
-    static constexpr const char* kDayIcon = "dayIcon";
+    static constexpr const char* kHourIcon = ClockController::kHourIcon;
+    static constexpr const char* kMinuteIcon = ClockController::kMinuteIcon;
+    static constexpr const char* kAmPmIcon = ClockController::kAmPmIcon;
+    static constexpr const char* kDayIcon = ClockController::kDayIcon;
 
     // Reads the settings and makes the icon menu. The window's controls are made when the
     // window is first shown: a clock that starts hidden never makes them.
@@ -180,20 +181,6 @@ private:
     // The disabled lines at the top of the icons' menu, from a tick: what hosts that show
     // no tooltip (GNOME) would otherwise never tell.
     void FillIconMenuZoneLines(const TickResult& tick);
-    // An icon's tooltip and the texts beside it (see TrayIconContent): what every icon shares
-    // is made once a tick (MakeIconTips), then each icon adds its name, which says what it
-    // shows, and its spoken value, what it shows now; one more kind of icon adds a value here.
-    // Only the minutes' icon, whose picture changes every minute anyway, carries the time
-    // in the tooltip's parts; the others tell the zone and its date, which change rarely,
-    // so that a host hears of one tooltip a minute.
-    enum class IconShows { Hours, Minutes, AmPm, Day };
-    void MakeIconTips(const TickResult& tick);
-    TrayIconContent IconContent(IconShows shows, const QString& value, IconPictures pictures) const;
-    IconPictures DrawIcon(Renderer renderer, const std::string& text) const;
-    // A new icon after the others; the hour and the minute icon open the window.
-    std::unique_ptr<TrayIcon> AddIcon(const char* name, const TrayIconContent& content);
-    // The day icon's text ("+1") as a screen reader should say it ("tomorrow").
-    static QString DayInWords(const std::string& dayText);
     // The zone lines of the icons' menu from the last tick, set when the menu is about to
     // show: a line that changes every minute would be news to every host every minute.
     void RefreshIconMenuZoneLines();
@@ -224,8 +211,6 @@ private:
     void OnInkChoice(int ink);
     // A checkable item of menu for ShowDay; the icons' menu and the window's menu each get one.
     QAction* AddShowDayItem(QMenu& menu);
-    // Adds, redraws or removes the day icon after a tick: dayText empty takes it out.
-    void ShowDayIcon(const TickResult& tick);
     // The window's zone line with the second zone's day, when it differs, after it.
     QString WithDay(const QString& line, std::optional<int> days) const;
     // Steps of OnInitDialog and the destructor that belong to the clock.
@@ -261,14 +246,10 @@ private:
     int m_nShape = 0;
     std::string m_strZoneName;  // UTF-8
     bool m_bFirstPaint = false;
-    // In the tray while set.
-    std::unique_ptr<TrayIcon> m_pHourIcon;
-    std::unique_ptr<TrayIcon> m_pMinuteIcon;
-    std::unique_ptr<TrayIcon> m_pAmPmIcon;
-    std::unique_ptr<TrayIcon> m_pDayIcon;
-    bool m_bTwelveHour = false;
 
     ClockDlgServices m_services;
+    // The clock's life in the tray: its icons and what they show.
+    ClockController m_clock;
     // A stored difference outside -12..12: shown in the box so the first exchange reports
     // it, while 0 is in force.
     std::optional<int> m_storedOutOfRange;
@@ -308,15 +289,6 @@ private:
     ClockChangeLines m_clockChanges;
     QStringList m_changeLines;
     std::vector<QAction*> m_changeLineItems;
-    // The last tick's tooltip and the texts beside it that every icon shares, UTF-8.
-    std::string m_strIconTip;
-    struct IconTexts {
-        std::string tipTitle;
-        std::string tipText;
-    };
-    IconTexts m_iconTexts;
-    IconTexts m_steadyIconTexts;
-    QString m_strTipZoneName;
     QMenu* m_pIconMenu = nullptr;
     QAction* m_pZoneLine = nullptr;
     QAction* m_pZoneLinesEnd = nullptr;  // the separator under the zone lines

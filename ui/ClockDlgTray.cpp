@@ -179,9 +179,9 @@ void CClockDlg::UpdateClockFace() {
     content.renderer = tick.renderer;
     content.hourText = tick.hourText;
     content.minuteText = tick.minuteText;
-    if (m_bTwelveHour) content.amPmText = tick.amPmText;
+    if (m_clock.TwelveHour()) content.amPmText = tick.amPmText;
     content.timeText = QString::fromStdString(tick.timeText);
-    content.zoneName = m_strTipZoneName;
+    content.zoneName = m_clock.ZoneNameShown();
     content.dateText = QString::fromStdString(tick.dateText);
     if (m_bShowDay && !tick.dayText.empty()) {
         content.dayText = tick.dayText;

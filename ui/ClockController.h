@@ -1,0 +1,85 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <memory>
+#include <string>
+
+#include "clock/Tick.h"
+#include "tray/IconRenderers.h"
+#include "tray/TrayIcon.h"
+
+class NotificationArea;
+
+// The clock's icons in the tray: which of them are there, what each shows and says, and
+// the clicks that come back from them. The settings window hands it each tick.
+class ClockController : public QObject {
+    Q_OBJECT
+public:
+    // The tray icons' object names, in their order: hours, minutes, am/pm (12-hour mode), and
+    // "+1" or "-1" after the others while the second zone's date differs (ShowDay).
+    static constexpr const char* kHourIcon = "hourIcon";
+    static constexpr const char* kMinuteIcon = "minuteIcon";
+    static constexpr const char* kAmPmIcon = "amPmIcon";
+    static constexpr const char* kDayIcon = "dayIcon";
+
+    ClockController(NotificationArea& area, const IconRenderers& renderers,
+                    QObject* parent = nullptr);
+    ~ClockController() override;
+
+    bool TwelveHour() const { return m_bTwelveHour; }
+    void SetTwelveHour(bool twelveHour) { m_bTwelveHour = twelveHour; }
+    // Takes the icons out of the tray and adds them again with placeholder images in shape:
+    // hours, minutes and, in 12-hour mode, am/pm. The day icon is taken out too; the tick
+    // that follows adds it again, last.
+    void RebuildIcons(int shape);
+    // Takes all icons out of the tray.
+    void DeleteIcons();
+    // An icon's tooltip and the texts beside it (see TrayIconContent): what every icon shares
+    // is made once a tick, then each icon adds its name, which says what it shows, and its
+    // spoken value, what it shows now; one more kind of icon adds a value here. Only the
+    // minutes' icon, whose picture changes every minute anyway, carries the time in the
+    // tooltip's parts; the others tell the zone and its date, which change rarely, so that a
+    // host hears of one tooltip a minute. more: the lines after the main zone's, each after
+    // a line break.
+    void MakeIconTips(const TickResult& tick, const std::string& zoneName, const std::string& more);
+    // Each icon gets its picture, tooltip, name and spoken value in one update; the day icon
+    // comes, changes or goes with the tick's day text.
+    void ShowTick(const TickResult& tick, int shape);
+    // The zone's name as the last tick's tooltip gave it; empty for a whole-hour difference.
+    const QString& ZoneNameShown() const { return m_strTipZoneName; }
+
+signals:
+    // A click on the hour or the minute icon.
+    void iconActivated(TrayIcon::Reason reason);
+
+private:
+    enum class IconShows { Hours, Minutes, AmPm, Day };
+    TrayIconContent IconContent(IconShows shows, const QString& value, IconPictures pictures) const;
+    IconPictures DrawIcon(Renderer renderer, const std::string& text) const;
+    // A new icon after the others; the hour and the minute icon open the window.
+    std::unique_ptr<TrayIcon> AddIcon(const char* name, const TrayIconContent& content);
+    // The day icon's text ("+1") as a screen reader should say it ("tomorrow").
+    static QString DayInWords(const std::string& dayText);
+    // Adds, redraws or removes the day icon after a tick: dayText empty takes it out.
+    void ShowDayIcon(const TickResult& tick, int shape);
+
+    NotificationArea& m_area;
+    const IconRenderers& m_renderers;
+    // In the tray while set.
+    std::unique_ptr<TrayIcon> m_pHourIcon;
+    std::unique_ptr<TrayIcon> m_pMinuteIcon;
+    std::unique_ptr<TrayIcon> m_pAmPmIcon;
+    std::unique_ptr<TrayIcon> m_pDayIcon;
+    bool m_bTwelveHour = false;
+    // The last tick's tooltip and the texts beside it that every icon shares, UTF-8.
+    std::string m_strIconTip;
+    struct IconTexts {
+        std::string tipTitle;
+        std::string tipText;
+    };
+    IconTexts m_iconTexts;
+    IconTexts m_steadyIconTexts;
+    QString m_strTipZoneName;
+};
