@@ -1,17 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/ClockController.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QLocale>
+#include <QMenu>
 #include <string_view>
 
 #include "tray/NotificationArea.h"
+#include "zones/LocalZone.h"
 
 // The icons' texts keep the settings window's context, where their translations are.
 
 ClockController::ClockController(NotificationArea& area, const IconRenderers& renderers,
-                                 QObject* parent)
-    : QObject(parent), m_area(area), m_renderers(renderers) {}
+                                 const LocaleFormatter& formats, QObject* parent)
+    : QObject(parent), m_area(area), m_renderers(renderers), m_formats(formats) {}
 
 ClockController::~ClockController() = default;
 
@@ -53,7 +56,9 @@ void ClockController::RebuildIcons(int shape) {
 }
 
 void ClockController::MakeIconTips(const TickResult& tick, const std::string& zoneName,
-                                   const std::string& more) {
+                                   const std::string& moreZoneTip) {
+    std::string more = moreZoneTip;
+    for (const QString& line : m_changeLines) more += '\n' + line.toStdString();
     m_strIconTip = tick.tooltip + more;
     m_strTipZoneName = QString::fromStdString(TipZoneName(zoneName));
     const QString& name = m_strTipZoneName;
@@ -169,4 +174,47 @@ void ClockController::ShowTick(const TickResult& tick, int shape) {
                                         DrawIcon(renderer, tick.amPmText)));
     }
     ShowDayIcon(tick, shape);
+}
+
+void ClockController::FollowClockChanges(std::int64_t now,
+                                         const std::optional<ClockChangeLines::Zone>& tray,
+                                         std::span<const ClockChangeLines::Zone> further) {
+    static const LocalZoneRules kLocal;
+    //: Names the user's own zone in the line of a coming clock change: "Here: clocks go …".
+    const ClockChangeLines::Zone here{
+        {}, QCoreApplication::translate("CClockDlg", "Here"), &kLocal};
+    m_changeLines = m_clockChanges.Lines(here, tray, further, now, m_formats);
+}
+
+void ClockController::ForgetClockChanges() {
+    m_clockChanges.Forget();
+}
+
+void ClockController::ShowClockChangeLines(QMenu& menu, QAction* under) {
+    while (m_changeLineItems.size() > static_cast<std::size_t>(m_changeLines.size())) {
+        delete m_changeLineItems.back();
+        m_changeLineItems.pop_back();
+    }
+    while (m_changeLineItems.size() < static_cast<std::size_t>(m_changeLines.size())) {
+        auto* item = new QAction(&menu);
+        // Read, not chosen, as the zones' lines.
+        item->setEnabled(false);
+        m_changeLineItems.push_back(item);
+    }
+    for (std::size_t i = 0; i < m_changeLineItems.size(); ++i) {
+        QString text = m_changeLines[static_cast<qsizetype>(i)];
+        // A zone's "&" is text, not a mnemonic.
+        text.replace(u'&', QStringLiteral("&&"));
+        // Every change of an item is news to the hosts that show the menu.
+        if (m_changeLineItems[i]->text() != text) m_changeLineItems[i]->setText(text);
+    }
+    const QList<QAction*> items = menu.actions();
+    const auto count = static_cast<qsizetype>(m_changeLineItems.size());
+    const qsizetype end = items.indexOf(under);
+    bool placed = end >= count;
+    for (qsizetype i = 0; placed && i < count; ++i)
+        placed = items[end - count + i] == m_changeLineItems[static_cast<std::size_t>(i)];
+    if (placed) return;
+    for (QAction* item : m_changeLineItems) menu.removeAction(item);
+    for (QAction* item : m_changeLineItems) menu.insertAction(under, item);
 }

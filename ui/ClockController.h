@@ -3,14 +3,23 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
+#include <cstdint>
 #include <memory>
+#include <optional>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "clock/Tick.h"
 #include "tray/IconRenderers.h"
 #include "tray/TrayIcon.h"
+#include "ui/ClockChangeLines.h"
 
+class LocaleFormatter;
 class NotificationArea;
+class QAction;
+class QMenu;
 
 // The clock's icons in the tray: which of them are there, what each shows and says, and
 // the clicks that come back from them. The settings window hands it each tick.
@@ -25,7 +34,7 @@ public:
     static constexpr const char* kDayIcon = "dayIcon";
 
     ClockController(NotificationArea& area, const IconRenderers& renderers,
-                    QObject* parent = nullptr);
+                    const LocaleFormatter& formats, QObject* parent = nullptr);
     ~ClockController() override;
 
     bool TwelveHour() const { return m_bTwelveHour; }
@@ -41,9 +50,18 @@ public:
     // spoken value, what it shows now; one more kind of icon adds a value here. Only the
     // minutes' icon, whose picture changes every minute anyway, carries the time in the
     // tooltip's parts; the others tell the zone and its date, which change rarely, so that a
-    // host hears of one tooltip a minute. more: the lines after the main zone's, each after
-    // a line break.
-    void MakeIconTips(const TickResult& tick, const std::string& zoneName, const std::string& more);
+    // host hears of one tooltip a minute. moreZoneTip: the further zones' lines, each after a
+    // line break; the coming clock changes' lines follow them.
+    void MakeIconTips(const TickResult& tick, const std::string& zoneName,
+                      const std::string& moreZoneTip);
+    // The coming clock changes of here, the tray's zone (unless it is a difference) and the
+    // further zones shown, at now: lines after the zones' in the tooltip and the menu.
+    void FollowClockChanges(std::int64_t now, const std::optional<ClockChangeLines::Zone>& tray,
+                            std::span<const ClockChangeLines::Zone> further);
+    // The local zone or the zones' rules changed.
+    void ForgetClockChanges();
+    // The change lines as menu items above under, whose items change only when a line does.
+    void ShowClockChangeLines(QMenu& menu, QAction* under);
     // Each icon gets its picture, tooltip, name and spoken value in one update; the day icon
     // comes, changes or goes with the tick's day text.
     void ShowTick(const TickResult& tick, int shape);
@@ -67,6 +85,7 @@ private:
 
     NotificationArea& m_area;
     const IconRenderers& m_renderers;
+    const LocaleFormatter& m_formats;
     // In the tray while set.
     std::unique_ptr<TrayIcon> m_pHourIcon;
     std::unique_ptr<TrayIcon> m_pMinuteIcon;
@@ -82,4 +101,7 @@ private:
     IconTexts m_iconTexts;
     IconTexts m_steadyIconTexts;
     QString m_strTipZoneName;
+    ClockChangeLines m_clockChanges;
+    QStringList m_changeLines;
+    std::vector<QAction*> m_changeLineItems;
 };

@@ -39,7 +39,7 @@ bool InRange(int difference) {
 CClockDlg::CClockDlg(const ClockDlgServices& services, QWidget* pParent)
     : QDialog(pParent),
       m_services(services),
-      m_clock(services.notificationArea, services.iconRenderers),
+      m_clock(services.notificationArea, services.iconRenderers, services.formats),
       m_moreZones(services.findZone) {
     connect(&m_clock, &ClockController::iconActivated, this, &CClockDlg::OnIconActivated);
     m_pPlaces = std::make_unique<PlaceLoader>(m_services, this);

@@ -17,7 +17,6 @@
 
 #include "tray/IconRenderers.h"
 #include "tray/TrayIcon.h"
-#include "ui/ClockChangeLines.h"
 #include "ui/ClockController.h"
 #include "ui/ClockDlgServices.h"
 #include "ui/MoreZonesInForce.h"
@@ -282,13 +281,8 @@ private:
     std::vector<QAction*> m_zoneLineItems;
     QMenu* m_pShowInTrayMenu = nullptr;
     QStringList m_moreZoneLines;  // as the last tick wrote them
-    // The coming clock changes (ui/ClockDlgClock.cpp): lines after the zones' in the tooltip
-    // and the menu, whose items change only when a line does.
-    QStringList ClockChangeLinesAt(std::int64_t now);
-    void ShowClockChangeLines();
-    ClockChangeLines m_clockChanges;
-    QStringList m_changeLines;
-    std::vector<QAction*> m_changeLineItems;
+    // The zones whose coming clock changes the clock tells at now (ui/ClockDlgClock.cpp).
+    void FollowClockChanges(std::int64_t now);
     QMenu* m_pIconMenu = nullptr;
     QAction* m_pZoneLine = nullptr;
     QAction* m_pZoneLinesEnd = nullptr;  // the separator under the zone lines

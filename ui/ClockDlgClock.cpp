@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The clock's part of the settings window: the icons, the clock start, the tick and
 // the answer to a changed system setting.
-#include <QAction>
 #include <QMenu>
 #include <QStringList>
 #include <algorithm>
@@ -11,9 +10,7 @@
 #include "clock/FurtherZoneLine.h"
 #include "clock/Tick.h"
 #include "clock/TimerService.h"
-#include "tray/NotificationArea.h"
 #include "ui/ClockDlg.h"
-#include "zones/LocalZone.h"
 
 namespace {
 // A tick whose time cannot be converted tries again after a minute, as a normal tick would.
@@ -74,12 +71,13 @@ void CClockDlg::OnTimer(unsigned nIDEvent) {
     }
     // The further zones' lines follow the main zone's, each on a line of its own.
     m_moreZoneLines = MoreZoneLines(now.seconds);
-    m_changeLines = ClockChangeLinesAt(now.seconds);
-    std::string more = MoreZoneTip();
-    for (const QString& line : m_changeLines) more += '\n' + line.toStdString();
-    m_clock.MakeIconTips(*tick, m_strZoneName, more);
+    FollowClockChanges(now.seconds);
+    m_clock.MakeIconTips(*tick, m_strZoneName, MoreZoneTip());
     FillIconMenuZoneLines(*tick);
-    ShowClockChangeLines();
+    // Under the zones' lines, above "Show in the tray" or the separator under them; the
+    // further zones' lines are made again when the zones change.
+    m_clock.ShowClockChangeLines(
+        *m_pIconMenu, m_pShowInTrayMenu ? m_pShowInTrayMenu->menuAction() : m_pZoneLinesEnd);
 
     // Each icon gets its picture, tooltip, name and spoken value in one update.
     m_clock.ShowTick(*tick, m_nShape);
@@ -88,13 +86,10 @@ void CClockDlg::OnTimer(unsigned nIDEvent) {
     m_services.timers.SetTimer(ClockTimerId, tick->nextDelayMs);
 }
 
-QStringList CClockDlg::ClockChangeLinesAt(std::int64_t now) {
-    static const LocalZoneRules kLocal;
+void CClockDlg::FollowClockChanges(std::int64_t now) {
     const auto shown = [](const std::string& name, const std::string& zoneId) {
         return QString::fromStdString(TipZoneName(name.empty() ? zoneId : name));
     };
-    //: Names the user's own zone in the line of a coming clock change: "Here: clocks go …".
-    const ClockChangeLines::Zone here{{}, tr("Here"), &kLocal};
     std::optional<ClockChangeLines::Zone> tray;
     if (m_pZone) tray = {m_strZoneId, shown(m_strZoneName, m_strZoneId), m_pZone.get()};
     std::vector<ClockChangeLines::Zone> further;
@@ -104,44 +99,12 @@ QStringList CClockDlg::ClockChangeLinesAt(std::int64_t now) {
         further.push_back(
             {entry.zone.zoneId, shown(entry.zone.name, entry.zone.zoneId), entry.rules.get()});
     }
-    return m_clockChanges.Lines(here, tray, further, now, m_services.formats);
-}
-
-void CClockDlg::ShowClockChangeLines() {
-    while (m_changeLineItems.size() > static_cast<std::size_t>(m_changeLines.size())) {
-        delete m_changeLineItems.back();
-        m_changeLineItems.pop_back();
-    }
-    while (m_changeLineItems.size() < static_cast<std::size_t>(m_changeLines.size())) {
-        auto* item = new QAction(m_pIconMenu);
-        // Read, not chosen, as the zones' lines.
-        item->setEnabled(false);
-        m_changeLineItems.push_back(item);
-    }
-    for (std::size_t i = 0; i < m_changeLineItems.size(); ++i) {
-        QString text = m_changeLines[static_cast<qsizetype>(i)];
-        // A zone's "&" is text, not a mnemonic.
-        text.replace(u'&', QStringLiteral("&&"));
-        // Every change of an item is news to the hosts that show the menu.
-        if (m_changeLineItems[i]->text() != text) m_changeLineItems[i]->setText(text);
-    }
-    // Under the zones' lines, above "Show in the tray" or the separator under them; the
-    // further zones' lines are made again when the zones change.
-    QAction* const under = m_pShowInTrayMenu ? m_pShowInTrayMenu->menuAction() : m_pZoneLinesEnd;
-    const QList<QAction*> items = m_pIconMenu->actions();
-    const auto count = static_cast<qsizetype>(m_changeLineItems.size());
-    const qsizetype end = items.indexOf(under);
-    bool placed = end >= count;
-    for (qsizetype i = 0; placed && i < count; ++i)
-        placed = items[end - count + i] == m_changeLineItems[static_cast<std::size_t>(i)];
-    if (placed) return;
-    for (QAction* item : m_changeLineItems) m_pIconMenu->removeAction(item);
-    for (QAction* item : m_changeLineItems) m_pIconMenu->insertAction(under, item);
+    m_clock.FollowClockChanges(now, tray, further);
 }
 
 void CClockDlg::OnWinIniChange() {
     // The local zone may be another now.
-    m_clockChanges.Forget();
+    m_clock.ForgetClockChanges();
     m_services.timers.KillTimer(ClockTimerId);
     m_services.timers.SetTimer(ClockTimerId, kSettingsChangeDelayMs);
 }
