@@ -7,16 +7,46 @@
 #include <QMenu>
 #include <string_view>
 
+#include "clock/Clock.h"
+#include "clock/TimerService.h"
 #include "tray/NotificationArea.h"
 #include "zones/LocalZone.h"
 
 // The icons' texts keep the settings window's context, where their translations are.
 
-ClockController::ClockController(NotificationArea& area, const IconRenderers& renderers,
-                                 const LocaleFormatter& formats, QObject* parent)
-    : QObject(parent), m_area(area), m_renderers(renderers), m_formats(formats) {}
+ClockController::ClockController(const ClockDlgServices& services, QObject* parent)
+    : QObject(parent), m_services(services) {}
 
 ClockController::~ClockController() = default;
+
+void ClockController::Start(int shape) {
+    m_services.timers.SetHandler([this](unsigned id) { emit timerFired(id); });
+    m_bTwelveHour = StartsTwelveHour(m_services.clock.LocalNow(), m_services.formats);
+    RebuildIcons(shape);
+    m_services.timers.SetTimer(ClockTimerId, kFirstTickDelayMs);
+}
+
+void ClockController::Stop() {
+    // The timer ends before the icons go.
+    m_services.timers.KillTimer(ClockTimerId);
+    m_services.timers.SetHandler({});
+    DeleteIcons();
+}
+
+void ClockController::StopTimer() {
+    m_services.timers.KillTimer(ClockTimerId);
+}
+
+void ClockController::TickIn(int ms) {
+    m_services.timers.SetTimer(ClockTimerId, ms);
+}
+
+void ClockController::BringTickForward() {
+    // The local zone may be another now.
+    m_clockChanges.Forget();
+    m_services.timers.KillTimer(ClockTimerId);
+    m_services.timers.SetTimer(ClockTimerId, kSettingsChangeDelayMs);
+}
 
 void ClockController::DeleteIcons() {
     m_pHourIcon.reset();
@@ -26,12 +56,14 @@ void ClockController::DeleteIcons() {
 }
 
 IconPictures ClockController::DrawIcon(Renderer renderer, const std::string& text) const {
-    return renderer == Renderer::Led ? m_renderers.RenderLed(text) : m_renderers.RenderText(text);
+    return renderer == Renderer::Led ? m_services.iconRenderers.RenderLed(text)
+                                     : m_services.iconRenderers.RenderText(text);
 }
 
 std::unique_ptr<TrayIcon> ClockController::AddIcon(const char* name,
                                                    const TrayIconContent& content) {
-    std::unique_ptr<TrayIcon> icon = m_area.AddIcon(QString::fromLatin1(name), content);
+    std::unique_ptr<TrayIcon> icon =
+        m_services.notificationArea.AddIcon(QString::fromLatin1(name), content);
     const std::string_view shows = name;
     if (shows == kHourIcon || shows == kMinuteIcon)
         connect(icon.get(), &TrayIcon::activated, this, &ClockController::iconActivated);
@@ -183,11 +215,7 @@ void ClockController::FollowClockChanges(std::int64_t now,
     //: Names the user's own zone in the line of a coming clock change: "Here: clocks go …".
     const ClockChangeLines::Zone here{
         {}, QCoreApplication::translate("CClockDlg", "Here"), &kLocal};
-    m_changeLines = m_clockChanges.Lines(here, tray, further, now, m_formats);
-}
-
-void ClockController::ForgetClockChanges() {
-    m_clockChanges.Forget();
+    m_changeLines = m_clockChanges.Lines(here, tray, further, now, m_services.formats);
 }
 
 void ClockController::ShowClockChangeLines(QMenu& menu, QAction* under) {

@@ -15,9 +15,8 @@
 #include "tray/IconRenderers.h"
 #include "tray/TrayIcon.h"
 #include "ui/ClockChangeLines.h"
+#include "ui/ClockDlgServices.h"
 
-class LocaleFormatter;
-class NotificationArea;
 class QAction;
 class QMenu;
 
@@ -33,9 +32,20 @@ public:
     static constexpr const char* kAmPmIcon = "amPmIcon";
     static constexpr const char* kDayIcon = "dayIcon";
 
-    ClockController(NotificationArea& area, const IconRenderers& renderers,
-                    const LocaleFormatter& formats, QObject* parent = nullptr);
+    // services outlives the controller.
+    explicit ClockController(const ClockDlgServices& services, QObject* parent = nullptr);
     ~ClockController() override;
+
+    // The clock's timer: Start puts the icons in the tray and arms the first tick, Stop
+    // disarms it and takes the icons out. Each expiry comes as timerFired; the tick's
+    // handler disarms the timer first and arms it again for the next tick (TickIn).
+    void Start(int shape);
+    void Stop();
+    void StopTimer();
+    void TickIn(int ms);
+    // A changed system setting (clock, zone, locale, tray icon size) brings the next tick
+    // forward; the local zone's clock changes are searched again.
+    void BringTickForward();
 
     bool TwelveHour() const { return m_bTwelveHour; }
     void SetTwelveHour(bool twelveHour) { m_bTwelveHour = twelveHour; }
@@ -58,8 +68,6 @@ public:
     // further zones shown, at now: lines after the zones' in the tooltip and the menu.
     void FollowClockChanges(std::int64_t now, const std::optional<ClockChangeLines::Zone>& tray,
                             std::span<const ClockChangeLines::Zone> further);
-    // The local zone or the zones' rules changed.
-    void ForgetClockChanges();
     // The change lines as menu items above under, whose items change only when a line does.
     void ShowClockChangeLines(QMenu& menu, QAction* under);
     // Each icon gets its picture, tooltip, name and spoken value in one update; the day icon
@@ -69,6 +77,7 @@ public:
     const QString& ZoneNameShown() const { return m_strTipZoneName; }
 
 signals:
+    void timerFired(unsigned id);
     // A click on the hour or the minute icon.
     void iconActivated(TrayIcon::Reason reason);
 
@@ -83,9 +92,7 @@ private:
     // Adds, redraws or removes the day icon after a tick: dayText empty takes it out.
     void ShowDayIcon(const TickResult& tick, int shape);
 
-    NotificationArea& m_area;
-    const IconRenderers& m_renderers;
-    const LocaleFormatter& m_formats;
+    const ClockDlgServices& m_services;
     // In the tray while set.
     std::unique_ptr<TrayIcon> m_pHourIcon;
     std::unique_ptr<TrayIcon> m_pMinuteIcon;

@@ -37,11 +37,9 @@ bool InRange(int difference) {
 }  // namespace
 
 CClockDlg::CClockDlg(const ClockDlgServices& services, QWidget* pParent)
-    : QDialog(pParent),
-      m_services(services),
-      m_clock(services.notificationArea, services.iconRenderers, services.formats),
-      m_moreZones(services.findZone) {
+    : QDialog(pParent), m_services(services), m_clock(m_services), m_moreZones(services.findZone) {
     connect(&m_clock, &ClockController::iconActivated, this, &CClockDlg::OnIconActivated);
+    connect(&m_clock, &ClockController::timerFired, this, &CClockDlg::OnTimer);
     m_pPlaces = std::make_unique<PlaceLoader>(m_services, this);
     const ClockSettings stored = ReadClockSettings(m_services.settings);
     m_nDifference = InRange(stored.difference) ? stored.difference : 0;

@@ -18,17 +18,11 @@ constexpr int kRetryDelayMs = 60000;
 }  // namespace
 
 void CClockDlg::DeleteIconSet() {
-    // The window's timer ends with the window, before the icons go.
-    m_services.timers.KillTimer(ClockTimerId);
-    m_services.timers.SetHandler({});
-    m_clock.DeleteIcons();
+    m_clock.Stop();
 }
 
 void CClockDlg::StartClock() {
-    m_services.timers.SetHandler([this](unsigned id) { OnTimer(id); });
-    m_clock.SetTwelveHour(StartsTwelveHour(m_services.clock.LocalNow(), m_services.formats));
-    RebuildIcons();
-    m_services.timers.SetTimer(ClockTimerId, kFirstTickDelayMs);
+    m_clock.Start(m_nShape);
 }
 
 void CClockDlg::RebuildIcons() {
@@ -38,7 +32,7 @@ void CClockDlg::RebuildIcons() {
 void CClockDlg::OnTimer(unsigned nIDEvent) {
     if (nIDEvent != ClockTimerId) return;
     // Stopped first, so a message box of the exchange below cannot start a second tick.
-    m_services.timers.KillTimer(ClockTimerId);
+    m_clock.StopTimer();
     // A refused entry has been reported; the tick goes on with the last accepted values.
     UpdateData(true);
 
@@ -61,7 +55,7 @@ void CClockDlg::OnTimer(unsigned nIDEvent) {
     };
     const std::optional<TickResult> tick = ComputeTick(input, m_services.formats);
     if (!tick) {
-        m_services.timers.SetTimer(ClockTimerId, kRetryDelayMs);
+        m_clock.TickIn(kRetryDelayMs);
         return;
     }
 
@@ -83,7 +77,7 @@ void CClockDlg::OnTimer(unsigned nIDEvent) {
     m_clock.ShowTick(*tick, m_nShape);
     m_lastTick = *tick;
     UpdateClockFace();
-    m_services.timers.SetTimer(ClockTimerId, tick->nextDelayMs);
+    m_clock.TickIn(tick->nextDelayMs);
 }
 
 void CClockDlg::FollowClockChanges(std::int64_t now) {
@@ -103,8 +97,5 @@ void CClockDlg::FollowClockChanges(std::int64_t now) {
 }
 
 void CClockDlg::OnWinIniChange() {
-    // The local zone may be another now.
-    m_clock.ForgetClockChanges();
-    m_services.timers.KillTimer(ClockTimerId);
-    m_services.timers.SetTimer(ClockTimerId, kSettingsChangeDelayMs);
+    m_clock.BringTickForward();
 }
