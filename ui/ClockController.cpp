@@ -2,6 +2,7 @@
 #include "ui/ClockController.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QCoreApplication>
 #include <QLocale>
 #include <QMenu>
@@ -9,13 +10,16 @@
 
 #include "clock/Clock.h"
 #include "clock/TimerService.h"
+#include "res/Translations.h"
+#include "settings/Settings.h"
 #include "tray/NotificationArea.h"
+#include "ui/widgets/MessageBoxes.h"
 #include "zones/LocalZone.h"
 
 // The icons' texts keep the settings window's context, where their translations are.
 
 ClockController::ClockController(const ClockDlgServices& services, QObject* parent)
-    : QObject(parent), m_services(services) {}
+    : QObject(parent), m_services(services), m_nInk(ReadInkSetting(services.settings)) {}
 
 ClockController::~ClockController() = default;
 
@@ -245,4 +249,36 @@ void ClockController::ShowClockChangeLines(QMenu& menu, QAction* under) {
     if (placed) return;
     for (QAction* item : m_changeLineItems) menu.removeAction(item);
     for (QAction* item : m_changeLineItems) menu.insertAction(under, item);
+}
+
+void ClockController::AddInkItems(QMenu& menu, QWidget* owner) {
+    m_pInkGroup = new QActionGroup(this);
+    const struct {
+        const char* text;
+        int ink;
+        //: The tray icons' menu: the colour the digits are drawn in; Automatic follows the
+        //: panel's colours.
+    } kInks[] = {{QT_TRANSLATE_NOOP("CClockDlg", "Light digits"), 1},
+                 {QT_TRANSLATE_NOOP("CClockDlg", "Dark digits"), 2},
+                 {QT_TRANSLATE_NOOP("CClockDlg", "Automatic"), 0}};
+    for (const auto& choice : kInks) {
+        QAction* action = menu.addAction(QCoreApplication::translate("CClockDlg", choice.text));
+        action->setCheckable(true);
+        action->setChecked(choice.ink == m_nInk);
+        action->setData(choice.ink);
+        m_pInkGroup->addAction(action);
+        connect(action, &QAction::triggered, this,
+                [this, owner, ink = choice.ink] { OnInkChoice(ink, owner); });
+    }
+}
+
+void ClockController::OnInkChoice(int ink, QWidget* owner) {
+    if (ink == m_nInk) return;
+    m_nInk = ink;
+    emit inkChoiceChanged(ink);
+    const KeyedStore::WriteResult result = WriteInkSetting(m_services.settings, ink);
+    if (!result.ok) {
+        const UserText text = SaveFailureMessage(m_services.settings.Location(), result.reason);
+        m_services.messageBoxes.Show(owner, MessageIcon::Warning, Translated(text));
+    }
 }

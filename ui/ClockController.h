@@ -18,6 +18,8 @@
 #include "ui/ClockDlgServices.h"
 
 class QAction;
+class QActionGroup;
+class QWidget;
 class QMenu;
 
 // The clock's icons in the tray: which of them are there, what each shows and says, and
@@ -76,7 +78,15 @@ public:
     // The zone's name as the last tick's tooltip gave it; empty for a whole-hour difference.
     const QString& ZoneNameShown() const { return m_strTipZoneName; }
 
+    // The digits' ink as checkable items of menu, the stored choice checked; a choice is saved
+    // at once, a failure reported over owner.
+    void AddInkItems(QMenu& menu, QWidget* owner);
+    // The stored ink choice (0 automatic, 1 light, 2 dark); inkChoiceChanged tells a new
+    // one, saved already.
+    int InkChoice() const { return m_nInk; }
+
 signals:
+    void inkChoiceChanged(int ink);
     void timerFired(unsigned id);
     // A click on the hour or the minute icon.
     void iconActivated(TrayIcon::Reason reason);
@@ -89,6 +99,7 @@ private:
     std::unique_ptr<TrayIcon> AddIcon(const char* name, const TrayIconContent& content);
     // The day icon's text ("+1") as a screen reader should say it ("tomorrow").
     static QString DayInWords(const std::string& dayText);
+    void OnInkChoice(int ink, QWidget* owner);
     // Adds, redraws or removes the day icon after a tick: dayText empty takes it out.
     void ShowDayIcon(const TickResult& tick, int shape);
 
@@ -111,4 +122,6 @@ private:
     ClockChangeLines m_clockChanges;
     QStringList m_changeLines;
     std::vector<QAction*> m_changeLineItems;
+    int m_nInk = 0;
+    QActionGroup* m_pInkGroup = nullptr;
 };

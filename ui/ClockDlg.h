@@ -112,7 +112,7 @@ public:
     QAction* GetIconMenuExitAction() const { return m_pExitAction; }
     // The stored ink choice (0 automatic, 1 light, 2 dark); inkChoiceChanged tells a new
     // one, saved already.
-    int InkChoice() const { return m_nInk; }
+    int InkChoice() const { return m_clock.InkChoice(); }
     // ShowDay from either menu: both show it, it is saved at once and the icons follow
     // within kSettingsChangeDelayMs.
     void OnShowDayChoice(bool showDay);
@@ -207,7 +207,6 @@ private:
     void TakeMoreZoneList();
     // The first show of a clock that has its settings hides again at once.
     bool HidesAtFirstPaint() const;
-    void OnInkChoice(int ink);
     // A checkable item of menu for ShowDay; the icons' menu and the window's menu each get one.
     QAction* AddShowDayItem(QMenu& menu);
     // The window's zone line with the second zone's day, when it differs, after it.
@@ -289,8 +288,6 @@ private:
     QAction* m_pExitAction = nullptr;
     // Shared only for its deleter, which lets this header do without the planner's.
     std::shared_ptr<PlannerDlg> m_pPlanner;
-    QActionGroup* m_pInkGroup = nullptr;
-    int m_nInk = 0;
     bool m_bShowDay = false;
     QAction* m_pShowDayIconItem = nullptr;
     QAction* m_pShowDayWindowItem = nullptr;  // made with the window's controls

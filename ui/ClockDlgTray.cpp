@@ -42,23 +42,7 @@ void CClockDlg::CreateIconMenu() {
             later(&CClockDlg::OnAboutButton));
     m_pIconMenu->addSeparator();
 
-    m_pInkGroup = new QActionGroup(this);
-    const struct {
-        const char* text;
-        int ink;
-        //: The tray icons' menu: the colour the digits are drawn in; Automatic follows the
-        //: panel's colours.
-    } kInks[] = {{QT_TR_NOOP("Light digits"), 1},
-                 {QT_TR_NOOP("Dark digits"), 2},
-                 {QT_TR_NOOP("Automatic"), 0}};
-    for (const auto& choice : kInks) {
-        QAction* action = m_pIconMenu->addAction(tr(choice.text));
-        action->setCheckable(true);
-        action->setChecked(choice.ink == m_nInk);
-        action->setData(choice.ink);
-        m_pInkGroup->addAction(action);
-        connect(action, &QAction::triggered, this, [this, ink = choice.ink] { OnInkChoice(ink); });
-    }
+    m_clock.AddInkItems(*m_pIconMenu, this);
     m_pIconMenu->addSeparator();
     m_pShowDayIconItem = AddShowDayItem(*m_pIconMenu);
     AddAutostartItem(*m_pIconMenu, Autostart::ForThisProgram(), [this](const QString& error) {
@@ -84,17 +68,6 @@ void CClockDlg::RefreshIconMenuZoneLines() {
     m_pZoneLine->setVisible(true);
     m_pZoneLinesEnd->setVisible(true);
     ShowMoreZoneLines(m_moreZoneLines);
-}
-
-void CClockDlg::OnInkChoice(int ink) {
-    if (ink == m_nInk) return;
-    m_nInk = ink;
-    emit inkChoiceChanged(ink);
-    const KeyedStore::WriteResult result = WriteInkSetting(m_services.settings, ink);
-    if (!result.ok) {
-        const UserText text = SaveFailureMessage(m_services.settings.Location(), result.reason);
-        m_services.messageBoxes.Show(this, MessageIcon::Warning, Translated(text));
-    }
 }
 
 QAction* CClockDlg::AddShowDayItem(QMenu& menu) {
