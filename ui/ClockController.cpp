@@ -282,3 +282,32 @@ void ClockController::OnInkChoice(int ink, QWidget* owner) {
         m_services.messageBoxes.Show(owner, MessageIcon::Warning, Translated(text));
     }
 }
+
+QMenu* ClockController::CreateIconMenu(QWidget* owner) {
+    m_pIconMenu = new QMenu(owner);
+    m_pIconMenu->setObjectName(QStringLiteral("iconMenu"));
+    // Filled at the first tick; until then there is nothing to say.
+    m_pZoneLine = m_pIconMenu->addAction(QString());
+    m_pZoneLine->setEnabled(false);
+    m_pZoneLine->setVisible(false);
+    m_pZoneLinesEnd = m_pIconMenu->addSeparator();
+    m_pZoneLinesEnd->setVisible(false);
+    connect(m_pIconMenu, &QMenu::aboutToShow, this, &ClockController::RefreshIconMenuZoneLines);
+    return m_pIconMenu;
+}
+
+void ClockController::FillIconMenuZoneLines(const TickResult& tick) {
+    m_strMenuZoneLine = QString::fromStdString(tick.tooltip);
+    // A zone's "&" is text, not a mnemonic.
+    m_strMenuZoneLine.replace(u'&', QStringLiteral("&&"));
+    // The first tick fills the menu; later ones wait for it to show, unless it is open.
+    if (!m_pZoneLine->isVisible() || m_pIconMenu->isVisible()) RefreshIconMenuZoneLines();
+}
+
+void ClockController::RefreshIconMenuZoneLines() {
+    if (m_strMenuZoneLine.isEmpty()) return;
+    if (m_pZoneLine->text() != m_strMenuZoneLine) m_pZoneLine->setText(m_strMenuZoneLine);
+    m_pZoneLine->setVisible(true);
+    m_pZoneLinesEnd->setVisible(true);
+    emit iconMenuZoneLinesShown();
+}

@@ -85,7 +85,18 @@ public:
     // one, saved already.
     int InkChoice() const { return m_nInk; }
 
+    // The icons' menu, made once over owner: first, disabled, the zone's name with its date
+    // and time (FillIconMenuZoneLines, at every tick), then the separator under the zone
+    // lines; the window adds the rest.
+    QMenu* CreateIconMenu(QWidget* owner);
+    QAction* ZoneLinesEnd() const { return m_pZoneLinesEnd; }
+    // The disabled lines at the top of the icons' menu, from a tick: what hosts that show
+    // no tooltip (GNOME) would otherwise never tell.
+    void FillIconMenuZoneLines(const TickResult& tick);
+
 signals:
+    // The menu's zone line was set: the further zones' lines follow it.
+    void iconMenuZoneLinesShown();
     void inkChoiceChanged(int ink);
     void timerFired(unsigned id);
     // A click on the hour or the minute icon.
@@ -100,6 +111,9 @@ private:
     // The day icon's text ("+1") as a screen reader should say it ("tomorrow").
     static QString DayInWords(const std::string& dayText);
     void OnInkChoice(int ink, QWidget* owner);
+    // The zone lines of the icons' menu from the last tick, set when the menu is about to
+    // show: a line that changes every minute would be news to every host every minute.
+    void RefreshIconMenuZoneLines();
     // Adds, redraws or removes the day icon after a tick: dayText empty takes it out.
     void ShowDayIcon(const TickResult& tick, int shape);
 
@@ -124,4 +138,8 @@ private:
     std::vector<QAction*> m_changeLineItems;
     int m_nInk = 0;
     QActionGroup* m_pInkGroup = nullptr;
+    QMenu* m_pIconMenu = nullptr;
+    QAction* m_pZoneLine = nullptr;
+    QAction* m_pZoneLinesEnd = nullptr;  // the separator under the zone lines
+    QString m_strMenuZoneLine;
 };

@@ -177,17 +177,10 @@ private:
     // Names for screen readers where Qt takes none from the label.
     void NameAfterLabels();
     void CreateIconMenu();
-    // The disabled lines at the top of the icons' menu, from a tick: what hosts that show
-    // no tooltip (GNOME) would otherwise never tell.
-    void FillIconMenuZoneLines(const TickResult& tick);
-    // The zone lines of the icons' menu from the last tick, set when the menu is about to
-    // show: a line that changes every minute would be news to every host every minute.
-    void RefreshIconMenuZoneLines();
     // The clock face from the last tick, and what this desktop needs for a tray (empty:
     // the form's own line).
     void UpdateClockFace();
     static QString NoTrayText();
-    QString m_strMenuZoneLine;
     // The further zones (ui/ClockDlgMoreZones.cpp). Each zone's rules are found once, here.
     void SetMoreZones(std::vector<FurtherZone> zones);
     // Their lines at now, translated, in order.
@@ -283,8 +276,6 @@ private:
     // The zones whose coming clock changes the clock tells at now (ui/ClockDlgClock.cpp).
     void FollowClockChanges(std::int64_t now);
     QMenu* m_pIconMenu = nullptr;
-    QAction* m_pZoneLine = nullptr;
-    QAction* m_pZoneLinesEnd = nullptr;  // the separator under the zone lines
     QAction* m_pExitAction = nullptr;
     // Shared only for its deleter, which lets this header do without the planner's.
     std::shared_ptr<PlannerDlg> m_pPlanner;

@@ -67,11 +67,11 @@ void CClockDlg::OnTimer(unsigned nIDEvent) {
     m_moreZoneLines = MoreZoneLines(now.seconds);
     FollowClockChanges(now.seconds);
     m_clock.MakeIconTips(*tick, m_strZoneName, MoreZoneTip());
-    FillIconMenuZoneLines(*tick);
+    m_clock.FillIconMenuZoneLines(*tick);
     // Under the zones' lines, above "Show in the tray" or the separator under them; the
     // further zones' lines are made again when the zones change.
     m_clock.ShowClockChangeLines(
-        *m_pIconMenu, m_pShowInTrayMenu ? m_pShowInTrayMenu->menuAction() : m_pZoneLinesEnd);
+        *m_pIconMenu, m_pShowInTrayMenu ? m_pShowInTrayMenu->menuAction() : m_clock.ZoneLinesEnd());
 
     // Each icon gets its picture, tooltip, name and spoken value in one update.
     m_clock.ShowTick(*tick, m_nShape);

@@ -65,7 +65,7 @@ void CClockDlg::RebuildZoneMenu() {
         auto* item = new QAction(MenuText(line), m_pIconMenu);
         // Read, not chosen: a line of the menu as the tooltip has it.
         item->setEnabled(false);
-        m_pIconMenu->insertAction(m_pZoneLinesEnd, item);
+        m_pIconMenu->insertAction(m_clock.ZoneLinesEnd(), item);
         m_zoneLineItems.push_back(item);
     }
 
@@ -97,7 +97,7 @@ void CClockDlg::RebuildZoneMenu() {
             ->setEnabled(false);
     }
     // After the main zone's line and the further ones, above the separator under them.
-    m_pIconMenu->insertMenu(m_pZoneLinesEnd, m_pShowInTrayMenu);
+    m_pIconMenu->insertMenu(m_clock.ZoneLinesEnd(), m_pShowInTrayMenu);
     ShowMoreZoneLines(MoreZoneLines(m_services.clock.Now()));
 }
 

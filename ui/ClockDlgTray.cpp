@@ -20,20 +20,14 @@
 #include "ui_ClockDlg.h"
 
 void CClockDlg::CreateIconMenu() {
-    m_pIconMenu = new QMenu(this);
-    m_pIconMenu->setObjectName(QStringLiteral("iconMenu"));
+    m_pIconMenu = m_clock.CreateIconMenu(this);
     // Queued: a menu item may arrive from the host over D-Bus, and the About box and the
     // end of the run must not start inside that delivery.
     const auto later = [this](void (CClockDlg::*handler)()) {
         return [this, handler] { QMetaObject::invokeMethod(this, handler, Qt::QueuedConnection); };
     };
-    // Filled at the first tick; until then there is nothing to say.
-    m_pZoneLine = m_pIconMenu->addAction(QString());
-    m_pZoneLine->setEnabled(false);
-    m_pZoneLine->setVisible(false);
-    m_pZoneLinesEnd = m_pIconMenu->addSeparator();
-    m_pZoneLinesEnd->setVisible(false);
-    connect(m_pIconMenu, &QMenu::aboutToShow, this, &CClockDlg::RefreshIconMenuZoneLines);
+    connect(&m_clock, &ClockController::iconMenuZoneLinesShown, this,
+            [this] { ShowMoreZoneLines(m_moreZoneLines); });
     connect(m_pIconMenu->addAction(tr("Settings…")), &QAction::triggered, this,
             later(&CClockDlg::ShowWindow));
     connect(m_pIconMenu->addAction(tr("Plan a time…")), &QAction::triggered, this,
@@ -52,22 +46,6 @@ void CClockDlg::CreateIconMenu() {
     m_pExitAction = m_pIconMenu->addAction(tr("Exit Velmora"));
     // As the window's Exit button: save, then end.
     connect(m_pExitAction, &QAction::triggered, this, later(&CClockDlg::OnExit));
-}
-
-void CClockDlg::FillIconMenuZoneLines(const TickResult& tick) {
-    m_strMenuZoneLine = QString::fromStdString(tick.tooltip);
-    // A zone's "&" is text, not a mnemonic.
-    m_strMenuZoneLine.replace(u'&', QStringLiteral("&&"));
-    // The first tick fills the menu; later ones wait for it to show, unless it is open.
-    if (!m_pZoneLine->isVisible() || m_pIconMenu->isVisible()) RefreshIconMenuZoneLines();
-}
-
-void CClockDlg::RefreshIconMenuZoneLines() {
-    if (m_strMenuZoneLine.isEmpty()) return;
-    if (m_pZoneLine->text() != m_strMenuZoneLine) m_pZoneLine->setText(m_strMenuZoneLine);
-    m_pZoneLine->setVisible(true);
-    m_pZoneLinesEnd->setVisible(true);
-    ShowMoreZoneLines(m_moreZoneLines);
 }
 
 QAction* CClockDlg::AddShowDayItem(QMenu& menu) {
