@@ -16,6 +16,7 @@
 #include "tray/TrayIcon.h"
 #include "ui/ClockChangeLines.h"
 #include "ui/ClockDlgServices.h"
+#include "ui/ClockIconTexts.h"
 
 class QAction;
 class QActionGroup;
@@ -57,13 +58,8 @@ public:
     void RebuildIcons(int shape);
     // Takes all icons out of the tray.
     void DeleteIcons();
-    // An icon's tooltip and the texts beside it (see TrayIconContent): what every icon shares
-    // is made once a tick, then each icon adds its name, which says what it shows, and its
-    // spoken value, what it shows now; one more kind of icon adds a value here. Only the
-    // minutes' icon, whose picture changes every minute anyway, carries the time in the
-    // tooltip's parts; the others tell the zone and its date, which change rarely, so that a
-    // host hears of one tooltip a minute. moreZoneTip: the further zones' lines, each after a
-    // line break; the coming clock changes' lines follow them.
+    // The icons' texts from a tick (ClockIconTexts). moreZoneTip: the further zones' lines,
+    // each after a line break; the coming clock changes' lines follow them.
     void MakeIconTips(const TickResult& tick, const std::string& zoneName,
                       const std::string& moreZoneTip);
     // The coming clock changes of here, the tray's zone (unless it is a difference) and the
@@ -76,7 +72,7 @@ public:
     // comes, changes or goes with the tick's day text.
     void ShowTick(const TickResult& tick, int shape);
     // The zone's name as the last tick's tooltip gave it; empty for a whole-hour difference.
-    const QString& ZoneNameShown() const { return m_strTipZoneName; }
+    const QString& ZoneNameShown() const { return m_texts.ZoneNameShown(); }
 
     // The digits' ink as checkable items of menu, the stored choice checked; a choice is saved
     // at once, a failure reported over owner.
@@ -103,13 +99,9 @@ signals:
     void iconActivated(TrayIcon::Reason reason);
 
 private:
-    enum class IconShows { Hours, Minutes, AmPm, Day };
-    TrayIconContent IconContent(IconShows shows, const QString& value, IconPictures pictures) const;
     IconPictures DrawIcon(Renderer renderer, const std::string& text) const;
     // A new icon after the others; the hour and the minute icon open the window.
     std::unique_ptr<TrayIcon> AddIcon(const char* name, const TrayIconContent& content);
-    // The day icon's text ("+1") as a screen reader should say it ("tomorrow").
-    static QString DayInWords(const std::string& dayText);
     void OnInkChoice(int ink, QWidget* owner);
     // The zone lines of the icons' menu from the last tick, set when the menu is about to
     // show: a line that changes every minute would be news to every host every minute.
@@ -124,15 +116,7 @@ private:
     std::unique_ptr<TrayIcon> m_pAmPmIcon;
     std::unique_ptr<TrayIcon> m_pDayIcon;
     bool m_bTwelveHour = false;
-    // The last tick's tooltip and the texts beside it that every icon shares, UTF-8.
-    std::string m_strIconTip;
-    struct IconTexts {
-        std::string tipTitle;
-        std::string tipText;
-    };
-    IconTexts m_iconTexts;
-    IconTexts m_steadyIconTexts;
-    QString m_strTipZoneName;
+    ClockIconTexts m_texts;
     ClockChangeLines m_clockChanges;
     QStringList m_changeLines;
     std::vector<QAction*> m_changeLineItems;
