@@ -85,6 +85,7 @@ public:
     // and time (FillIconMenuZoneLines, at every tick), then the separator under the zone
     // lines; the window adds the rest.
     QMenu* CreateIconMenu(QWidget* owner);
+    QMenu* IconMenu() const { return m_pIconMenu; }
     QAction* ZoneLinesEnd() const { return m_pZoneLinesEnd; }
     // The disabled lines at the top of the icons' menu, from a tick: what hosts that show
     // no tooltip (GNOME) would otherwise never tell.

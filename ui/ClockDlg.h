@@ -108,7 +108,7 @@ public:
     // (FillIconMenuZoneLines, at every tick) with "Show in the tray", then Settings…, Plan a
     // time…, About Velmora…, the ink of the digits, the day icon's switch and Exit Velmora. Items
     // of other parts go before the exit item.
-    QMenu* GetIconMenu() const { return m_pIconMenu; }
+    QMenu* GetIconMenu() const { return m_clock.IconMenu(); }
     QAction* GetIconMenuExitAction() const { return m_pExitAction; }
     // The stored ink choice (0 automatic, 1 light, 2 dark); inkChoiceChanged tells a new
     // one, saved already.
@@ -275,7 +275,6 @@ private:
     QStringList m_moreZoneLines;  // as the last tick wrote them
     // The zones whose coming clock changes the clock tells at now (ui/ClockDlgClock.cpp).
     void FollowClockChanges(std::int64_t now);
-    QMenu* m_pIconMenu = nullptr;
     QAction* m_pExitAction = nullptr;
     // Shared only for its deleter, which lets this header do without the planner's.
     std::shared_ptr<PlannerDlg> m_pPlanner;

@@ -70,8 +70,9 @@ void CClockDlg::OnTimer(unsigned nIDEvent) {
     m_clock.FillIconMenuZoneLines(*tick);
     // Under the zones' lines, above "Show in the tray" or the separator under them; the
     // further zones' lines are made again when the zones change.
-    m_clock.ShowClockChangeLines(
-        *m_pIconMenu, m_pShowInTrayMenu ? m_pShowInTrayMenu->menuAction() : m_clock.ZoneLinesEnd());
+    m_clock.ShowClockChangeLines(*m_clock.IconMenu(), m_pShowInTrayMenu
+                                                          ? m_pShowInTrayMenu->menuAction()
+                                                          : m_clock.ZoneLinesEnd());
 
     // Each icon gets its picture, tooltip, name and spoken value in one update.
     m_clock.ShowTick(*tick, m_nShape);

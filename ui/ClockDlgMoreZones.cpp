@@ -62,16 +62,16 @@ void CClockDlg::RebuildZoneMenu() {
     if (zones.empty()) return;
 
     for (const QString& line : MoreZoneLines(m_services.clock.Now())) {
-        auto* item = new QAction(MenuText(line), m_pIconMenu);
+        auto* item = new QAction(MenuText(line), m_clock.IconMenu());
         // Read, not chosen: a line of the menu as the tooltip has it.
         item->setEnabled(false);
-        m_pIconMenu->insertAction(m_clock.ZoneLinesEnd(), item);
+        m_clock.IconMenu()->insertAction(m_clock.ZoneLinesEnd(), item);
         m_zoneLineItems.push_back(item);
     }
 
     //: A submenu of the tray icons' menu listing every zone: the one checked is the one
     //: the icons show.
-    m_pShowInTrayMenu = new QMenu(tr("Show in the &tray"), m_pIconMenu);
+    m_pShowInTrayMenu = new QMenu(tr("Show in the &tray"), m_clock.IconMenu());
     m_pShowInTrayMenu->setObjectName(QStringLiteral("showInTrayMenu"));
     auto* group = new QActionGroup(m_pShowInTrayMenu);
     QAction* main = m_pShowInTrayMenu->addAction(QString());
@@ -97,7 +97,7 @@ void CClockDlg::RebuildZoneMenu() {
             ->setEnabled(false);
     }
     // After the main zone's line and the further ones, above the separator under them.
-    m_pIconMenu->insertMenu(m_clock.ZoneLinesEnd(), m_pShowInTrayMenu);
+    m_clock.IconMenu()->insertMenu(m_clock.ZoneLinesEnd(), m_pShowInTrayMenu);
     ShowMoreZoneLines(MoreZoneLines(m_services.clock.Now()));
 }
 

@@ -20,7 +20,7 @@
 #include "ui_ClockDlg.h"
 
 void CClockDlg::CreateIconMenu() {
-    m_pIconMenu = m_clock.CreateIconMenu(this);
+    QMenu* const menu = m_clock.CreateIconMenu(this);
     // Queued: a menu item may arrive from the host over D-Bus, and the About box and the
     // end of the run must not start inside that delivery.
     const auto later = [this](void (CClockDlg::*handler)()) {
@@ -28,22 +28,22 @@ void CClockDlg::CreateIconMenu() {
     };
     connect(&m_clock, &ClockController::iconMenuZoneLinesShown, this,
             [this] { ShowMoreZoneLines(m_moreZoneLines); });
-    connect(m_pIconMenu->addAction(tr("Settings…")), &QAction::triggered, this,
+    connect(menu->addAction(tr("Settings…")), &QAction::triggered, this,
             later(&CClockDlg::ShowWindow));
-    connect(m_pIconMenu->addAction(tr("Plan a time…")), &QAction::triggered, this,
+    connect(menu->addAction(tr("Plan a time…")), &QAction::triggered, this,
             later(&CClockDlg::ShowPlanner));
-    connect(m_pIconMenu->addAction(tr("About Velmora…")), &QAction::triggered, this,
+    connect(menu->addAction(tr("About Velmora…")), &QAction::triggered, this,
             later(&CClockDlg::OnAboutButton));
-    m_pIconMenu->addSeparator();
+    menu->addSeparator();
 
-    m_clock.AddInkItems(*m_pIconMenu, this);
-    m_pIconMenu->addSeparator();
-    m_pShowDayIconItem = AddShowDayItem(*m_pIconMenu);
-    AddAutostartItem(*m_pIconMenu, Autostart::ForThisProgram(), [this](const QString& error) {
+    m_clock.AddInkItems(*menu, this);
+    menu->addSeparator();
+    m_pShowDayIconItem = AddShowDayItem(*menu);
+    AddAutostartItem(*menu, Autostart::ForThisProgram(), [this](const QString& error) {
         m_services.messageBoxes.Show(this, MessageIcon::Warning, error);
     });
-    m_pIconMenu->addSeparator();
-    m_pExitAction = m_pIconMenu->addAction(tr("Exit Velmora"));
+    menu->addSeparator();
+    m_pExitAction = menu->addAction(tr("Exit Velmora"));
     // As the window's Exit button: save, then end.
     connect(m_pExitAction, &QAction::triggered, this, later(&CClockDlg::OnExit));
 }
