@@ -231,3 +231,30 @@ void ClockController::RefreshIconMenuZoneLines() {
     m_pZoneLinesEnd->setVisible(true);
     emit iconMenuZoneLinesShown();
 }
+
+namespace {
+// A menu reads "&" as the mark of a mnemonic; a zone's name means it as it stands.
+QString MenuText(const QString& text) {
+    QString escaped = text;
+    return escaped.replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
+}  // namespace
+
+void ClockController::SetFurtherZoneLines(const QStringList& lines) {
+    for (QAction* item : m_zoneLineItems) delete item;
+    m_zoneLineItems.clear();
+    for (const QString& line : lines) {
+        auto* item = new QAction(MenuText(line), m_pIconMenu);
+        // Read, not chosen: a line of the menu as the tooltip has it.
+        item->setEnabled(false);
+        m_pIconMenu->insertAction(m_pZoneLinesEnd, item);
+        m_zoneLineItems.push_back(item);
+    }
+}
+
+bool ClockController::ShowFurtherZoneLines(const QStringList& lines) {
+    if (static_cast<std::size_t>(lines.size()) != m_zoneLineItems.size()) return false;
+    for (std::size_t i = 0; i < m_zoneLineItems.size(); ++i)
+        m_zoneLineItems[i]->setText(MenuText(lines[static_cast<qsizetype>(i)]));
+    return true;
+}

@@ -90,6 +90,10 @@ public:
     // The disabled lines at the top of the icons' menu, from a tick: what hosts that show
     // no tooltip (GNOME) would otherwise never tell.
     void FillIconMenuZoneLines(const TickResult& tick);
+    // The further zones' lines under the zone's, made again when the zones change; Show sets
+    // their texts at a tick, false when the zones changed since.
+    void SetFurtherZoneLines(const QStringList& lines);
+    bool ShowFurtherZoneLines(const QStringList& lines);
 
 signals:
     // The menu's zone line was set: the further zones' lines follow it.
@@ -127,4 +131,5 @@ private:
     QAction* m_pZoneLine = nullptr;
     QAction* m_pZoneLinesEnd = nullptr;  // the separator under the zone lines
     QString m_strMenuZoneLine;
+    std::vector<QAction*> m_zoneLineItems;
 };

@@ -270,7 +270,6 @@ private:
     std::string m_strLeftZone;
     ZoneFileContents m_zoneFile;  // read at the start, until the zone box takes it
     MoreZonesInForce m_moreZones;
-    std::vector<QAction*> m_zoneLineItems;
     QMenu* m_pShowInTrayMenu = nullptr;
     QStringList m_moreZoneLines;  // as the last tick wrote them
     // The zones whose coming clock changes the clock tells at now (ui/ClockDlgClock.cpp).

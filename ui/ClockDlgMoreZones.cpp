@@ -54,20 +54,12 @@ QStringList CClockDlg::MoreZoneLines(std::int64_t now) const {
 }
 
 void CClockDlg::RebuildZoneMenu() {
-    for (QAction* item : m_zoneLineItems) delete item;
-    m_zoneLineItems.clear();
     delete m_pShowInTrayMenu;
     m_pShowInTrayMenu = nullptr;
     const std::vector<MoreZonesInForce::Entry>& zones = m_moreZones.Entries();
+    m_clock.SetFurtherZoneLines(zones.empty() ? QStringList()
+                                              : MoreZoneLines(m_services.clock.Now()));
     if (zones.empty()) return;
-
-    for (const QString& line : MoreZoneLines(m_services.clock.Now())) {
-        auto* item = new QAction(MenuText(line), m_clock.IconMenu());
-        // Read, not chosen: a line of the menu as the tooltip has it.
-        item->setEnabled(false);
-        m_clock.IconMenu()->insertAction(m_clock.ZoneLinesEnd(), item);
-        m_zoneLineItems.push_back(item);
-    }
 
     //: A submenu of the tray icons' menu listing every zone: the one checked is the one
     //: the icons show.
@@ -102,9 +94,7 @@ void CClockDlg::RebuildZoneMenu() {
 }
 
 void CClockDlg::ShowMoreZoneLines(const QStringList& lines) {
-    if (static_cast<std::size_t>(lines.size()) != m_zoneLineItems.size()) return;
-    for (std::size_t i = 0; i < m_zoneLineItems.size(); ++i)
-        m_zoneLineItems[i]->setText(MenuText(lines[static_cast<qsizetype>(i)]));
+    if (!m_clock.ShowFurtherZoneLines(lines)) return;
     if (!m_pShowInTrayMenu) return;
     // The main zone as it stands now: the window may have renamed it or left its zone.
     const QList<QAction*> items = m_pShowInTrayMenu->actions();
