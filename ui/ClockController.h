@@ -23,8 +23,9 @@ class QActionGroup;
 class QWidget;
 class QMenu;
 
-// The clock's icons in the tray: which of them are there, what each shows and says, and
-// the clicks that come back from them. The settings window hands it each tick.
+// The clock's life in the tray: its timer, its icons (which are there, what each shows and
+// says, the clicks that come back from them), the digits' ink and the icons' menu with its
+// read-only lines. The settings window hands it each tick and adds its own menu items.
 class ClockController : public QObject {
     Q_OBJECT
 public:
