@@ -37,7 +37,10 @@ bool InRange(int difference) {
 }  // namespace
 
 CClockDlg::CClockDlg(const ClockDlgServices& services, QWidget* pParent)
-    : QDialog(pParent), m_services(services), m_moreZones(services.findZone) {
+    : QDialog(pParent), m_services(services), m_clock(m_services), m_moreZones(services.findZone) {
+    connect(&m_clock, &ClockController::iconActivated, this, &CClockDlg::OnIconActivated);
+    connect(&m_clock, &ClockController::timerFired, this, &CClockDlg::OnTimer);
+    connect(&m_clock, &ClockController::inkChoiceChanged, this, &CClockDlg::inkChoiceChanged);
     m_pPlaces = std::make_unique<PlaceLoader>(m_services, this);
     const ClockSettings stored = ReadClockSettings(m_services.settings);
     m_nDifference = InRange(stored.difference) ? stored.difference : 0;
@@ -57,7 +60,6 @@ CClockDlg::CClockDlg(const ClockDlgServices& services, QWidget* pParent)
         std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName()),
                      notice.toLocal8Bit().constData());
     }
-    m_nInk = ReadInkSetting(m_services.settings);
     m_bShowDay = ReadShowDaySetting(m_services.settings);
     CreateIconMenu();
     if (stored.moreZones) {

@@ -17,7 +17,7 @@
 
 #include "tray/IconRenderers.h"
 #include "tray/TrayIcon.h"
-#include "ui/ClockChangeLines.h"
+#include "ui/ClockController.h"
 #include "ui/ClockDlgServices.h"
 #include "ui/MoreZonesInForce.h"
 
@@ -44,10 +44,10 @@ class CClockDlg : public QDialog {
 public:
     // The tray icons' object names, in their order: hours, minutes, am/pm (12-hour mode), and
     // "+1" or "-1" after the others while the second zone's date differs (ShowDay).
-    static constexpr const char* kHourIcon = "hourIcon";
-    static constexpr const char* kMinuteIcon = "minuteIcon";
-    static constexpr const char* kAmPmIcon = "amPmIcon";
-    static constexpr const char* kDayIcon = "dayIcon";
+    static constexpr const char* kHourIcon = ClockController::kHourIcon;
+    static constexpr const char* kMinuteIcon = ClockController::kMinuteIcon;
+    static constexpr const char* kAmPmIcon = ClockController::kAmPmIcon;
+    static constexpr const char* kDayIcon = ClockController::kDayIcon;
 
     // Reads the settings and makes the icon menu. The window's controls are made when the
     // window is first shown: a clock that starts hidden never makes them.
@@ -108,11 +108,11 @@ public:
     // (FillIconMenuZoneLines, at every tick) with "Show in the tray", then Settings…, Plan a
     // time…, About Velmora…, the ink of the digits, the day icon's switch and Exit Velmora. Items
     // of other parts go before the exit item.
-    QMenu* GetIconMenu() const { return m_pIconMenu; }
+    QMenu* GetIconMenu() const { return m_clock.IconMenu(); }
     QAction* GetIconMenuExitAction() const { return m_pExitAction; }
     // The stored ink choice (0 automatic, 1 light, 2 dark); inkChoiceChanged tells a new
     // one, saved already.
-    int InkChoice() const { return m_nInk; }
+    int InkChoice() const { return m_clock.InkChoice(); }
     // ShowDay from either menu: both show it, it is saved at once and the icons follow
     // within kSettingsChangeDelayMs.
     void OnShowDayChoice(bool showDay);
@@ -177,31 +177,10 @@ private:
     // Names for screen readers where Qt takes none from the label.
     void NameAfterLabels();
     void CreateIconMenu();
-    // The disabled lines at the top of the icons' menu, from a tick: what hosts that show
-    // no tooltip (GNOME) would otherwise never tell.
-    void FillIconMenuZoneLines(const TickResult& tick);
-    // An icon's tooltip and the texts beside it (see TrayIconContent): what every icon shares
-    // is made once a tick (MakeIconTips), then each icon adds its name, which says what it
-    // shows, and its spoken value, what it shows now; one more kind of icon adds a value here.
-    // Only the minutes' icon, whose picture changes every minute anyway, carries the time
-    // in the tooltip's parts; the others tell the zone and its date, which change rarely,
-    // so that a host hears of one tooltip a minute.
-    enum class IconShows { Hours, Minutes, AmPm, Day };
-    void MakeIconTips(const TickResult& tick);
-    TrayIconContent IconContent(IconShows shows, const QString& value, IconPictures pictures) const;
-    IconPictures DrawIcon(Renderer renderer, const std::string& text) const;
-    // A new icon after the others; the hour and the minute icon open the window.
-    std::unique_ptr<TrayIcon> AddIcon(const char* name, const TrayIconContent& content);
-    // The day icon's text ("+1") as a screen reader should say it ("tomorrow").
-    static QString DayInWords(const std::string& dayText);
-    // The zone lines of the icons' menu from the last tick, set when the menu is about to
-    // show: a line that changes every minute would be news to every host every minute.
-    void RefreshIconMenuZoneLines();
     // The clock face from the last tick, and what this desktop needs for a tray (empty:
     // the form's own line).
     void UpdateClockFace();
     static QString NoTrayText();
-    QString m_strMenuZoneLine;
     // The further zones (ui/ClockDlgMoreZones.cpp). Each zone's rules are found once, here.
     void SetMoreZones(std::vector<FurtherZone> zones);
     // Their lines at now, translated, in order.
@@ -221,11 +200,8 @@ private:
     void TakeMoreZoneList();
     // The first show of a clock that has its settings hides again at once.
     bool HidesAtFirstPaint() const;
-    void OnInkChoice(int ink);
     // A checkable item of menu for ShowDay; the icons' menu and the window's menu each get one.
     QAction* AddShowDayItem(QMenu& menu);
-    // Adds, redraws or removes the day icon after a tick: dayText empty takes it out.
-    void ShowDayIcon(const TickResult& tick);
     // The window's zone line with the second zone's day, when it differs, after it.
     QString WithDay(const QString& line, std::optional<int> days) const;
     // Steps of OnInitDialog and the destructor that belong to the clock.
@@ -261,14 +237,10 @@ private:
     int m_nShape = 0;
     std::string m_strZoneName;  // UTF-8
     bool m_bFirstPaint = false;
-    // In the tray while set.
-    std::unique_ptr<TrayIcon> m_pHourIcon;
-    std::unique_ptr<TrayIcon> m_pMinuteIcon;
-    std::unique_ptr<TrayIcon> m_pAmPmIcon;
-    std::unique_ptr<TrayIcon> m_pDayIcon;
-    bool m_bTwelveHour = false;
 
     ClockDlgServices m_services;
+    // The clock's life in the tray: its icons and what they show.
+    ClockController m_clock;
     // A stored difference outside -12..12: shown in the box so the first exchange reports
     // it, while 0 is in force.
     std::optional<int> m_storedOutOfRange;
@@ -298,33 +270,13 @@ private:
     std::string m_strLeftZone;
     ZoneFileContents m_zoneFile;  // read at the start, until the zone box takes it
     MoreZonesInForce m_moreZones;
-    std::vector<QAction*> m_zoneLineItems;
     QMenu* m_pShowInTrayMenu = nullptr;
     QStringList m_moreZoneLines;  // as the last tick wrote them
-    // The coming clock changes (ui/ClockDlgClock.cpp): lines after the zones' in the tooltip
-    // and the menu, whose items change only when a line does.
-    QStringList ClockChangeLinesAt(std::int64_t now);
-    void ShowClockChangeLines();
-    ClockChangeLines m_clockChanges;
-    QStringList m_changeLines;
-    std::vector<QAction*> m_changeLineItems;
-    // The last tick's tooltip and the texts beside it that every icon shares, UTF-8.
-    std::string m_strIconTip;
-    struct IconTexts {
-        std::string tipTitle;
-        std::string tipText;
-    };
-    IconTexts m_iconTexts;
-    IconTexts m_steadyIconTexts;
-    QString m_strTipZoneName;
-    QMenu* m_pIconMenu = nullptr;
-    QAction* m_pZoneLine = nullptr;
-    QAction* m_pZoneLinesEnd = nullptr;  // the separator under the zone lines
+    // The zones whose coming clock changes the clock tells at now (ui/ClockDlgClock.cpp).
+    void FollowClockChanges(std::int64_t now);
     QAction* m_pExitAction = nullptr;
     // Shared only for its deleter, which lets this header do without the planner's.
     std::shared_ptr<PlannerDlg> m_pPlanner;
-    QActionGroup* m_pInkGroup = nullptr;
-    int m_nInk = 0;
     bool m_bShowDay = false;
     QAction* m_pShowDayIconItem = nullptr;
     QAction* m_pShowDayWindowItem = nullptr;  // made with the window's controls

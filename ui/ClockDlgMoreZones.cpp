@@ -54,24 +54,16 @@ QStringList CClockDlg::MoreZoneLines(std::int64_t now) const {
 }
 
 void CClockDlg::RebuildZoneMenu() {
-    for (QAction* item : m_zoneLineItems) delete item;
-    m_zoneLineItems.clear();
     delete m_pShowInTrayMenu;
     m_pShowInTrayMenu = nullptr;
     const std::vector<MoreZonesInForce::Entry>& zones = m_moreZones.Entries();
+    m_clock.SetFurtherZoneLines(zones.empty() ? QStringList()
+                                              : MoreZoneLines(m_services.clock.Now()));
     if (zones.empty()) return;
-
-    for (const QString& line : MoreZoneLines(m_services.clock.Now())) {
-        auto* item = new QAction(MenuText(line), m_pIconMenu);
-        // Read, not chosen: a line of the menu as the tooltip has it.
-        item->setEnabled(false);
-        m_pIconMenu->insertAction(m_pZoneLinesEnd, item);
-        m_zoneLineItems.push_back(item);
-    }
 
     //: A submenu of the tray icons' menu listing every zone: the one checked is the one
     //: the icons show.
-    m_pShowInTrayMenu = new QMenu(tr("Show in the &tray"), m_pIconMenu);
+    m_pShowInTrayMenu = new QMenu(tr("Show in the &tray"), m_clock.IconMenu());
     m_pShowInTrayMenu->setObjectName(QStringLiteral("showInTrayMenu"));
     auto* group = new QActionGroup(m_pShowInTrayMenu);
     QAction* main = m_pShowInTrayMenu->addAction(QString());
@@ -97,14 +89,12 @@ void CClockDlg::RebuildZoneMenu() {
             ->setEnabled(false);
     }
     // After the main zone's line and the further ones, above the separator under them.
-    m_pIconMenu->insertMenu(m_pZoneLinesEnd, m_pShowInTrayMenu);
+    m_clock.IconMenu()->insertMenu(m_clock.ZoneLinesEnd(), m_pShowInTrayMenu);
     ShowMoreZoneLines(MoreZoneLines(m_services.clock.Now()));
 }
 
 void CClockDlg::ShowMoreZoneLines(const QStringList& lines) {
-    if (static_cast<std::size_t>(lines.size()) != m_zoneLineItems.size()) return;
-    for (std::size_t i = 0; i < m_zoneLineItems.size(); ++i)
-        m_zoneLineItems[i]->setText(MenuText(lines[static_cast<qsizetype>(i)]));
+    if (!m_clock.ShowFurtherZoneLines(lines)) return;
     if (!m_pShowInTrayMenu) return;
     // The main zone as it stands now: the window may have renamed it or left its zone.
     const QList<QAction*> items = m_pShowInTrayMenu->actions();

@@ -20,81 +20,32 @@
 #include "ui_ClockDlg.h"
 
 void CClockDlg::CreateIconMenu() {
-    m_pIconMenu = new QMenu(this);
-    m_pIconMenu->setObjectName(QStringLiteral("iconMenu"));
+    QMenu* const menu = m_clock.CreateIconMenu(this);
     // Queued: a menu item may arrive from the host over D-Bus, and the About box and the
     // end of the run must not start inside that delivery.
     const auto later = [this](void (CClockDlg::*handler)()) {
         return [this, handler] { QMetaObject::invokeMethod(this, handler, Qt::QueuedConnection); };
     };
-    // Filled at the first tick; until then there is nothing to say.
-    m_pZoneLine = m_pIconMenu->addAction(QString());
-    m_pZoneLine->setEnabled(false);
-    m_pZoneLine->setVisible(false);
-    m_pZoneLinesEnd = m_pIconMenu->addSeparator();
-    m_pZoneLinesEnd->setVisible(false);
-    connect(m_pIconMenu, &QMenu::aboutToShow, this, &CClockDlg::RefreshIconMenuZoneLines);
-    connect(m_pIconMenu->addAction(tr("Settings…")), &QAction::triggered, this,
+    connect(&m_clock, &ClockController::iconMenuZoneLinesShown, this,
+            [this] { ShowMoreZoneLines(m_moreZoneLines); });
+    connect(menu->addAction(tr("Settings…")), &QAction::triggered, this,
             later(&CClockDlg::ShowWindow));
-    connect(m_pIconMenu->addAction(tr("Plan a time…")), &QAction::triggered, this,
+    connect(menu->addAction(tr("Plan a time…")), &QAction::triggered, this,
             later(&CClockDlg::ShowPlanner));
-    connect(m_pIconMenu->addAction(tr("About Velmora…")), &QAction::triggered, this,
+    connect(menu->addAction(tr("About Velmora…")), &QAction::triggered, this,
             later(&CClockDlg::OnAboutButton));
-    m_pIconMenu->addSeparator();
+    menu->addSeparator();
 
-    m_pInkGroup = new QActionGroup(this);
-    const struct {
-        const char* text;
-        int ink;
-        //: The tray icons' menu: the colour the digits are drawn in; Automatic follows the
-        //: panel's colours.
-    } kInks[] = {{QT_TR_NOOP("Light digits"), 1},
-                 {QT_TR_NOOP("Dark digits"), 2},
-                 {QT_TR_NOOP("Automatic"), 0}};
-    for (const auto& choice : kInks) {
-        QAction* action = m_pIconMenu->addAction(tr(choice.text));
-        action->setCheckable(true);
-        action->setChecked(choice.ink == m_nInk);
-        action->setData(choice.ink);
-        m_pInkGroup->addAction(action);
-        connect(action, &QAction::triggered, this, [this, ink = choice.ink] { OnInkChoice(ink); });
-    }
-    m_pIconMenu->addSeparator();
-    m_pShowDayIconItem = AddShowDayItem(*m_pIconMenu);
-    AddAutostartItem(*m_pIconMenu, Autostart::ForThisProgram(), [this](const QString& error) {
+    m_clock.AddInkItems(*menu, this);
+    menu->addSeparator();
+    m_pShowDayIconItem = AddShowDayItem(*menu);
+    AddAutostartItem(*menu, Autostart::ForThisProgram(), [this](const QString& error) {
         m_services.messageBoxes.Show(this, MessageIcon::Warning, error);
     });
-    m_pIconMenu->addSeparator();
-    m_pExitAction = m_pIconMenu->addAction(tr("Exit Velmora"));
+    menu->addSeparator();
+    m_pExitAction = menu->addAction(tr("Exit Velmora"));
     // As the window's Exit button: save, then end.
     connect(m_pExitAction, &QAction::triggered, this, later(&CClockDlg::OnExit));
-}
-
-void CClockDlg::FillIconMenuZoneLines(const TickResult& tick) {
-    m_strMenuZoneLine = QString::fromStdString(tick.tooltip);
-    // A zone's "&" is text, not a mnemonic.
-    m_strMenuZoneLine.replace(u'&', QStringLiteral("&&"));
-    // The first tick fills the menu; later ones wait for it to show, unless it is open.
-    if (!m_pZoneLine->isVisible() || m_pIconMenu->isVisible()) RefreshIconMenuZoneLines();
-}
-
-void CClockDlg::RefreshIconMenuZoneLines() {
-    if (m_strMenuZoneLine.isEmpty()) return;
-    if (m_pZoneLine->text() != m_strMenuZoneLine) m_pZoneLine->setText(m_strMenuZoneLine);
-    m_pZoneLine->setVisible(true);
-    m_pZoneLinesEnd->setVisible(true);
-    ShowMoreZoneLines(m_moreZoneLines);
-}
-
-void CClockDlg::OnInkChoice(int ink) {
-    if (ink == m_nInk) return;
-    m_nInk = ink;
-    emit inkChoiceChanged(ink);
-    const KeyedStore::WriteResult result = WriteInkSetting(m_services.settings, ink);
-    if (!result.ok) {
-        const UserText text = SaveFailureMessage(m_services.settings.Location(), result.reason);
-        m_services.messageBoxes.Show(this, MessageIcon::Warning, Translated(text));
-    }
 }
 
 QAction* CClockDlg::AddShowDayItem(QMenu& menu) {
@@ -179,9 +130,9 @@ void CClockDlg::UpdateClockFace() {
     content.renderer = tick.renderer;
     content.hourText = tick.hourText;
     content.minuteText = tick.minuteText;
-    if (m_bTwelveHour) content.amPmText = tick.amPmText;
+    if (m_clock.TwelveHour()) content.amPmText = tick.amPmText;
     content.timeText = QString::fromStdString(tick.timeText);
-    content.zoneName = m_strTipZoneName;
+    content.zoneName = m_clock.ZoneNameShown();
     content.dateText = QString::fromStdString(tick.dateText);
     if (m_bShowDay && !tick.dayText.empty()) {
         content.dayText = tick.dayText;
