@@ -362,7 +362,8 @@ std::string WriteIniValues(std::string_view file, std::string_view section,
         }
         lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(at), written);
     }
-    std::string out;
+    // The mark an editor put there stays: what follows it would otherwise read as one.
+    std::string out(file.starts_with(kByteOrderMark) ? kByteOrderMark : std::string_view());
     for (const std::string& line : lines) out += line + '\n';
     return out;
 }

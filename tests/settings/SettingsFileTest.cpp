@@ -87,8 +87,12 @@ TEST_F(SettingsFileTest, ValuesThatAreNoNumberReadAsDefaultsAndTheNextSaveIsClea
          "[Defaults]\nShape=0\nDifference=3\nZoneId=\nZoneIdFor=\nZoneName=Lima\n"},
         // QSettings cannot read this at all; it is kept aside and a clean file takes its place.
         {"\x01\x02[Def\xff\nDifference\n=\n\n[[\n", {0, 0, "", ""}, true},
-        // A byte-order mark, as some editors write, is no fault; after one, faults still are.
-        {"\xEF\xBB\xBF[Defaults]\nDifference=5\nShape=1\n", {5, 1, "", ""}},
+        // A byte-order mark, as some editors write, is no fault and stays; after one, faults
+        // still are.
+        {"\xEF\xBB\xBF[Defaults]\nDifference=5\nShape=1\n",
+         {5, 1, "", ""},
+         false,
+         "\xEF\xBB\xBF[Defaults]\nDifference=3\nShape=0\nZoneId=\nZoneIdFor=\nZoneName=Lima\n"},
         {"\xEF\xBB\xBF\x01\x02[Def\xff\nDifference\n=\n\n[[\n", {0, 0, "", ""}, true},
     };
     for (const auto& row : kCases) {
@@ -356,6 +360,8 @@ TEST_F(SettingsFileTest, HandWrittenFilesReadAsMeantAndKeepEveryOtherLine) {
         {"[Defaults]\nZoneName=Paris\\\nShowDay=1\n", {}, 1, 2},
         // Comments and lines of no known form are kept and never run into a key.
         {"; my clock\n[Defaults]\n# tried this\nShowDay=1\nnonsense\n", {}, 1, 3},
+        // An editor's byte-order mark stays before the first line.
+        {"\xEF\xBB\xBF; my clock\n[Defaults]\nShowDay=1\n", {}, 1, 0},
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.file);
