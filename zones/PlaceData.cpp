@@ -98,14 +98,7 @@ PlaceIndex LoadPlaceIndex(std::vector<Place> listEntries, std::string indexPath)
     }
     // What can be found without it: the list and the zone names.
     const TzNames tz = ReadTzNames(TzDir() + "/tzdata.zi");
-    for (const std::string& id : tz.names) {
-        if (id.find('/') == std::string::npos && tz.target.contains(id) && id != "UTC") continue;
-        Place place;
-        place.kind = PlaceKind::ZoneName;
-        place.name = id;
-        place.zoneId = id;
-        listEntries.push_back(std::move(place));
-    }
+    for (Place& place : ZoneNamePlaces(tz)) listEntries.push_back(std::move(place));
     return PlaceIndex(std::move(listEntries), FoldForSearch);
 }
 

@@ -379,14 +379,8 @@ PlaceTable ReadPlaceSources(std::string tzDir) {
             places.push_back(zoneRow(common.name, target, zone->second));
     }
 
-    for (const std::string& id : tz.names) {
-        // Old names such as "Japan" or "GB" only repeat a country's row; "UTC" is worth its own.
-        if (id.find('/') == std::string::npos && tz.target.contains(id) && id != "UTC") continue;
-        Place place;
-        place.kind = PlaceKind::ZoneName;
-        place.name = id;
-        place.zoneId = id;
-        place.population = populationOf(id);
+    for (Place& place : ZoneNamePlaces(tz)) {
+        place.population = populationOf(place.zoneId);
         places.push_back(std::move(place));
     }
     for (const std::string& id : tz.names) {

@@ -60,3 +60,17 @@ std::string TzDir() {
     const char* env = std::getenv("TZDIR");
     return env && *env ? env : "/usr/share/zoneinfo";
 }
+
+std::vector<Place> ZoneNamePlaces(const TzNames& tz) {
+    std::vector<Place> places;
+    for (const std::string& id : tz.names) {
+        // Old names such as "Japan" or "GB" only repeat a country's row; "UTC" is worth its own.
+        if (id.find('/') == std::string::npos && tz.target.contains(id) && id != "UTC") continue;
+        Place place;
+        place.kind = PlaceKind::ZoneName;
+        place.name = id;
+        place.zoneId = id;
+        places.push_back(std::move(place));
+    }
+    return places;
+}

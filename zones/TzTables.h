@@ -7,6 +7,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "zones/PlaceIndex.h"
+
 // tzdata's tables are read whole; tzdata.zi, the largest, is about 110 kB. A pipe, a device
 // or a huge file under their names reads as a missing table.
 constexpr std::size_t kMaxTzTable = 8 << 20;
@@ -21,6 +23,9 @@ struct TzNames {
 
 // tzdata.zi's "Z name …" and "L target link" lines.
 TzNames ReadTzNames(const std::string& path);
+
+// A place for each zone name worth finding by itself, without population.
+std::vector<Place> ZoneNamePlaces(const TzNames& tz);
 
 // $TZDIR, else /usr/share/zoneinfo.
 std::string TzDir();
