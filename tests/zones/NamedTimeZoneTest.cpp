@@ -15,26 +15,13 @@
 #include "support/TzifBytes.h"
 #include "zones/NamedTimeZone.h"
 #include "zones/SecondZone.h"
+#include "zones/ZoneTransitions.h"
 
 namespace {
 
-struct Transition {
-    const char* local;
-    const char* zone;
-    std::int64_t instant;
-    const char* wallTime;  // the second zone's, "YYYY-MM-DD HH:MM"
-    int zoneOffsetMinutes;
-    int localOffsetMinutes;
-};
-
-// One second before and at every transition of either zone, 2026-2030.
-constexpr Transition kTransitions[] = {
-#include "zones/ZoneTransitions.inc"
-};
-
 TEST(NamedTimeZone, ShowsTheZonesOwnTimeAcrossEveryTransitionOf2026To2030) {
     const FixedFormats formats("%H:%M", "%Y-%m-%d");
-    for (const Transition& row : kTransitions) {
+    for (const ZoneTransition& row : kZoneTransitions) {
         SCOPED_TRACE(std::string(row.local) + " -> " + row.zone + " at " +
                      std::to_string(row.instant));
         TzGuard tz(row.local);

@@ -9,22 +9,9 @@
 #include "zones/LocalZone.h"
 #include "zones/NamedTimeZone.h"
 #include "zones/Plan.h"
+#include "zones/ZoneTransitions.h"
 
 namespace {
-
-struct Transition {
-    const char* local;
-    const char* zone;
-    std::int64_t instant;
-    const char* wallTime;  // the second zone's, "YYYY-MM-DD HH:MM"
-    int zoneOffsetMinutes;
-    int localOffsetMinutes;
-};
-
-// From GNU date: one second before and at every transition of either zone, 2026-2030.
-constexpr Transition kTransitions[] = {
-#include "zones/ZoneTransitions.inc"
-};
 
 std::string Text(const WallClock& wall) {
     char text[48];
@@ -37,7 +24,7 @@ std::string Text(const WallClock& wall) {
 
 // Every row's wall time, and each zone's next change found from days before it to the second.
 TEST(PlanTzdata, RowsAndChangesMatchGnuDateAcrossEveryTransition) {
-    for (const Transition& row : kTransitions) {
+    for (const ZoneTransition& row : kZoneTransitions) {
         SCOPED_TRACE(std::string(row.local) + " -> " + row.zone + " at " +
                      std::to_string(row.instant));
         const auto zone = NamedTimeZone::Find(row.zone);
